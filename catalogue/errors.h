@@ -1,0 +1,45 @@
+// Errors raised while reading a catalogue or converting a number. The message
+// (what()) is what the user is shown; where a file was being read, the file
+// name and the 1-based line number travel beside it.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace saltwise {
+
+// Common base: a message plus, when raised while reading a file, where.
+class TCatalogueError : public std::runtime_error {
+public:
+    explicit TCatalogueError(const std::string& message) : std::runtime_error(message) {}
+
+    // The file being read, or empty when no file was involved.
+    const std::string& FileName() const { return fileName_; }
+    // The 1-based line of the failure, or 0 when not tied to a line.
+    int64_t LineNumber() const { return lineNumber_; }
+    // Records where the error arose.
+    void SetLocation(std::string fileName, int64_t lineNumber) {
+        fileName_ = std::move(fileName);
+        lineNumber_ = lineNumber;
+    }
+
+private:
+    std::string fileName_;
+    int64_t lineNumber_ = 0;
+};
+
+// Opening or reading a file failed: "File not found", "Access denied", or the
+// system's description of the failure.
+class TInOutError : public TCatalogueError {
+public:
+    using TCatalogueError::TCatalogueError;
+};
+
+// A text is not a valid 32-bit integer: "\"<text>\" is an invalid integer".
+class TConvertError : public TCatalogueError {
+public:
+    using TCatalogueError::TCatalogueError;
+};
+
+}  // namespace saltwise

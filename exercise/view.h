@@ -1,0 +1,47 @@
+// What the exercise cycle needs of a screen: the question button, the edits of
+// both modes, the evaluation line, column 1 of the score grid and a modal
+// information message. The Qt window, the terminal drill and the tests each
+// implement it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace saltwise {
+
+class TExerciseView {
+public:
+    virtual ~TExerciseView() = default;
+
+    // btQuestion: caption, enabled state, focus.
+    virtual std::string QuestionCaption() const = 0;
+    virtual void SetQuestionCaption(const std::string& caption) = 0;
+    virtual void SetQuestionEnabled(bool enabled) = 0;
+    virtual void FocusQuestion() = 0;
+
+    // The read-only boxes: the formula asked in mode 1, the name asked in mode 2,
+    // the evaluation line.
+    virtual void SetFormulaText(const std::string& text) = 0;  // edFormula
+    virtual void SetNameText(const std::string& text) = 0;     // edName
+    virtual void SetEvalText(const std::string& text) = 0;     // edEval
+
+    // The answer boxes: the name typed in mode 1, the formula typed in mode 2.
+    virtual std::string UNameText() const = 0;  // edUName
+    virtual void SetUNameText(const std::string& text) = 0;
+    virtual void FocusUName() = 0;
+    virtual std::string UFormulaText() const = 0;  // edUFormula
+    virtual void SetUFormulaText(const std::string& text) = 0;
+    virtual void FocusUFormula() = 0;
+
+    // Column 1 of the score grid, rows 0 (Questions) to 3 (Success).
+    virtual void SetScoreCell(int32_t row, const std::string& text) = 0;
+
+    // Shows the controls of mode 1 (laFormula, edFormula, edUName) or of mode 2
+    // (laName, edName, edUFormula) and hides those of the other mode.
+    virtual void ShowModeControls(int32_t questionType) = 0;
+
+    // A modal information message with one OK button; returns once it is closed.
+    virtual void ShowInformation(const std::string& title, const std::string& text) = 0;
+};
+
+}  // namespace saltwise

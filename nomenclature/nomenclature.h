@@ -1,0 +1,62 @@
+// The nomenclature engine: pure functions that build the formula and the name
+// of the compound of one positive ion (TAnion) and one negative ion (TCation),
+// its one accepted alternate name, and the display form of a formula.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "catalogue/catalogue.h"
+
+namespace saltwise {
+
+// Roman numerals for the charges 1 to 6 (index 0 is charge 1).
+inline constexpr std::array<std::string_view, 6> RomanNumerals = {"I", "II", "III", "IV", "V", "VI"};
+
+// (from, to) replacements of AlternateName, in their order of application.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 15> AlternateNamePairs = {{
+    {"hydrogen nitride", "ammonia"},
+    {"hydrogen sulfide", "hydrosulfuric acid"},
+    {"hydrogen cyanide", "hydrocyanic acid"},
+    {"hydrogen peroxide", "perhydroxic acid"},
+    {"hydrogen carbonate", "bicarbonate"},
+    {"hydrogen sulfate", "bisulfate"},
+    {"hydrogen sulfite", "bisulfite"},
+    {"hydrogen phosphate", "monohydrogen phosphate"},
+    {"diphosphate", "pyrophosphate"},
+    {"diphosphoric acid", "pyrophosphoric acid"},
+    {"phosphonate", "phosphite"},
+    {"phosphonic acid", "phosphorous acid"},
+    {"zinc", "zinc(II)"},
+    {"silver", "silver(I)"},
+    {"cadmium", "cadmium(II)"},
+}};
+
+// UTF-8 subscript digits U+2080..U+2089, indexed by digit value.
+inline constexpr std::array<std::string_view, 10> SubscriptDigits = {
+    "\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
+    "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
+
+// Greatest common divisor by Euclid's remainder form; GCD(a, 0) is a.
+int32_t GCD(int32_t a, int32_t b);
+// a * b / GCD(a, b), formed in 64 bits; 0 when either is 0.
+int32_t LCM(int32_t a, int32_t b);
+
+// The formula of the neutral compound, e.g. ("Al", 3, "SO4", -2, 0) -> "Al2(SO4)3".
+std::string CompoundFormula(std::string sAnion, int32_t iAnionCharge, std::string sCation,
+                            int32_t iCationCharge, int32_t iHydrogens);
+
+// The English name of the compound, e.g. iron(III) sulfate, sulfuric acid.
+std::string CompoundName(const TAnion& anion, const TCation& cation, int32_t iAnionCharge,
+                         int32_t iHydrogens);
+
+// The one alternate name accepted beside a name, e.g. sodium bicarbonate.
+std::string AlternateName(const std::string& name);
+
+// The formula with every ASCII digit turned into its subscript digit.
+std::string SubscriptFormula(const std::string& formula);
+
+}  // namespace saltwise

@@ -1,0 +1,43 @@
+// saltwise-cli: the catalogue tool for teachers and the text-mode drill.
+#include <iostream>
+#include <string>
+
+#include "tools/commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: saltwise-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  list     print every compound the ion catalogues can produce\n"
+    "  check    check the ion catalogues against the catalogue rules\n"
+    "  drill    run an exercise on the terminal\n"
+    "\n"
+    "Run 'saltwise-cli COMMAND --help' for the options of a command.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const saltwise::TArgs args(argv + (argc > 1 ? 2 : argc), argv + argc);
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "list") {
+        return saltwise::RunList(args, std::cout, std::cerr);
+    }
+    if (command == "check") {
+        return saltwise::RunCheck(args, std::cout, std::cerr);
+    }
+    if (command == "drill") {
+        return saltwise::RunDrill(args, std::cin, std::cout, std::cerr);
+    }
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (command.empty()) {
+        std::cerr << "saltwise-cli: no command given\n\n" << kUsage;
+    } else {
+        std::cerr << "saltwise-cli: unknown command '" << command << "'\n\n" << kUsage;
+    }
+    return 2;
+}
