@@ -1,0 +1,50 @@
+// The structure both catalogue files share: blank lines, header lines that set
+// the current group, and data lines that each append one record.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/errors.h"
+#include "catalogue/lines.h"
+
+namespace saltwise {
+
+constexpr char HeaderMark = '*';
+constexpr std::size_t GroupColumn = 3;
+constexpr char NoGroup = ' ';  // before the first header, or a header without column 3
+
+// The group a header line sets: the byte in its column 3.
+inline char HeaderGroup(std::string_view header) {
+    return header.size() >= GroupColumn ? header[GroupColumn - 1] : NoGroup;
+}
+
+// Reads every line of bytes; parseDataLine(line, group) turns a data line into a
+// record. An error raised on a line is given fileName and that line's number.
+template <typename TRecord, typename TParseDataLine>
+std::vector<TRecord> ReadCatalogue(std::string_view bytes, const std::string& fileName,
+                                   TParseDataLine parseDataLine) {
+    std::vector<TRecord> records;
+    char group = NoGroup;
+    TLineReader reader(bytes);
+    std::string_view line;
+    while (reader.Next(line)) {
+        if (IsBlankLine(line)) {
+            continue;
+        }
+        if (line.front() == HeaderMark) {
+            group = HeaderGroup(line);
+            continue;
+        }
+        try {
+            records.push_back(parseDataLine(line, group));
+        } catch (TCatalogueError& error) {
+            error.SetLocation(fileName, reader.LineNumber());
+            throw;
+        }
+    }
+    return records;
+}
+
+}  // namespace saltwise

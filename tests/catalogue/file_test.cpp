@@ -1,0 +1,167 @@
+// Loading the catalogues from files: the whole file is read, and every failure
+// to open or read it is an input/output error located at the file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/errors.h"
+#include "tests/catalogue/catalogue_rows.h"
+#include "tests/catalogue/temp_folder.h"
+
+namespace saltwise {
+namespace {
+
+using test::Fields;
+using test::Row;
+
+const std::string AnionBytes =
+    "* M\r\n" + Row("Na", "sodium", "+1") + "\r\n" + Row("Fe", "iron", "+2+3") + "\r\n";
+const std::string CationBytes =
+    "* A\n" + Row("Cl", "chlor_ine", "-1") + "\n* B\n" + Row("SO4", "sulfate", "-2   1") + "\n";
+
+class CatalogueFile : public ::testing::Test {
+protected:
+    // Runs load and returns the input/output error it raises.
+    static TInOutError InOutErrorOf(const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const TInOutError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "no input/output error";
+        return TInOutError("");
+    }
+
+    // Expects both loaders to fail on path with message, located at path, line 0.
+    static void ExpectBothFail(const std::string& path, const std::string& message) {
+        for (const auto& load : {std::function<void()>([&] { LoadAnions(path); }),
+                                 std::function<void()>([&] { LoadCations(path); })}) {
+            const TInOutError error = InOutErrorOf(load);
+            EXPECT_STREQ(error.what(), message.c_str()) << path;
+            EXPECT_EQ(error.FileName(), path);
+            EXPECT_EQ(error.LineNumber(), 0);
+        }
+    }
+
+    test::TTempFolder folder_;
+};
+
+TEST_F(CatalogueFile, LoadsThePositiveIons) {
+    const TAnions anions = LoadAnions(folder_.Write("metals.txt", AnionBytes));
+    ASSERT_EQ(anions.size(), 2u);
+    EXPECT_EQ(Fields(anions[0]), Fields(TAnion{'M', "Na", "sodium", {1}}));
+    EXPECT_EQ(Fields(anions[1]), Fields(TAnion{'M', "Fe", "iron", {2, 3}}));
+}
+
+TEST_F(CatalogueFile, LoadsTheNegativeIons) {
+    const TCations cations = LoadCations(folder_.Write("acids.txt", CationBytes));
+    ASSERT_EQ(cations.size(), 2u);
+    EXPECT_EQ(Fields(cations[0]), Fields(TCation{'A', "Cl", "chlor_ine", -1, 0}));
+    EXPECT_EQ(Fields(cations[1]), Fields(TCation{'B', "SO4", "sulfate", -2, 1}));
+}
+
+TEST_F(CatalogueFile, EmptyFileGivesEmptyLists) {
+    const std::string path = folder_.Write("empty.txt", "");
+    EXPECT_TRUE(LoadAnions(path).empty());
+    EXPECT_TRUE(LoadCations(path).empty());
+}
+
+TEST_F(CatalogueFile, ReadsALargeFileWhole) {
+    std::string bytes = "* M\n";
+    constexpr int Lines = 50000;
+    for (int i = 0; i < Lines; ++i) {
+        bytes += Row("E" + std::to_string(i), "element", "+1+2") + "\n";
+    }
+    bytes += Row("Zz", "last", "+3");
+    const TAnions anions = LoadAnions(folder_.Write("large.txt", bytes));
+    ASSERT_EQ(anions.size(), static_cast<std::size_t>(Lines + 1));
+    EXPECT_EQ(Fields(anions[12345]), Fields(TAnion{'M', "E12345", "element", {1, 2}}));
+    EXPECT_EQ(Fields(anions.back()), Fields(TAnion{'M', "Zz", "last", {3}}));
+}
+
+TEST_F(CatalogueFile, ConversionErrorNamesTheFileAndLine) {
+    const std::string path =
+        folder_.Write("broken.txt", AnionBytes + "\r\n" + Row("Cu", "copper", "1 2"));
+    try {
+        LoadAnions(path);
+        FAIL();
+    } catch (const TConvertError& error) {
+        EXPECT_STREQ(error.what(), "\"1 \" is an invalid integer");
+        EXPECT_EQ(error.FileName(), path);
+        EXPECT_EQ(error.LineNumber(), 5);
+    }
+}
+
+TEST_F(CatalogueFile, MissingFileIsNotFound) {
+    ExpectBothFail((folder_.Path() / "missing.txt").string(), "File not found");
+}
+
+TEST_F(CatalogueFile, PathThroughAFileIsNotFound) {
+    const std::string file = folder_.Write("plain.txt", AnionBytes);
+    ExpectBothFail(file + "/anions.txt", "File not found");
+}
+
+TEST_F(CatalogueFile, FolderIsADirectory) {
+    const std::filesystem::path sub = folder_.Path() / "anions.txt";
+    std::filesystem::create_directory(sub);
+    ExpectBothFail(sub.string(), "Is a directory");
+}
+
+TEST_F(CatalogueFile, FifoIsRefusedWithoutWaitingForAWriter) {
+    const std::string fifo = (folder_.Path() / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ExpectBothFail(fifo, "Not a regular file");
+}
+
+TEST_F(CatalogueFile, DeviceIsRefused) {
+    ExpectBothFail("/dev/null", "Not a regular file");
+}
+
+TEST_F(CatalogueFile, UnreadableFileIsAccessDenied) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    const std::string path = folder_.Write("locked.txt", AnionBytes);
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    ExpectBothFail(path, "Access denied");
+}
+
+// LoadAnions() and LoadCations() read their bare file names from the working folder.
+class WorkingFolder : public CatalogueFile {
+protected:
+    void SetUp() override {
+        saved_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_.Path());
+    }
+    void TearDown() override { std::filesystem::current_path(saved_); }
+
+private:
+    std::filesystem::path saved_;
+};
+
+TEST_F(WorkingFolder, LoadsBothCatalogues) {
+    folder_.Write("anions.txt", AnionBytes);
+    folder_.Write("cations.txt", CationBytes);
+    EXPECT_EQ(LoadAnions().size(), 2u);
+    const TCations cations = LoadCations();
+    ASSERT_EQ(cations.size(), 2u);
+    EXPECT_EQ(cations[1].Symbol, "SO4");
+}
+
+TEST_F(WorkingFolder, MissingCataloguesAreNotFound) {
+    const TInOutError anions = InOutErrorOf([] { LoadAnions(); });
+    EXPECT_STREQ(anions.what(), "File not found");
+    EXPECT_EQ(anions.FileName(), "anions.txt");
+    const TInOutError cations = InOutErrorOf([] { LoadCations(); });
+    EXPECT_STREQ(cations.what(), "File not found");
+    EXPECT_EQ(cations.FileName(), "cations.txt");
+}
+
+}  // namespace
+}  // namespace saltwise

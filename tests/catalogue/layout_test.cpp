@@ -1,0 +1,242 @@
+// The line structure both catalogue files share: line ends, Ctrl-Z, blank lines,
+// header lines and the group they set, and where an error is reported.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/errors.h"
+#include "tests/catalogue/catalogue_rows.h"
+
+namespace saltwise {
+namespace {
+
+using test::Fields;
+using test::Row;
+
+// The lines of a small positive-ion catalogue, joined by lineEnd.
+std::string Sample(const std::string& lineEnd, bool endLastLine) {
+    const std::vector<std::string> lines = {
+        "* M metals", Row("Na", "sodium", "+1"),   Row("Fe", "iron", "+2+3"), "",
+        "* N",        Row("NH4", "ammonium", "+1")};
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bytes += lines[i];
+        if (i + 1 < lines.size() || endLastLine) {
+            bytes += lineEnd;
+        }
+    }
+    return bytes;
+}
+
+void ExpectSampleEntries(const TAnions& anions) {
+    ASSERT_EQ(anions.size(), 3u);
+    EXPECT_EQ(Fields(anions[0]), Fields(TAnion{'M', "Na", "sodium", {1}}));
+    EXPECT_EQ(Fields(anions[1]), Fields(TAnion{'M', "Fe", "iron", {2, 3}}));
+    EXPECT_EQ(Fields(anions[2]), Fields(TAnion{'N', "NH4", "ammonium", {1}}));
+}
+
+struct TLineEndCase {
+    std::string name;
+    std::string lineEnd;
+    bool endLastLine;
+};
+
+class LineEnds : public ::testing::TestWithParam<TLineEndCase> {};
+
+TEST_P(LineEnds, GiveTheSameEntries) {
+    ExpectSampleEntries(ParseAnions(Sample(GetParam().lineEnd, GetParam().endLastLine)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, LineEnds,
+                         ::testing::Values(TLineEndCase{"LF", "\n", true},
+                                           TLineEndCase{"CRLF", "\r\n", true},
+                                           TLineEndCase{"CR", "\r", true},
+                                           TLineEndCase{"LFNoLastEnd", "\n", false},
+                                           TLineEndCase{"CRLFNoLastEnd", "\r\n", false},
+                                           TLineEndCase{"CRNoLastEnd", "\r", false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Layout, MixedLineEndsInOneFile) {
+    const std::string bytes = "* M metals\r\n" + Row("Na", "sodium", "+1") + "\r" +
+                              Row("Fe", "iron", "+2+3") + "\n\r\n* N\n" +
+                              Row("NH4", "ammonium", "+1");
+    ExpectSampleEntries(ParseAnions(bytes));
+}
+
+struct TCtrlZCase {
+    std::string name;
+    std::string bytes;
+    std::vector<std::vector<int32_t>> charges;  // of the entries read, in order
+};
+
+class CtrlZ : public ::testing::TestWithParam<TCtrlZCase> {};
+
+TEST_P(CtrlZ, EndsTheFile) {
+    const TAnions anions = ParseAnions(GetParam().bytes);
+    std::vector<std::vector<int32_t>> charges;
+    for (const TAnion& anion : anions) {
+        charges.push_back(anion.Charges);
+    }
+    EXPECT_EQ(charges, GetParam().charges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, CtrlZ,
+    ::testing::Values(
+        TCtrlZCase{"AtStart", "\x1a" + Row("Na", "sodium", "+1"), {}},
+        TCtrlZCase{"BeforeABrokenLine",
+                   Row("Na", "sodium", "+1") + "\n\x1a" + "this line is never read\n",
+                   {{1}}},
+        TCtrlZCase{"InsideTheCharges", Row("Fe", "iron", "+2\x1a+3") + "\nnot read", {{2}}},
+        TCtrlZCase{"InsideCrLf", Row("Na", "sodium", "+1") + "\r\x1a\n" + "not read", {{1}}},
+        TCtrlZCase{"AfterTheLastLineEnd", Row("Na", "sodium", "+1") + "\r\n\x1a", {{1}}},
+        TCtrlZCase{"LinesFollowAfterIt",
+                   Row("Na", "sodium", "+1") + "\n\x1a\n" + Row("K", "potassium", "+1"),
+                   {{1}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Layout, EmptyFileGivesEmptyLists) {
+    EXPECT_TRUE(ParseAnions("").empty());
+    EXPECT_TRUE(ParseCations("").empty());
+}
+
+TEST(Layout, HeadersAndBlankLinesAloneGiveEmptyLists) {
+    const std::string bytes = "* A\n\n   \n\t\t\r\n* B halides\n";
+    EXPECT_TRUE(ParseAnions(bytes).empty());
+    EXPECT_TRUE(ParseCations(bytes).empty());
+}
+
+TEST(Layout, LinesOfBlankAndControlBytesAreSkipped) {
+    const std::string controls("\t \v\f\x01\x1f\0 ", 8);
+    const TAnions anions =
+        ParseAnions(controls + "\n" + Row("Na", "sodium", "+1") + "\n" + controls);
+    ASSERT_EQ(anions.size(), 1u);
+    EXPECT_EQ(anions[0].Symbol, "Na");
+}
+
+TEST(Layout, LineOfOtherBytesIsADataLine) {
+    // DEL (127) and a UTF-8 no-break space lie above 32: the line is read as data
+    // and has no charges.
+    for (const std::string line : {"\x7f", "\xc2\xa0"}) {
+        EXPECT_THROW(ParseAnions(line), TConvertError) << line;
+    }
+}
+
+struct THeaderCase {
+    std::string header;
+    char group;
+};
+
+void PrintTo(const THeaderCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.header);
+}
+
+class HeaderGroup : public ::testing::TestWithParam<THeaderCase> {};
+
+TEST_P(HeaderGroup, IsTheByteInColumnThree) {
+    const std::string bytes = GetParam().header + "\n" + Row("Cl", "chlor_ine", "-1");
+    const TCations cations = ParseCations(bytes);
+    ASSERT_EQ(cations.size(), 1u);
+    EXPECT_EQ(cations[0].Group, GetParam().group);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, HeaderGroup,
+                         ::testing::Values(THeaderCase{"* A", 'A'}, THeaderCase{"* a", 'a'},
+                                           THeaderCase{"*xB", 'B'},
+                                           THeaderCase{"* C halides, +1 -2 *", 'C'},
+                                           THeaderCase{"**D", 'D'}, THeaderCase{"*\tE", 'E'},
+                                           THeaderCase{"* \t", '\t'}, THeaderCase{"*  F", ' '},
+                                           THeaderCase{"*", ' '}, THeaderCase{"*x", ' '}));
+
+TEST(Layout, DataBeforeTheFirstHeaderHasTheBlankGroup) {
+    const TCations cations =
+        ParseCations(Row("Cl", "chlor_ine", "-1") + "\n* A\n" + Row("Br", "brom_ine", "-1"));
+    ASSERT_EQ(cations.size(), 2u);
+    EXPECT_EQ(cations[0].Group, ' ');
+    EXPECT_EQ(cations[1].Group, 'A');
+}
+
+TEST(Layout, GroupHoldsUntilTheNextHeader) {
+    const TCations cations =
+        ParseCations("* A\n" + Row("Cl", "chlor_ine", "-1") + "\n\n" + Row("Br", "brom_ine", "-1") +
+                     "\n* B\n" + Row("OH", "hydroxide", "-1"));
+    ASSERT_EQ(cations.size(), 3u);
+    EXPECT_EQ(cations[0].Group, 'A');
+    EXPECT_EQ(cations[1].Group, 'A');
+    EXPECT_EQ(cations[2].Group, 'B');
+}
+
+TEST(Layout, BlankThenStarIsADataLine) {
+    const TAnions anions = ParseAnions("* M\n" + Row(" *", "star", "+1"));
+    ASSERT_EQ(anions.size(), 1u);
+    EXPECT_EQ(Fields(anions[0]), Fields(TAnion{'M', "*", "star", {1}}));
+}
+
+TEST(Layout, ByteOrderMarkMakesTheHeaderADataLine) {
+    try {
+        ParseAnions("\xef\xbb\xbf* M\n" + Row("Na", "sodium", "+1"));
+        FAIL() << "the first line must be read as a data line without charges";
+    } catch (const TConvertError& error) {
+        EXPECT_STREQ(error.what(), "\"\" is an invalid integer");
+        EXPECT_EQ(error.LineNumber(), 1);
+    }
+}
+
+TEST(Layout, ByteOrderMarkStaysInTheFirstSymbol) {
+    const TAnions anions = ParseAnions("\xef\xbb\xbfNa" + Row("", "sodium", "+1").substr(5));
+    ASSERT_EQ(anions.size(), 1u);
+    EXPECT_EQ(anions[0].Symbol, "\xef\xbb\xbfNa");
+}
+
+struct TLocationCase {
+    std::string name;
+    std::string bytes;
+    int64_t lineNumber;
+};
+
+class ErrorLocation : public ::testing::TestWithParam<TLocationCase> {};
+
+TEST_P(ErrorLocation, NamesTheFileAndTheFailingLine) {
+    try {
+        ParseAnions(GetParam().bytes, "metals.txt");
+        FAIL() << "the broken line was accepted";
+    } catch (const TConvertError& error) {
+        EXPECT_EQ(error.FileName(), "metals.txt");
+        EXPECT_EQ(error.LineNumber(), GetParam().lineNumber);
+    }
+}
+
+const std::string GoodLine = Row("Na", "sodium", "+1");
+const std::string BrokenLine = Row("Fe", "iron", "2 3");
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, ErrorLocation,
+    ::testing::Values(
+        TLocationCase{"FirstLine", BrokenLine, 1},
+        TLocationCase{"AfterHeaderAndBlank",
+                      "* M\n\n" + GoodLine + "\n" + BrokenLine + "\n" + GoodLine, 4},
+        TLocationCase{"CrLfCountsOnce", "* M\r\n\r\n" + GoodLine + "\r\n" + BrokenLine, 4},
+        TLocationCase{"LfCrIsTwoLineEnds", GoodLine + "\n\r" + BrokenLine, 3},
+        TLocationCase{"CrOnly", GoodLine + "\r\r\r" + BrokenLine + "\r", 4},
+        TLocationCase{"FirstFailureWins", GoodLine + "\n" + BrokenLine + "\n" + BrokenLine, 2}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Layout, ErrorsNameTheDefaultFileNames) {
+    try {
+        ParseAnions("title without a star");
+        FAIL();
+    } catch (const TConvertError& error) {
+        EXPECT_EQ(error.FileName(), "anions.txt");
+    }
+    try {
+        ParseCations("title without a star");
+        FAIL();
+    } catch (const TConvertError& error) {
+        EXPECT_EQ(error.FileName(), "cations.txt");
+    }
+}
+
+}  // namespace
+}  // namespace saltwise
