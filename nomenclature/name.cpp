@@ -1,1 +1,127 @@
-// (being written)
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "nomenclature/nomenclature.h"
+#include "nomenclature/roman.h"
+#include "nomenclature/text.h"
+
+namespace saltwise {
+
+namespace {
+
+constexpr char StemGroup = 'A';
+
+// Turns a negative ion's name into its acid's word: sulfate -> sulfuric, nitrite -> nitrous.
+// The order matters: sulfate must become sulfuric before "ate" could make it sulfic.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> AcidEndings = {{
+    {"sulfate", "sulfuric"},
+    {"sulfite", "sulfurous"},
+    {"phosphate", "phosphoric"},
+    {"ate", "ic"},
+    {"ite", "ous"},
+}};
+
+// The part of a group A name before its first "_" (chlor_ine -> chlor); empty without one.
+std::string_view Stem(std::string_view name) {
+    const std::size_t underscore = name.find('_');
+    return underscore == std::string_view::npos ? std::string_view{} : name.substr(0, underscore);
+}
+
+std::string Concatenate(std::string_view a, std::string_view b, std::string_view c) {
+    std::string text;
+    text.reserve(a.size() + b.size() + c.size());
+    text += a;
+    text += b;
+    text += c;
+    return text;
+}
+
+// Hydrogen with a negative ion: an acid, or a compound of its own common name.
+std::string AcidName(const TCation& cation) {
+    if (cation.Group == StemGroup) {
+        if (cation.Symbol == "O") {
+            return "water";
+        }
+        if (cation.Symbol == "N") {
+            return "hydrogen nitride";
+        }
+        if (cation.Symbol == "S") {
+            return "hydrogen sulfide";
+        }
+        return Concatenate("hydro", Stem(cation.Name), "ic acid");
+    }
+    if (cation.Symbol == "OH") {
+        return "water";
+    }
+    if (cation.Symbol == "CN") {
+        return "hydrogen cyanide";
+    }
+    if (cation.Symbol == "O2") {
+        return "hydrogen peroxide";
+    }
+    constexpr std::string_view Acid = " acid";
+    std::string name;
+    name.reserve(cation.Name.size() + MaxGrowth(AcidEndings) + Acid.size());
+    name += cation.Name;
+    for (const auto& [pattern, replacement] : AcidEndings) {
+        ReplaceFirst(name, pattern, replacement);
+    }
+    name += Acid;
+    return name;
+}
+
+// The hydrogen prefix of an acid salt's negative ion; empty without hydrogen.
+std::string_view HydrogenPrefix(const TCation& cation, int32_t iHydrogens) {
+    if (iHydrogens <= 0) {
+        return {};
+    }
+    return cation.MaxH == 1 || iHydrogens == 1 ? "hydrogen " : "dihydrogen ";
+}
+
+// A positive ion other than hydrogen with a negative ion: a salt.
+std::string SaltName(const TAnion& anion, const TCation& cation, int32_t iAnionCharge,
+                     int32_t iHydrogens) {
+    // The oxidation state: the drawn charge when the ion has several, always II for Hg.
+    const TChargeNumeral numeral(iAnionCharge);
+    std::string_view oxidationState;
+    if (anion.Charges.size() > 1) {
+        oxidationState = numeral.Text();
+    } else if (anion.Symbol == "Hg") {
+        oxidationState = "II";
+    }
+
+    // Group A: the stem and "ide", never a hydrogen prefix. Others: the whole name.
+    const bool stemNamed = cation.Group == StemGroup;
+    const std::string_view prefix = stemNamed ? "" : HydrogenPrefix(cation, iHydrogens);
+    const std::string_view negativeName = stemNamed ? Stem(cation.Name) : cation.Name;
+    const std::string_view ending = stemNamed ? "ide" : "";
+
+    std::string name;
+    name.reserve(anion.Name.size() + (oxidationState.empty() ? 0 : oxidationState.size() + 2) + 1 +
+                 prefix.size() + negativeName.size() + ending.size());
+    name += anion.Name;
+    if (!oxidationState.empty()) {
+        name += '(';
+        name += oxidationState;
+        name += ')';
+    }
+    name += ' ';
+    name += prefix;
+    name += negativeName;
+    name += ending;
+    return name;
+}
+
+}  // namespace
+
+std::string CompoundName(const TAnion& anion, const TCation& cation, int32_t iAnionCharge,
+                         int32_t iHydrogens) {
+    if (anion.Symbol == "H") {
+        return AcidName(cation);
+    }
+    return SaltName(anion, cation, iAnionCharge, iHydrogens);
+}
+
+}  // namespace saltwise

@@ -14,26 +14,28 @@
 namespace saltwise {
 
 // Roman numerals for the charges 1 to 6 (index 0 is charge 1).
-inline constexpr std::array<std::string_view, 6> RomanNumerals = {"I", "II", "III", "IV", "V", "VI"};
+inline constexpr std::array<std::string_view, 6> RomanNumerals = {"I",  "II", "III",
+                                                                  "IV", "V",  "VI"};
 
 // (from, to) replacements of AlternateName, in their order of application.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 15> AlternateNamePairs = {{
-    {"hydrogen nitride", "ammonia"},
-    {"hydrogen sulfide", "hydrosulfuric acid"},
-    {"hydrogen cyanide", "hydrocyanic acid"},
-    {"hydrogen peroxide", "perhydroxic acid"},
-    {"hydrogen carbonate", "bicarbonate"},
-    {"hydrogen sulfate", "bisulfate"},
-    {"hydrogen sulfite", "bisulfite"},
-    {"hydrogen phosphate", "monohydrogen phosphate"},
-    {"diphosphate", "pyrophosphate"},
-    {"diphosphoric acid", "pyrophosphoric acid"},
-    {"phosphonate", "phosphite"},
-    {"phosphonic acid", "phosphorous acid"},
-    {"zinc", "zinc(II)"},
-    {"silver", "silver(I)"},
-    {"cadmium", "cadmium(II)"},
-}};
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 15> AlternateNamePairs =
+    {{
+        {"hydrogen nitride", "ammonia"},
+        {"hydrogen sulfide", "hydrosulfuric acid"},
+        {"hydrogen cyanide", "hydrocyanic acid"},
+        {"hydrogen peroxide", "perhydroxic acid"},
+        {"hydrogen carbonate", "bicarbonate"},
+        {"hydrogen sulfate", "bisulfate"},
+        {"hydrogen sulfite", "bisulfite"},
+        {"hydrogen phosphate", "monohydrogen phosphate"},
+        {"diphosphate", "pyrophosphate"},
+        {"diphosphoric acid", "pyrophosphoric acid"},
+        {"phosphonate", "phosphite"},
+        {"phosphonic acid", "phosphorous acid"},
+        {"zinc", "zinc(II)"},
+        {"silver", "silver(I)"},
+        {"cadmium", "cadmium(II)"},
+    }};
 
 // UTF-8 subscript digits U+2080..U+2089, indexed by digit value.
 inline constexpr std::array<std::string_view, 10> SubscriptDigits = {
