@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -31,8 +32,15 @@ std::string CaptionOf(TCycleState state);
 // One score cell: value in decimal plus suffix, padded on the left to 5 characters.
 std::string FormatCount(int32_t value, const std::string& suffix);
 
-// correct * 100 / asked, rounded to nearest with ties to even; asked must be >= 1.
+// correct * 100 / asked, rounded to nearest with ties to even; 0 when asked is below 1.
 int32_t SuccessPercent(int32_t correct, int32_t asked);
+
+// The texts the cycle shows.
+inline constexpr std::string_view MessageTitle = "Ionic compounds";
+inline constexpr std::string_view ExerciseTerminatedText = "Exercise terminated...";
+inline constexpr std::string_view NoIonsText = "No ions to ask: the ion catalogues are empty.";
+inline constexpr std::string_view CorrectText = "This is correct.";
+inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
 
 // The state of the cycle, named as the window's fields are.
 struct TExerciseState {
@@ -57,7 +65,9 @@ class TExercise {
 public:
     explicit TExercise(TExerciseView& view, uint32_t seed = std::random_device{}());
 
-    // Replaces the catalogues (done once, at window creation).
+    // Replaces the catalogues (done once, at window creation). The pairs asked so
+    // far are forgotten, since their indexes mean nothing in the new catalogues.
+    // A positive ion without any charge forms no compound and is never drawn.
     void SetCatalogues(TAnions anions, TCations cations);
     // Seeds the random generator anew.
     void Seed(uint32_t seed);
@@ -71,12 +81,34 @@ public:
     void ChooseMode(int32_t questionType);
 
     const TExerciseState& State() const { return state_; }
+    // False once an exercise has ended, until a mode is chosen again; presses
+    // of a disabled button do nothing.
+    bool QuestionEnabled() const { return enabled_; }
+    // The number of different pairs an exercise can ask: the positive ions that
+    // have a charge times the negative ions.
+    uint64_t PairCount() const;
 
 private:
-    // (implementation detail left to the exercise library)
+    void SetCycleState(TCycleState state);
+    void StartExercise();
+    void AskQuestion();
+    void DrawNewPair();
+    void ShowQuestion();
+    void EvaluateAnswer();
+    void ShowScore();
+    void EndExercise();
+    // A whole number drawn uniformly from 0 to n - 1 (0 when n is below 1).
+    int32_t Random(int32_t n);
+
     TExerciseView& view_;
     TExerciseState state_;
     std::mt19937 random_;
+    // The pairs of aDone as 64-bit keys, for a constant-time "is this pair new?".
+    std::unordered_set<uint64_t> doneKeys_;
+    int32_t drawableAnions_ = 0;   // entries of aAnions the draw can reach
+    int32_t drawableCations_ = 0;  // entries of aCations the draw can reach
+    uint64_t chargedAnions_ = 0;   // reachable positive ions with at least one charge
+    bool enabled_ = true;
 };
 
 }  // namespace saltwise

@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "exercise/exercise.h"
+
+namespace saltwise {
+namespace {
+
+constexpr std::string::size_type ScoreCellWidth = 5;
+
+// Rounds to the nearest integer, a tie going to the even one, whatever the
+// floating-point environment's rounding mode.
+double RoundHalfToEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5) {
+        return below + 1.0;
+    }
+    if (fraction < 0.5) {
+        return below;
+    }
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+}  // namespace
+
+std::string CaptionOf(TCycleState state) {
+    switch (state) {
+        case TCycleState::Start:
+            return "Start";
+        case TCycleState::Answer:
+            return "Answer";
+        case TCycleState::Question:
+            return "Question";
+    }
+    return "Start";
+}
+
+std::string FormatCount(int32_t value, const std::string& suffix) {
+    std::string cell = std::to_string(value) + suffix;
+    if (cell.size() < ScoreCellWidth) {
+        cell.insert(0, ScoreCellWidth - cell.size(), ' ');
+    }
+    return cell;
+}
+
+int32_t SuccessPercent(int32_t correct, int32_t asked) {
+    if (asked < 1) {
+        return 0;
+    }
+    const double percent =
+        RoundHalfToEven(static_cast<double>(correct) * 100.0 / static_cast<double>(asked));
+    // Only counts that no exercise produces (more correct than asked) come near the limits.
+    constexpr double lowest = std::numeric_limits<int32_t>::min();
+    constexpr double highest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(percent, lowest, highest));
+}
+
+}  // namespace saltwise

@@ -1,0 +1,192 @@
+// One question at a time: what is shown, which answers count, what the
+// evaluation line says, and the hydrogen count drawn.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "exercise/exercise.h"
+#include "fixtures.h"
+#include "nomenclature/nomenclature.h"
+#include "recording_view.h"
+
+namespace saltwise {
+namespace {
+
+using test::Anion;
+using test::Answer;
+using test::AskTheOnlyPair;
+using test::Cation;
+using test::TRecordingView;
+
+constexpr int32_t Exercises = 60;
+
+struct TAnswerCase {
+    std::string Typed;
+    std::string Eval;
+};
+
+void PrintTo(const TAnswerCase& c, std::ostream* os) {
+    *os << '"' << c.Typed << '"';
+}
+
+// Mode 1 on zinc chloride, whose alternate zinc(II) chloride is accepted too.
+class NameAnswerTest : public ::testing::TestWithParam<TAnswerCase> {};
+
+TEST_P(NameAnswerTest, ComparesExactlyWithTheNameOrItsAlternate) {
+    TRecordingView view;
+    TExercise exercise(view, 1);
+    exercise.SetCatalogues({Anion("Zn", "zinc", {2})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    AskTheOnlyPair(exercise, 1);
+    ASSERT_EQ(exercise.State().sName, "zinc chloride");
+    EXPECT_EQ(view.Formula, "ZnCl\u2082");
+    EXPECT_EQ(view.UName, "");
+
+    Answer(exercise, view, GetParam().Typed);
+    EXPECT_EQ(view.Eval, GetParam().Eval);
+    EXPECT_EQ(exercise.State().sUName, GetParam().Typed);
+    EXPECT_EQ(exercise.State().iCorrect, GetParam().Eval == "This is correct." ? 1 : 0);
+}
+
+const std::string ZincCorrection = "False! Correct is: zinc chloride";
+
+INSTANTIATE_TEST_SUITE_P(Answers, NameAnswerTest,
+                         ::testing::Values(TAnswerCase{"zinc chloride", "This is correct."},
+                                           TAnswerCase{"zinc(II) chloride", "This is correct."},
+                                           TAnswerCase{"Zinc chloride", ZincCorrection},
+                                           TAnswerCase{"zinc chloride ", ZincCorrection},
+                                           TAnswerCase{" zinc chloride", ZincCorrection},
+                                           TAnswerCase{"zinc(II)(II) chloride", ZincCorrection},
+                                           TAnswerCase{"", ZincCorrection}));
+
+// Mode 2 on calcium chloride: the typed formula against CaCl2.
+class FormulaAnswerTest : public ::testing::TestWithParam<TAnswerCase> {};
+
+TEST_P(FormulaAnswerTest, ComparesAsTypedAndShowsItBackWithSubscripts) {
+    TRecordingView view;
+    TExercise exercise(view, 1);
+    exercise.SetCatalogues({Anion("Ca", "calcium", {2})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    AskTheOnlyPair(exercise, 2);
+    ASSERT_EQ(exercise.State().sFormula, "CaCl2");
+    EXPECT_EQ(view.Name, "calcium chloride");
+
+    Answer(exercise, view, GetParam().Typed);
+    EXPECT_EQ(view.Eval, GetParam().Eval);
+    EXPECT_EQ(exercise.State().sUFormula, GetParam().Typed);
+    EXPECT_EQ(view.UFormula, SubscriptFormula(GetParam().Typed));
+}
+
+const std::string CalciumCorrection = "False! Correct is: CaCl\u2082";
+
+INSTANTIATE_TEST_SUITE_P(Answers, FormulaAnswerTest,
+                         ::testing::Values(TAnswerCase{"CaCl2", "This is correct."},
+                                           TAnswerCase{"CaCl\u2082", CalciumCorrection},
+                                           TAnswerCase{"cacl2", CalciumCorrection},
+                                           TAnswerCase{"Ca2Cl4", CalciumCorrection},
+                                           TAnswerCase{"CaCl2 ", CalciumCorrection},
+                                           TAnswerCase{"", CalciumCorrection}));
+
+TEST(FormulaAnswer, TypedFormulaIsShownBackInSubscriptsEvenWhenFalse) {
+    TRecordingView view;
+    TExercise exercise(view, 1);
+    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    AskTheOnlyPair(exercise, 2);
+    Answer(exercise, view, "Na2Cl10");
+    EXPECT_EQ(view.UFormula, "Na\u2082Cl\u2081\u2080");
+    EXPECT_EQ(view.Eval, "False! Correct is: NaCl");
+}
+
+// How often each text is shown in edName over many one-question exercises.
+std::map<std::string, int> ShownNames(const TAnions& anions, const TCations& cations) {
+    TRecordingView view;
+    TExercise exercise(view, 77);
+    exercise.SetCatalogues(anions, cations);
+    std::map<std::string, int> shown;
+    for (int32_t run = 0; run < Exercises; ++run) {
+        AskTheOnlyPair(exercise, 2);
+        ++shown[view.Name];
+    }
+    return shown;
+}
+
+TEST(ShownName, AlternateWithoutParenthesisIsShownSometimes) {
+    const auto shown =
+        ShownNames({Anion("Na", "sodium", {1})}, {Cation('B', "CO3", "carbonate", -2, 1)});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_GT(shown.at("sodium hydrogen carbonate"), 0);
+    EXPECT_GT(shown.at("sodium bicarbonate"), 0);
+}
+
+TEST(ShownName, AlternateWithParenthesisIsNeverShown) {
+    const auto shown = ShownNames({Anion("Zn", "zinc", {2})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    EXPECT_EQ(shown, (std::map<std::string, int>{{"zinc chloride", Exercises}}));
+}
+
+TEST(ShownName, TheFormulaToTypeIsTheSameForEitherName) {
+    TRecordingView view;
+    TExercise exercise(view, 5);
+    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('B', "CO3", "carbonate", -2, 1)});
+    for (int32_t run = 0; run < Exercises; ++run) {
+        AskTheOnlyPair(exercise, 2);
+        EXPECT_EQ(exercise.State().sName, "sodium hydrogen carbonate");
+        Answer(exercise, view, "NaHCO3");
+        EXPECT_EQ(view.Eval, "This is correct.") << "shown as " << view.Name;
+    }
+}
+
+TEST(NameAnswer, FalseAnswerShowsTheNameNotItsAlternate) {
+    TRecordingView view;
+    TExercise exercise(view, 1);
+    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('B', "CO3", "carbonate", -2, 1)});
+    AskTheOnlyPair(exercise, 1);
+    EXPECT_EQ(view.Formula, "NaHCO\u2083");
+    Answer(exercise, view, "sodium carbonate");
+    EXPECT_EQ(view.Eval, "False! Correct is: sodium hydrogen carbonate");
+
+    AskTheOnlyPair(exercise, 1);
+    Answer(exercise, view, "sodium bicarbonate");
+    EXPECT_EQ(view.Eval, "This is correct.");
+}
+
+// The formulas asked for one positive ion with phosphate (MaxH 2), over many exercises.
+std::map<std::string, int> PhosphateFormulas(const TAnion& anion) {
+    TRecordingView view;
+    TExercise exercise(view, 31);
+    exercise.SetCatalogues({anion}, {Cation('B', "PO4", "phosphate", -3, 2)});
+    std::map<std::string, int> formulas;
+    for (int32_t run = 0; run < Exercises; ++run) {
+        AskTheOnlyPair(exercise, 1);
+        ++formulas[exercise.State().sFormula];
+    }
+    return formulas;
+}
+
+TEST(HydrogenCount, IsZeroForThePositiveIonH) {
+    EXPECT_EQ(PhosphateFormulas(Anion("H", "hydrogen", {1})),
+              (std::map<std::string, int>{{"H3PO4", Exercises}}));
+}
+
+TEST(HydrogenCount, RunsFromOneToMaxHForOtherIons) {
+    const auto formulas = PhosphateFormulas(Anion("Na", "sodium", {1}));
+    ASSERT_EQ(formulas.size(), 2u);
+    EXPECT_GT(formulas.at("Na2HPO4"), 0);
+    EXPECT_GT(formulas.at("NaH2PO4"), 0);
+}
+
+TEST(Charge, EachListedChargeIsDrawn) {
+    TRecordingView view;
+    TExercise exercise(view, 13);
+    exercise.SetCatalogues({Anion("Fe", "iron", {2, 3})}, {Cation('A', "O", "ox_ygen", -2)});
+    std::map<std::string, std::string> asked;
+    for (int32_t run = 0; run < Exercises; ++run) {
+        AskTheOnlyPair(exercise, 2);
+        asked[exercise.State().sName] = exercise.State().sFormula;
+    }
+    EXPECT_EQ(asked, (std::map<std::string, std::string>{{"iron(II) oxide", "FeO"},
+                                                         {"iron(III) oxide", "Fe2O3"}}));
+}
+
+}  // namespace
+}  // namespace saltwise

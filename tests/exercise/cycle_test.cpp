@@ -1,0 +1,338 @@
+// The exercise as a whole: its length, its end, the pairs it draws, the setting
+// and the mode switch.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exercise/exercise.h"
+#include "fixtures.h"
+#include "recording_view.h"
+
+namespace saltwise {
+namespace {
+
+using test::Anion;
+using test::Answer;
+using test::Cation;
+using test::CorrectAnswer;
+using test::TFocus;
+using test::TMessage;
+using test::TRecordingView;
+
+const TMessage Terminated{"Ionic compounds", "Exercise terminated..."};
+const TMessage NoIons{"Ionic compounds", "No ions to ask: the ion catalogues are empty."};
+
+std::set<std::pair<int32_t, int32_t>> DistinctPairs(const std::vector<TDonePair>& done) {
+    std::set<std::pair<int32_t, int32_t>> pairs;
+    for (const TDonePair& pair : done) {
+        pairs.insert({pair.AnionIndex, pair.CationIndex});
+    }
+    return pairs;
+}
+
+// Answers every question correctly until the exercise ends; returns the number
+// of questions asked.
+int32_t AnswerAllCorrectly(TExercise& exercise, TRecordingView& view) {
+    int32_t asked = 0;
+    while (exercise.QuestionEnabled() && asked < 1000000) {
+        ++asked;
+        Answer(exercise, view, CorrectAnswer(exercise));
+        if (exercise.QuestionEnabled()) {
+            exercise.btQuestionClick();
+        }
+    }
+    return asked;
+}
+
+class WholeExerciseTest : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(WholeExerciseTest, EndsAfterTheTwentiethEvaluation) {
+    const int32_t mode = GetParam();
+    TRecordingView view;
+    TExercise exercise(view, 11);
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.ChooseMode(mode);
+    EXPECT_EQ(view.Caption, "Start");
+    EXPECT_TRUE(view.Enabled);
+
+    exercise.btQuestionClick();
+    for (int32_t question = 1; question <= 20; ++question) {
+        ASSERT_EQ(view.Caption, "Answer") << "question " << question;
+        EXPECT_EQ(exercise.State().State, TCycleState::Answer);
+        EXPECT_EQ(exercise.State().iQuestion, question);
+        EXPECT_EQ(view.Focus, mode == 1 ? TFocus::UName : TFocus::UFormula);
+        EXPECT_EQ(view.Eval, "");
+        EXPECT_FALSE((mode == 1 ? view.Formula : view.Name).empty());
+
+        Answer(exercise, view, CorrectAnswer(exercise));
+        EXPECT_EQ(view.Eval, "This is correct.");
+        EXPECT_EQ(view.Score[0], FormatCount(question, ""));
+        EXPECT_EQ(view.Score[1], FormatCount(question, ""));
+        EXPECT_EQ(view.Score[2], "    0");
+        EXPECT_EQ(view.Score[3], " 100%");
+        if (question < 20) {
+            ASSERT_TRUE(view.Messages.empty()) << "ended after question " << question;
+            EXPECT_EQ(view.Caption, "Question");
+            EXPECT_EQ(exercise.State().State, TCycleState::Question);
+            EXPECT_EQ(view.Focus, TFocus::Question);
+            EXPECT_TRUE(view.Enabled);
+            exercise.btQuestionClick();
+        }
+    }
+    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+    EXPECT_FALSE(view.Enabled);
+    EXPECT_FALSE(exercise.QuestionEnabled());
+    EXPECT_EQ(view.Caption, "Answer");
+    EXPECT_EQ(exercise.State().State, TCycleState::Answer);
+    EXPECT_EQ(view.Score[0], "   20");
+
+    // The disabled button takes no presses.
+    exercise.btQuestionClick();
+    EXPECT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(exercise.State().iQuestion, 20);
+    EXPECT_EQ(exercise.State().iCorrect, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, WholeExerciseTest, ::testing::Values(1, 2));
+
+TEST(Exercise, NeverAsksAPairTwiceAndMayAskItAgainNextTime) {
+    TRecordingView view;
+    TExercise exercise(view, 5);
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetQuestionsOption(25);
+    exercise.ChooseMode(1);
+    exercise.btQuestionClick();
+    EXPECT_EQ(AnswerAllCorrectly(exercise, view), 25);
+
+    const std::vector<TDonePair>& done = exercise.State().aDone;
+    ASSERT_EQ(done.size(), 25u);
+    EXPECT_EQ(DistinctPairs(done).size(), 25u);
+    EXPECT_EQ(done.back(), (TDonePair{exercise.State().iAnion, exercise.State().iCation}));
+
+    exercise.ChooseMode(1);
+    exercise.btQuestionClick();
+    ASSERT_EQ(exercise.State().aDone.size(), 1u);
+    EXPECT_EQ(exercise.State().iQuestion, 1);
+    EXPECT_EQ(exercise.State().iQuestionsTotal, 25);
+}
+
+TEST(Exercise, EndsOnceEveryPairOfATwoByThreeCatalogueIsAsked) {
+    TRecordingView view;
+    TExercise exercise(view, 3);
+    exercise.SetCatalogues({Anion("Na", "sodium", {1}), Anion("K", "potassium", {1})},
+                           {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "Br", "brom_ine", -1),
+                            Cation('A', "I", "iod_ine", -1)});
+    EXPECT_EQ(exercise.PairCount(), 6u);
+    exercise.ChooseMode(2);
+    exercise.btQuestionClick();
+    EXPECT_EQ(exercise.State().iQuestionsTotal, 6);
+    EXPECT_EQ(AnswerAllCorrectly(exercise, view), 6);
+    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+    EXPECT_EQ(view.Score[0], "    6");
+    EXPECT_EQ(DistinctPairs(exercise.State().aDone).size(), 6u);
+}
+
+TEST(Exercise, ReadsTheSettingOnlyWhenAnExerciseStarts) {
+    TRecordingView view;
+    TExercise exercise(view, 8);
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.ChooseMode(1);
+    exercise.btQuestionClick();
+    exercise.SetQuestionsOption(12);
+    EXPECT_EQ(exercise.State().iQuestionsTotal, 20);
+    EXPECT_EQ(AnswerAllCorrectly(exercise, view), 20);
+
+    exercise.ChooseMode(1);
+    exercise.btQuestionClick();
+    EXPECT_EQ(AnswerAllCorrectly(exercise, view), 12);
+}
+
+TEST(Exercise, ChoosingAModeAbandonsTheExercise) {
+    TRecordingView view;
+    TExercise exercise(view, 21);
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.ChooseMode(1);
+    exercise.btQuestionClick();
+    Answer(exercise, view, CorrectAnswer(exercise));
+    exercise.btQuestionClick();
+    Answer(exercise, view, "wrong");
+    exercise.btQuestionClick();
+    view.UName = "half typed";
+    const std::string shownFormula = view.Formula;
+
+    exercise.ChooseMode(2);
+    EXPECT_EQ(view.ShownMode, 2);
+    EXPECT_EQ(view.Name, "");
+    EXPECT_EQ(view.UFormula, "");
+    EXPECT_EQ(view.Eval, "");
+    EXPECT_EQ(view.Score, (std::array<std::string, 4>{"", "", "", ""}));
+    EXPECT_EQ(view.Caption, "Start");
+    EXPECT_EQ(exercise.State().State, TCycleState::Start);
+    EXPECT_TRUE(view.Enabled);
+    // The hidden edits of mode 1 keep their texts; the counters wait for the next start.
+    EXPECT_EQ(view.Formula, shownFormula);
+    EXPECT_EQ(view.UName, "half typed");
+    EXPECT_EQ(exercise.State().iQuestion, 3);
+    EXPECT_EQ(exercise.State().iQuestionType, 2);
+
+    exercise.btQuestionClick();
+    EXPECT_EQ(exercise.State().iQuestion, 1);
+    EXPECT_EQ(exercise.State().iCorrect, 0);
+    EXPECT_EQ(exercise.State().aDone.size(), 1u);
+    EXPECT_EQ(view.Caption, "Answer");
+    EXPECT_EQ(view.Focus, TFocus::UFormula);
+    EXPECT_FALSE(view.Name.empty());
+    Answer(exercise, view, CorrectAnswer(exercise));
+    EXPECT_EQ(view.Score[0], "    1");
+}
+
+TEST(Exercise, ChoosingAModeAfterTheEndEnablesTheButton) {
+    TRecordingView view;
+    TExercise exercise(view, 2);
+    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    exercise.ChooseMode(1);
+    exercise.btQuestionClick();
+    Answer(exercise, view, "sodium chloride");
+    ASSERT_FALSE(view.Enabled);
+
+    exercise.ChooseMode(1);
+    EXPECT_TRUE(view.Enabled);
+    EXPECT_EQ(view.Caption, "Start");
+    EXPECT_EQ(view.Formula, "");
+    EXPECT_EQ(view.UName, "");
+    exercise.btQuestionClick();
+    EXPECT_EQ(view.Formula, "NaCl");
+}
+
+struct TEmptyCase {
+    const char* Label;
+    TAnions Anions;
+    TCations Cations;
+};
+
+void PrintTo(const TEmptyCase& c, std::ostream* os) {
+    *os << c.Label;
+}
+
+class EmptyCatalogueTest : public ::testing::TestWithParam<TEmptyCase> {};
+
+TEST_P(EmptyCatalogueTest, StartSaysSoAndStaysAtStart) {
+    TRecordingView view;
+    TExercise exercise(view, 1);
+    exercise.SetCatalogues(GetParam().Anions, GetParam().Cations);
+    exercise.ChooseMode(1);
+    for (int press = 1; press <= 2; ++press) {
+        exercise.btQuestionClick();
+        EXPECT_EQ(view.Messages, std::vector<TMessage>(press, NoIons));
+        EXPECT_EQ(view.Caption, "Start");
+        EXPECT_EQ(exercise.State().State, TCycleState::Start);
+        EXPECT_TRUE(view.Enabled);
+        EXPECT_EQ(view.Formula, "");
+        EXPECT_EQ(view.Focus, TFocus::None);
+        EXPECT_EQ(exercise.State().iQuestion, 0);
+        EXPECT_TRUE(exercise.State().aDone.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, EmptyCatalogueTest,
+    ::testing::Values(TEmptyCase{"NoAnions", {}, {Cation('A', "Cl", "chlor_ine", -1)}},
+                      TEmptyCase{"NoCations", {Anion("Na", "sodium", {1})}, {}},
+                      TEmptyCase{"Neither", {}, {}},
+                      TEmptyCase{"OnlyChargelessAnions",
+                                 {Anion("Xx", "nothing", {})},
+                                 {Cation('A', "Cl", "chlor_ine", -1)}}),
+    [](const ::testing::TestParamInfo<TEmptyCase>& info) { return info.param.Label; });
+
+TEST(Exercise, NeverDrawsAPositiveIonWithoutCharges) {
+    TRecordingView view;
+    TExercise exercise(view, 4);
+    exercise.SetCatalogues({Anion("Xx", "nothing", {}), Anion("Na", "sodium", {1})},
+                           {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "Br", "brom_ine", -1)});
+    EXPECT_EQ(exercise.PairCount(), 2u);
+    exercise.ChooseMode(1);
+    exercise.btQuestionClick();
+    EXPECT_EQ(exercise.State().iQuestionsTotal, 2);
+    EXPECT_EQ(AnswerAllCorrectly(exercise, view), 2);
+    for (const TDonePair& pair : exercise.State().aDone) {
+        EXPECT_EQ(pair.AnionIndex, 1);
+    }
+}
+
+TEST(Exercise, EndsWhenReplacedCataloguesLeaveNoNewPair) {
+    TRecordingView view;
+    TExercise exercise(view, 6);
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.ChooseMode(1);
+    exercise.btQuestionClick();
+    Answer(exercise, view, "wrong");
+    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    exercise.btQuestionClick();
+    EXPECT_EQ(view.Formula, "NaCl");
+    Answer(exercise, view, "sodium chloride");
+    ASSERT_TRUE(view.Messages.empty());
+    exercise.btQuestionClick();
+    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+    EXPECT_FALSE(view.Enabled);
+    EXPECT_EQ(view.Caption, "Answer");
+}
+
+TEST(Exercise, TheSameSeedAsksTheSamePairs) {
+    std::array<std::vector<TDonePair>, 2> runs;
+    for (std::vector<TDonePair>& run : runs) {
+        TRecordingView view;
+        TExercise exercise(view, 1234);
+        exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+        exercise.ChooseMode(2);
+        exercise.btQuestionClick();
+        AnswerAllCorrectly(exercise, view);
+        run = exercise.State().aDone;
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+// The score cells after an exercise of a given length with the first answers right.
+struct TScoreCase {
+    int32_t Questions;
+    int32_t Correct;
+    std::array<std::string, 4> Cells;
+};
+
+void PrintTo(const TScoreCase& c, std::ostream* os) {
+    *os << c.Correct << " of " << c.Questions;
+}
+
+class ScoreGridTest : public ::testing::TestWithParam<TScoreCase> {};
+
+TEST_P(ScoreGridTest, ShowsCountsAndRoundedPercentage) {
+    const TScoreCase& c = GetParam();
+    TRecordingView view;
+    TExercise exercise(view, 9);
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetQuestionsOption(c.Questions);
+    exercise.ChooseMode(1);
+    exercise.btQuestionClick();
+    for (int32_t question = 1; question <= c.Questions; ++question) {
+        Answer(exercise, view, question <= c.Correct ? CorrectAnswer(exercise) : "");
+        exercise.btQuestionClick();
+    }
+    EXPECT_EQ(view.Score, c.Cells);
+    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounding, ScoreGridTest,
+                         ::testing::Values(TScoreCase{8, 1, {"    8", "    1", "    7", "  12%"}},
+                                           TScoreCase{8, 3, {"    8", "    3", "    5", "  38%"}},
+                                           TScoreCase{3, 2, {"    3", "    2", "    1", "  67%"}},
+                                           TScoreCase{8, 8, {"    8", "    8", "    0", " 100%"}},
+                                           TScoreCase{
+                                               10, 0, {"   10", "    0", "   10", "   0%"}}));
+
+}  // namespace
+}  // namespace saltwise

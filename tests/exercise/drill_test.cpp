@@ -1,0 +1,309 @@
+// saltwise-cli drill run on string streams with catalogues written to a
+// temporary folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/commands.h"
+
+namespace saltwise {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two positive ions (H, Na) and two negative ions (Cl, SO4): four compounds.
+const char* const FourAnions =
+    "* M metals\n"
+    "H         hydrogen       +1\n"
+    "Na        sodium         +1\n";
+const char* const FourCations =
+    "* A stem ions\n"
+    "Cl        chlor_ine      -1\n"
+    "* B other ions\n"
+    "SO4       sulfate        -2\n";
+
+// The correct name of each formula shown, and the plain formula of each name.
+const std::map<std::string, std::string> NameOf = {{"HCl", "hydrochloric acid"},
+                                                   {"H\u2082SO\u2084", "sulfuric acid"},
+                                                   {"NaCl", "sodium chloride"},
+                                                   {"Na\u2082SO\u2084", "sodium sulfate"}};
+const std::map<std::string, std::string> FormulaOf = {{"hydrochloric acid", "HCl"},
+                                                      {"sulfuric acid", "H2SO4"},
+                                                      {"sodium chloride", "NaCl"},
+                                                      {"sodium sulfate", "Na2SO4"}};
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "saltwise-drill-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot create a temporary folder";
+        }
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    std::string Path() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+struct TRun {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+TRun Drill(const TArgs& args, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunDrill(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The texts after a prefix at the start of each output line, in order.
+std::vector<std::string> LinesAfter(const std::string& output, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) == 0) {
+            found.push_back(line.substr(prefix.size()));
+        }
+    }
+    return found;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+class DrillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_.Write("anions.txt", FourAnions);
+        folder_.Write("cations.txt", FourCations);
+    }
+    TArgs Args(std::vector<std::string> more) const {
+        TArgs args = {"--dir", folder_.Path()};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(DrillTest, NameModeWithScriptedAnswers) {
+    // A first run with the same seed tells the order of the questions.
+    const TRun probe = Drill(Args({"--seed", "42"}), "\n\n\n\n");
+    ASSERT_EQ(probe.Status, 0) << probe.Err;
+    const std::vector<std::string> shown = LinesAfter(probe.Out, "What is the name of ");
+    ASSERT_EQ(shown.size(), 4u) << probe.Out;
+    for (const std::string& formula : shown) {
+        ASSERT_EQ(NameOf.count(formula), 1u) << formula;
+        EXPECT_EQ(Count(probe.Out, "What is the name of " + formula + "\n"), 1u);
+    }
+
+    // Right, wrong, right with a CR LF line end, right.
+    const std::string input = NameOf.at(shown[0]) + "\n" + "nonsense\n" + NameOf.at(shown[2]) +
+                              "\r\n" + NameOf.at(shown[3]) + "\n";
+    const TRun run = Drill(Args({"--seed", "42", "--mode", "name"}), input);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    const std::string expected = "What is the name of " + shown[0] + "\n" +
+                                 "Your answer: This is correct.\n"
+                                 "Questions    1  Correct    1  False    0  Success 100%\n"
+                                 "What is the name of " +
+                                 shown[1] + "\n" +
+                                 "Your answer: False! Correct is: " + NameOf.at(shown[1]) + "\n" +
+                                 "Questions    2  Correct    1  False    1  Success  50%\n"
+                                 "What is the name of " +
+                                 shown[2] + "\n" +
+                                 "Your answer: This is correct.\n"
+                                 "Questions    3  Correct    2  False    1  Success  67%\n"
+                                 "What is the name of " +
+                                 shown[3] + "\n" +
+                                 "Your answer: This is correct.\n"
+                                 "Questions    4  Correct    3  False    1  Success  75%\n"
+                                 "Exercise terminated...\n";
+    EXPECT_EQ(run.Out, expected);
+}
+
+TEST_F(DrillTest, FormulaModeWithScriptedAnswers) {
+    const TRun probe = Drill(Args({"--mode", "formula", "--seed", "7"}), "\n\n\n\n");
+    ASSERT_EQ(probe.Status, 0) << probe.Err;
+    const std::vector<std::string> shown = LinesAfter(probe.Out, "What is the formula of ");
+    ASSERT_EQ(shown.size(), 4u) << probe.Out;
+
+    const std::string wrong = shown[1] == "sodium chloride" ? "HCl" : "NaCl";
+    const std::string input = FormulaOf.at(shown[0]) + "\n" + wrong + "\n" +
+                              FormulaOf.at(shown[2]) + "\n" + FormulaOf.at(shown[3]) + "\n";
+    const TRun run = Drill(Args({"--mode", "formula", "--seed", "7"}), input);
+    EXPECT_EQ(run.Status, 0);
+    const std::vector<std::string> evals = LinesAfter(run.Out, "Your answer: ");
+    ASSERT_EQ(evals.size(), 4u) << run.Out;
+    EXPECT_EQ(evals[0], "This is correct.");
+    const std::string correction = shown[1] == "sulfuric acid"    ? "H\u2082SO\u2084"
+                                   : shown[1] == "sodium sulfate" ? "Na\u2082SO\u2084"
+                                                                  : FormulaOf.at(shown[1]);
+    EXPECT_EQ(evals[1], "False! Correct is: " + correction);
+    EXPECT_EQ(evals[2], "This is correct.");
+    EXPECT_EQ(evals[3], "This is correct.");
+    EXPECT_EQ(LinesAfter(run.Out, "Questions").back(),
+              "    4  Correct    3  False    1  Success  75%");
+    EXPECT_EQ(LinesAfter(run.Out, "Exercise terminated...").size(), 1u);
+}
+
+TEST_F(DrillTest, EndOfInputEndsWithTheLastScore) {
+    const TRun run = Drill(Args({"--seed", "3"}), "wrong\n");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(Count(run.Out, "What is the name of "), 2u);
+    const std::string ending =
+        "Your answer: \n"
+        "Questions    1  Correct    0  False    1  Success   0%\n";
+    ASSERT_GE(run.Out.size(), ending.size());
+    EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
+    EXPECT_EQ(Count(run.Out, "Exercise terminated..."), 0u);
+}
+
+TEST_F(DrillTest, EndOfInputBeforeAnyAnswer) {
+    const TRun run = Drill(Args({"--seed", "3"}), "");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("What is the name of ", 0), 0u) << run.Out;
+    const std::string ending =
+        "\nYour answer: \n"
+        "Questions    0  Correct    0  False    0  Success   0%\n";
+    ASSERT_GE(run.Out.size(), ending.size());
+    EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
+}
+
+TEST_F(DrillTest, HelpPrintsTheOptions) {
+    const TRun run = Drill({"--help"}, "");
+    EXPECT_EQ(run.Status, 0);
+    for (const char* option : {"--dir", "--mode", "--questions", "--seed"}) {
+        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    }
+}
+
+struct TBadArgsCase {
+    TArgs Args;
+    std::string Message;
+};
+
+void PrintTo(const TBadArgsCase& c, std::ostream* os) {
+    for (const std::string& arg : c.Args) {
+        *os << arg << ' ';
+    }
+}
+
+class DrillBadArgsTest : public ::testing::TestWithParam<TBadArgsCase> {};
+
+TEST_P(DrillBadArgsTest, FailsWithAClearMessage) {
+    const TRun run = Drill(GetParam().Args, "");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err.rfind("saltwise-cli drill: " + GetParam().Message + "\n", 0), 0u) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, DrillBadArgsTest,
+    ::testing::Values(
+        TBadArgsCase{{"--bogus"}, "unknown option '--bogus'"},
+        TBadArgsCase{{"--dir"}, "option '--dir' needs a value"},
+        TBadArgsCase{{"--mode", "Name"}, "--mode: 'Name' is neither name nor formula"},
+        TBadArgsCase{{"--questions", "ten"}, "--questions: \"ten\" is an invalid integer"},
+        TBadArgsCase{{"--questions", "12 "}, "--questions: \"12 \" is an invalid integer"},
+        TBadArgsCase{{"--seed", "-1"}, "--seed: '-1' is not a number from 0 to 4294967295"}));
+
+struct TQuestionsCase {
+    std::string Option;
+    std::size_t Asked;
+};
+
+void PrintTo(const TQuestionsCase& c, std::ostream* os) {
+    *os << "--questions " << c.Option;
+}
+
+class DrillQuestionsTest : public ::testing::TestWithParam<TQuestionsCase> {};
+
+TEST_P(DrillQuestionsTest, AsksAtLeastTenAndAtMostEveryPair) {
+    TempFolder folder;
+    // Four positive and three negative ions: twelve pairs.
+    folder.Write("anions.txt",
+                 "* M\n"
+                 "Na        sodium         +1\n"
+                 "K         potassium      +1\n"
+                 "Li        lithium        +1\n"
+                 "Ag        silver         +1\n");
+    folder.Write("cations.txt",
+                 "* A\n"
+                 "Cl        chlor_ine      -1\n"
+                 "Br        brom_ine       -1\n"
+                 "I         iod_ine        -1\n");
+    const TRun run =
+        Drill({"--dir", folder.Path(), "--questions", GetParam().Option, "--seed", "1"},
+              std::string(20, '\n'));
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(Count(run.Out, "Your answer: "), GetParam().Asked);
+    EXPECT_EQ(Count(run.Out, "Exercise terminated...\n"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, DrillQuestionsTest,
+                         ::testing::Values(TQuestionsCase{"3", 10}, TQuestionsCase{"-5", 10},
+                                           TQuestionsCase{"10", 10}, TQuestionsCase{"11", 11},
+                                           TQuestionsCase{"$B", 11}, TQuestionsCase{"50", 12}));
+
+TEST(DrillLoad, MissingCatalogueFails) {
+    TempFolder folder;
+    const TRun run = Drill({"--dir", folder.Path()}, "");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err.rfind("saltwise-cli: ", 0), 0u) << run.Err;
+    EXPECT_NE(run.Err.find("anions.txt"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("File not found"), std::string::npos) << run.Err;
+}
+
+TEST(DrillLoad, BrokenCatalogueFails) {
+    TempFolder folder;
+    folder.Write("anions.txt", FourAnions);
+    folder.Write("cations.txt", "* A\nCl        chlor_ine\n");
+    const TRun run = Drill({"--dir", folder.Path()}, "");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err.rfind("saltwise-cli: ", 0), 0u) << run.Err;
+    EXPECT_NE(run.Err.find("cations.txt"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("\"\" is an invalid integer"), std::string::npos) << run.Err;
+}
+
+TEST(DrillLoad, EmptyCataloguesLeaveNothingToAsk) {
+    TempFolder folder;
+    folder.Write("anions.txt", "* M\n");
+    folder.Write("cations.txt", FourCations);
+    const TRun run = Drill({"--dir", folder.Path()}, "answer\n");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "No ions to ask: the ion catalogues are empty.\n");
+}
+
+}  // namespace
+}  // namespace saltwise

@@ -1,0 +1,56 @@
+// Small catalogues for the exercise tests, and the steps a learner takes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "exercise/exercise.h"
+#include "recording_view.h"
+
+namespace saltwise::test {
+
+inline TAnion Anion(std::string symbol, std::string name, std::vector<int32_t> charges) {
+    return TAnion{'M', std::move(symbol), std::move(name), std::move(charges)};
+}
+
+inline TCation Cation(char group, std::string symbol, std::string name, int32_t charge,
+                      int32_t maxH = 0) {
+    return TCation{group, std::move(symbol), std::move(name), charge, maxH};
+}
+
+// Five positive and five negative ions: 25 pairs.
+inline TAnions FiveAnions() {
+    return {Anion("Na", "sodium", {1}), Anion("K", "potassium", {1}), Anion("Ca", "calcium", {2}),
+            Anion("Fe", "iron", {2, 3}), Anion("NH4", "ammonium", {1})};
+}
+inline TCations FiveCations() {
+    return {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "O", "ox_ygen", -2),
+            Cation('B', "SO4", "sulfate", -2, 1), Cation('B', "NO3", "nitrate", -1),
+            Cation('B', "OH", "hydroxide", -1)};
+}
+
+// The correct answer of the question on show, as the learner would type it.
+inline std::string CorrectAnswer(const TExercise& exercise) {
+    const TExerciseState& state = exercise.State();
+    return state.iQuestionType == 1 ? state.sName : state.sFormula;
+}
+
+// Types an answer into the answer box of the running mode and presses "Answer".
+inline void Answer(TExercise& exercise, TRecordingView& view, const std::string& answer) {
+    if (exercise.State().iQuestionType == 1) {
+        view.UName = answer;
+    } else {
+        view.UFormula = answer;
+    }
+    exercise.btQuestionClick();
+}
+
+// Chooses a mode and starts an exercise of one question on a catalogue of one pair.
+inline void AskTheOnlyPair(TExercise& exercise, int32_t questionType) {
+    exercise.ChooseMode(questionType);
+    exercise.btQuestionClick();
+}
+
+}  // namespace saltwise::test

@@ -1,0 +1,59 @@
+// A view that keeps every text the exercise writes as a plain string.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exercise/view.h"
+
+namespace saltwise::test {
+
+enum class TFocus { None, Question, UName, UFormula };
+
+struct TMessage {
+    std::string Title;
+    std::string Text;
+    bool operator==(const TMessage&) const = default;
+};
+
+class TRecordingView : public TExerciseView {
+public:
+    std::string QuestionCaption() const override { return Caption; }
+    void SetQuestionCaption(const std::string& caption) override { Caption = caption; }
+    void SetQuestionEnabled(bool enabled) override { Enabled = enabled; }
+    void FocusQuestion() override { Focus = TFocus::Question; }
+
+    void SetFormulaText(const std::string& text) override { Formula = text; }
+    void SetNameText(const std::string& text) override { Name = text; }
+    void SetEvalText(const std::string& text) override { Eval = text; }
+
+    std::string UNameText() const override { return UName; }
+    void SetUNameText(const std::string& text) override { UName = text; }
+    void FocusUName() override { Focus = TFocus::UName; }
+    std::string UFormulaText() const override { return UFormula; }
+    void SetUFormulaText(const std::string& text) override { UFormula = text; }
+    void FocusUFormula() override { Focus = TFocus::UFormula; }
+
+    void SetScoreCell(int32_t row, const std::string& text) override { Score.at(row) = text; }
+    void ShowModeControls(int32_t questionType) override { ShownMode = questionType; }
+    void ShowInformation(const std::string& title, const std::string& text) override {
+        Messages.push_back({title, text});
+    }
+
+    std::string Caption = "never set";
+    bool Enabled = false;
+    TFocus Focus = TFocus::None;
+    std::string Formula;
+    std::string Name;
+    std::string Eval;
+    std::string UName;
+    std::string UFormula;
+    std::array<std::string, 4> Score = {"never set", "never set", "never set", "never set"};
+    int32_t ShownMode = 0;
+    std::vector<TMessage> Messages;
+};
+
+}  // namespace saltwise::test

@@ -1,0 +1,33 @@
+// The command line of saltwise-cli drill.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tools/commands.h"
+
+namespace saltwise {
+
+struct TDrillOptions {
+    std::string Dir;               // --dir: where the catalogues are; empty for the usual lookup
+    int32_t QuestionType = 1;      // --mode: 1 = name (a formula is shown), 2 = formula
+    int32_t Questions = 20;        // --questions, never below 10
+    std::optional<uint32_t> Seed;  // --seed: a fixed seed; none seeds from the clock
+    bool Help = false;             // --help
+};
+
+// The outcome of reading the arguments: the options, or the message of the first
+// argument that is wrong.
+struct TDrillParse {
+    TDrillOptions Options;
+    std::string Error;
+};
+
+// Reads the arguments after "drill".
+TDrillParse ParseDrillOptions(const TArgs& args);
+
+// The text printed for --help.
+std::string DrillUsage();
+
+}  // namespace saltwise

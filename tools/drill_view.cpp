@@ -1,0 +1,75 @@
+#include "tools/drill_view.h"
+
+#include <ostream>
+
+#include "exercise/exercise.h"
+
+namespace saltwise {
+namespace {
+
+constexpr std::array<const char*, 4> ScoreTitles = {"Questions", "Correct", "False", "Success"};
+constexpr int32_t LastScoreRow = 3;
+
+}  // namespace
+
+std::string ScoreLine(const std::array<std::string, 4>& cells) {
+    std::string line;
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        if (row > 0) {
+            line += "  ";
+        }
+        line += ScoreTitles[row];
+        line += cells[row];
+    }
+    return line;
+}
+
+TTerminalView::TTerminalView(std::ostream& out) : out_(out) {}
+
+void TTerminalView::SetEvalText(const std::string& text) {
+    if (!text.empty()) {
+        out_ << text << '\n';
+    }
+}
+
+void TTerminalView::FocusUName() {
+    out_ << "What is the name of " << formula_ << '\n';
+}
+
+void TTerminalView::FocusUFormula() {
+    out_ << "What is the formula of " << name_ << '\n';
+}
+
+void TTerminalView::SetScoreCell(int32_t row, const std::string& text) {
+    if (row < 0 || row > LastScoreRow) {
+        return;
+    }
+    score_[row] = text;
+    if (row == LastScoreRow && !text.empty()) {
+        out_ << ScoreLine(score_) << '\n';
+    }
+}
+
+void TTerminalView::ShowInformation(const std::string&, const std::string& text) {
+    out_ << text << '\n';
+}
+
+void TTerminalView::TypeAnswer(const std::string& answer) {
+    if (questionType_ == 1) {
+        uName_ = answer;
+    } else {
+        uFormula_ = answer;
+    }
+}
+
+void TTerminalView::PrintScore() {
+    if (score_[LastScoreRow].empty()) {
+        out_ << ScoreLine({FormatCount(0, ""), FormatCount(0, ""), FormatCount(0, ""),
+                           FormatCount(0, "%")})
+             << '\n';
+    } else {
+        out_ << ScoreLine(score_) << '\n';
+    }
+}
+
+}  // namespace saltwise
