@@ -1,0 +1,135 @@
+#include "bench/ions.h"
+
+#include <array>
+#include <string_view>
+
+namespace saltwise::bench {
+namespace {
+
+struct TAnionRow {
+    char Group;
+    std::string_view Symbol;
+    std::string_view Name;
+    std::string_view Charges;  // as written in columns 26 to 35
+};
+
+struct TCationRow {
+    char Group;
+    std::string_view Symbol;
+    std::string_view Name;
+    int32_t Charge;
+    int32_t MaxH;
+};
+
+constexpr std::array<TAnionRow, 22> kAnionRows = {{
+    {'M', "Na", "sodium", "+1"},       {'M', "K", "potassium", "+1"},
+    {'M', "Li", "lithium", "+1"},      {'M', "Ag", "silver", "+1"},
+    {'N', "NH4", "ammonium", "+1"},    {'H', "H", "hydrogen", "+1"},
+    {'M', "Mg", "magnesium", "+2"},    {'M', "Ca", "calcium", "+2"},
+    {'M', "Ba", "barium", "+2"},       {'M', "Zn", "zinc", "+2"},
+    {'M', "Cd", "cadmium", "+2"},      {'M', "Cu", "copper", "+1+2"},
+    {'M', "Fe", "iron", "+2+3"},       {'M', "Co", "cobalt", "+2+3"},
+    {'M', "Ni", "nickel", "+2+3"},     {'M', "Mn", "manganese", "+2+3+4+6"},
+    {'M', "Sn", "tin", "+2+4"},        {'M', "Pb", "lead", "+2+4"},
+    {'M', "Hg", "mercury", "+1+2"},    {'M', "Al", "aluminium", "+3"},
+    {'M', "Cr", "chromium", "+2+3+6"}, {'M', "Sr", "strontium", "+2"},
+}};
+
+constexpr std::array<TCationRow, 22> kCationRows = {{
+    {'A', "Cl", "chlor_ine", -1, 0},     {'A', "Br", "brom_ine", -1, 0},
+    {'A', "I", "iod_ine", -1, 0},        {'A', "F", "fluor_ine", -1, 0},
+    {'A', "O", "ox_ygen", -2, 0},        {'A', "S", "sulf_ur", -2, 1},
+    {'A', "N", "nitr_ogen", -3, 0},      {'B', "OH", "hydroxide", -1, 0},
+    {'B', "CN", "cyanide", -1, 0},       {'B', "O2", "peroxide", -2, 0},
+    {'B', "NO3", "nitrate", -1, 0},      {'B', "NO2", "nitrite", -1, 0},
+    {'B', "SO4", "sulfate", -2, 1},      {'B', "SO3", "sulfite", -2, 1},
+    {'B', "CO3", "carbonate", -2, 1},    {'B', "PO4", "phosphate", -3, 2},
+    {'B', "ClO4", "perchlorate", -1, 0}, {'B', "MnO4", "permanganate", -1, 0},
+    {'B', "CrO4", "chromate", -2, 0},    {'B', "P2O7", "diphosphate", -4, 2},
+    {'B', "PHO3", "phosphonate", -2, 1}, {'B', "CH3COO", "acetate", -1, 0},
+}};
+
+std::vector<int32_t> ChargesOf(std::string_view written) {
+    std::vector<int32_t> charges;
+    for (size_t i = 1; i < written.size(); i += 2) {
+        charges.push_back(written[i] - '0');
+    }
+    return charges;
+}
+
+// Appends text and then blanks up to `width` bytes.
+void AppendColumn(std::string& line, std::string_view text, size_t width) {
+    line.append(text);
+    line.append(width - text.size(), ' ');
+}
+
+}  // namespace
+
+TAnions SampleAnions(int32_t count) {
+    TAnions anions;
+    anions.reserve(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const TAnionRow& row = kAnionRows[i % kAnionRows.size()];
+        anions.push_back(
+            {row.Group, std::string(row.Symbol), std::string(row.Name), ChargesOf(row.Charges)});
+    }
+    return anions;
+}
+
+TCations SampleCations(int32_t count) {
+    TCations cations;
+    cations.reserve(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const TCationRow& row = kCationRows[i % kCationRows.size()];
+        cations.push_back(
+            {row.Group, std::string(row.Symbol), std::string(row.Name), row.Charge, row.MaxH});
+    }
+    return cations;
+}
+
+std::string AnionsText(int64_t dataLines) {
+    std::string text;
+    char group = 0;
+    text.reserve(dataLines * 36);
+    for (int64_t i = 0; i < dataLines; ++i) {
+        const TAnionRow& row = kAnionRows[i % kAnionRows.size()];
+        if (i == 0 || row.Group != group) {
+            group = row.Group;
+            text += "* ";
+            text += group;
+            text += " positive ions\n";
+        }
+        AppendColumn(text, row.Symbol, 10);
+        AppendColumn(text, row.Name, 15);
+        text += row.Charges;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string CationsText(int64_t dataLines) {
+    std::string text;
+    char group = 0;
+    text.reserve(dataLines * 32);
+    for (int64_t i = 0; i < dataLines; ++i) {
+        const TCationRow& row = kCationRows[i % kCationRows.size()];
+        if (i == 0 || row.Group != group) {
+            group = row.Group;
+            text += "* ";
+            text += group;
+            text += " negative ions\n";
+        }
+        AppendColumn(text, row.Symbol, 10);
+        AppendColumn(text, row.Name, 15);
+        text += '-';
+        text += static_cast<char>('0' - row.Charge);
+        if (row.MaxH != 0) {
+            text += "   ";
+            text += static_cast<char>('0' + row.MaxH);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace saltwise::bench

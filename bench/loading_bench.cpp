@@ -1,0 +1,162 @@
+// Loading: both catalogues of a million data lines each, loaded by LoadAnions
+// and LoadCations, against reading the same file into memory and counting its
+// lines.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "bench/figures.h"
+#include "bench/ions.h"
+#include "catalogue/catalogue.h"
+
+namespace saltwise::bench {
+namespace {
+
+constexpr int64_t kDataLines = 1'000'000;
+constexpr int kRepetitions = 5;
+
+// A folder of its own under the system's temporary folder, removed with its
+// contents at the end.
+class TTempFolder {
+public:
+    TTempFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("saltwise-bench-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~TTempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+
+    // Writes a file into the folder and returns its path.
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path file = path_ / name;
+        std::ofstream out(file, std::ios::binary);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            throw std::runtime_error("cannot write " + file.string());
+        }
+        return file.string();
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The baseline: the whole file read into memory, and its lines counted.
+int64_t ReadAndCountLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return std::count(bytes.begin(), bytes.end(), '\n');
+}
+
+// Times each call of `load` alone (not the freeing of its result); `expected`
+// is the number of entries (or lines) its result must hold.
+template <typename Load>
+void TimeLoad(benchmark::State& state, Load load, int64_t expected) {
+    double totalNs = 0;
+    try {
+        for (auto _ : state) {
+            const TStopwatch watch;
+            const auto result = load();
+            const double ns = watch.ElapsedNs();
+            benchmark::DoNotOptimize(result);
+            state.SetIterationTime(ns / 1e9);
+            totalNs += ns;
+            int64_t size = 0;
+            if constexpr (std::is_integral_v<std::decay_t<decltype(result)>>) {
+                size = result;
+            } else {
+                size = static_cast<int64_t>(result.size());
+            }
+            if (size != expected) {
+                state.SkipWithError(
+                    ("read " + std::to_string(size) + " instead of " + std::to_string(expected))
+                        .c_str());
+                break;
+            }
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+    SetNsPerOp(state, totalNs, 1);
+}
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> run) {
+    benchmark::RegisterBenchmark(name.c_str(), run)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+}
+
+}  // namespace
+}  // namespace saltwise::bench
+
+int main(int argc, char** argv) {
+    using namespace saltwise;
+    using namespace saltwise::bench;
+    const TTempFolder folder;
+    const std::string anionsText = AnionsText(kDataLines);
+    const std::string cationsText = CationsText(kDataLines);
+    const int64_t anionsLines = std::count(anionsText.begin(), anionsText.end(), '\n');
+    const int64_t cationsLines = std::count(cationsText.begin(), cationsText.end(), '\n');
+    const std::string anions = folder.Write("anions.txt", anionsText);
+    const std::string cations = folder.Write("cations.txt", cationsText);
+    std::cout << "Catalogues of " << kDataLines << " data lines: anions.txt "
+              << anionsText.size() / 1e6 << " MB, cations.txt " << cationsText.size() / 1e6
+              << " MB, in " << std::filesystem::path(anions).parent_path().string() << "\n";
+
+    Register("read+count anions.txt", [&](benchmark::State& state) {
+        TimeLoad(
+            state, [&] { return ReadAndCountLines(anions); }, anionsLines);
+    });
+    Register("LoadAnions", [&](benchmark::State& state) {
+        TimeLoad(
+            state, [&] { return LoadAnions(anions); }, kDataLines);
+    });
+    Register("read+count cations.txt", [&](benchmark::State& state) {
+        TimeLoad(
+            state, [&] { return ReadAndCountLines(cations); }, cationsLines);
+    });
+    Register("LoadCations", [&](benchmark::State& state) {
+        TimeLoad(
+            state, [&] { return LoadCations(cations); }, kDataLines);
+    });
+
+    TFigureReporter reporter;
+    if (!RunBenchmarks(argc, argv, reporter)) {
+        return 2;
+    }
+    try {
+        const auto row = [&](const std::string& what, const std::string& load,
+                             const std::string& baseline) {
+            const double loadNs = reporter.NsPerOp(load);
+            const double baselineNs = reporter.NsPerOp(baseline);
+            return TRatioRow{what, loadNs / baselineNs, 3.0, FormatFigures(loadNs, baselineNs)};
+        };
+        const bool met = PrintRatios(
+            std::cout, "Loading 1,000,000 data lines, against reading the file and counting lines",
+            {row("LoadAnions / read + count lines", "LoadAnions", "read+count anions.txt"),
+             row("LoadCations / read + count lines", "LoadCations", "read+count cations.txt")});
+        return met ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "loading benchmark: " << error.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,43 @@
+// A view that shows nothing: it keeps only the caption, which the cycle reads
+// back, and whether the button is enabled, and answers every question with an
+// empty text (a false answer, which takes the longer road of the evaluation).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "exercise/view.h"
+
+namespace saltwise::bench {
+
+class TNullView final : public TExerciseView {
+public:
+    std::string QuestionCaption() const override { return caption_; }
+    void SetQuestionCaption(const std::string& caption) override { caption_ = caption; }
+    void SetQuestionEnabled(bool enabled) override { enabled_ = enabled; }
+    void FocusQuestion() override {}
+
+    void SetFormulaText(const std::string&) override {}
+    void SetNameText(const std::string&) override {}
+    void SetEvalText(const std::string&) override {}
+
+    std::string UNameText() const override { return {}; }
+    void SetUNameText(const std::string&) override {}
+    void FocusUName() override {}
+    std::string UFormulaText() const override { return {}; }
+    void SetUFormulaText(const std::string&) override {}
+    void FocusUFormula() override {}
+
+    void SetScoreCell(int32_t, const std::string&) override {}
+    void ShowModeControls(int32_t) override {}
+    void ShowInformation(const std::string&, const std::string&) override {}
+
+    // Whether the question button is enabled.
+    bool QuestionEnabled() const { return enabled_; }
+
+private:
+    std::string caption_;
+    bool enabled_ = false;
+};
+
+}  // namespace saltwise::bench

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build-bench/ (Release) and runs them all: loading,
+# drawing, the engine and program start. Prints every ratio beside its target
+# and ends with a summary of them. Exit status 0 when every target is met, 1
+# when one is missed, 2 when a benchmark could not be built or run.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/deps.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" || exit 2
+build="$root/build-bench"
+output="$(mktemp)"
+trap 'rm -f "$output"' EXIT
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSALTWISE_BENCH=ON \
+    -DSALTWISE_TESTS=OFF >/dev/null &&
+    cmake --build "$build" -j "$(jobs)" --target saltwise-bench-loading saltwise-bench-drawing \
+        saltwise-bench-engine saltwise-bench-launch saltwise-start-probe \
+        empty-window-start-probe || { echo "benchmark build failed"; exit 2; }
+
+echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- |
+    sed 's/^ *//'), $(awk '/MemTotal/ { printf "%.1f GB", $2 / 1048576 }' /proc/meminfo) memory"
+
+failed=0
+for benchmark in loading drawing engine; do
+    echo
+    echo "=== $benchmark ==="
+    "$build/bench/saltwise-bench-$benchmark" 2>&1 | tee -a "$output"
+    [ "${PIPESTATUS[0]}" -ge 2 ] && failed=1
+done
+echo
+echo "=== program start ==="
+"$root/bench/measure-start.sh" "$build" "$root/data" 15 | tee -a "$output"
+[ "${PIPESTATUS[0]}" -ne 0 ] && failed=1
+
+echo
+echo "=== summary ==="
+grep -E '(PASS|MISS|\(no target\))$' "$output"
+if [ "$failed" -ne 0 ]; then
+    echo "A benchmark failed to run."
+    exit 2
+fi
+if grep -qE 'MISS$' "$output"; then
+    exit 1
+fi
+exit 0
