@@ -21,6 +21,13 @@ ensure_packages() {
 # What building the program and its tests needs.
 BUILD_PACKAGES=(cmake make g++ libgtest-dev qt6-base-dev)
 
+# What the installation tests and packaging/build-deb.sh need: the validators
+# of desktop entries and AppStream metainfo, and dpkg-shlibdeps for CPack.
+PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
+
+# What bench/run-benchmarks.sh needs beyond the build: Google Benchmark.
+BENCH_PACKAGES=(libbenchmark-dev)
+
 jobs() {
     nproc 2>/dev/null || echo 2
 }

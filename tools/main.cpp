@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "tools/catalogue_folder.h"
 #include "tools/commands.h"
 
 namespace {
@@ -15,6 +16,15 @@ constexpr const char* kUsage =
     "  drill    run an exercise on the terminal\n"
     "\n"
     "Run 'saltwise-cli COMMAND --help' for the options of a command.\n";
+
+// The usage text followed by where the commands look for the catalogues.
+void PrintUsage(std::ostream& out) {
+    out << kUsage << "\n"
+        << "The commands read anions.txt and cations.txt from the folder given by\n"
+           "--dir DIR; without it, from the current folder when it holds either file,\n"
+           "else from the installed data folder "
+        << saltwise::InstalledDataFolder() << ".\n";
+}
 
 }  // namespace
 
@@ -31,13 +41,15 @@ int main(int argc, char** argv) {
         return saltwise::RunDrill(args, std::cin, std::cout, std::cerr);
     }
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << kUsage;
+        PrintUsage(std::cout);
         return 0;
     }
     if (command.empty()) {
-        std::cerr << "saltwise-cli: no command given\n\n" << kUsage;
+        std::cerr << "saltwise-cli: no command given\n\n";
+        PrintUsage(std::cerr);
     } else {
-        std::cerr << "saltwise-cli: unknown command '" << command << "'\n\n" << kUsage;
+        std::cerr << "saltwise-cli: unknown command '" << command << "'\n\n";
+        PrintUsage(std::cerr);
     }
     return 2;
 }

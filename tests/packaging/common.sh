@@ -1,0 +1,106 @@
+# Helpers shared by the installation checks; sourced, not run.
+
+app_id=org.saltwise.Saltwise
+data_files=(anions.txt cations.txt readme.txt)
+
+# A command that fails outside a check still says where.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Skips the test (ctest SKIP_RETURN_CODE 77) when a tool is not installed.
+need_tool() {
+    command -v "$1" >/dev/null || {
+        echo "SKIP: $1 is not installed (Debian package $2)"
+        exit 77
+    }
+}
+
+# Prints, one a line, the files every installation holds relative to its
+# prefix, apart from the data files; with_qt=1 adds the window.
+expected_files() {
+    local with_qt=$1
+    echo bin/saltwise-cli
+    [ "$with_qt" = 1 ] && echo bin/saltwise
+    echo "share/applications/$app_id.desktop"
+    echo "share/metainfo/$app_id.metainfo.xml"
+    echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+    echo "share/icons/hicolor/128x128/apps/$app_id.png"
+    echo "share/icons/hicolor/256x256/apps/$app_id.png"
+}
+
+# Prints the data files the source tree ships (data/ fills in over time); the
+# installation must hold each of them under share/saltwise.
+shipped_data_files() {
+    local source_dir=$1 file
+    for file in "${data_files[@]}"; do
+        if [ -f "$source_dir/data/$file" ]; then
+            echo "share/saltwise/$file"
+        else
+            echo "NOTE: data/$file is not in the source tree; not checked" >&2
+        fi
+    done
+}
+
+# Prints the value of key in the [Desktop Entry] group of a desktop file.
+desktop_value() {
+    sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1"
+}
+
+# Fails unless the desktop entry starts saltwise in data_folder, with the
+# program's icon and the categories Education and Chemistry.
+check_desktop_entry() {
+    local file=$1 data_folder=$2
+    [ "$(desktop_value "$file" Exec)" = saltwise ] || fail "$file: Exec is not saltwise"
+    [ "$(desktop_value "$file" Path)" = "$data_folder" ] ||
+        fail "$file: Path is '$(desktop_value "$file" Path)', not '$data_folder'"
+    [ "$(desktop_value "$file" Icon)" = "$app_id" ] || fail "$file: Icon is not $app_id"
+    [ "$(desktop_value "$file" Name)" = Saltwise ] || fail "$file: Name is not Saltwise"
+    [ "$(desktop_value "$file" Terminal)" = false ] || fail "$file: Terminal is not false"
+    local categories
+    categories=";$(desktop_value "$file" Categories)"
+    [[ $categories == *";Education;"* ]] || fail "$file: Categories lack Education"
+    [[ $categories == *";Chemistry;"* ]] || fail "$file: Categories lack Chemistry"
+}
+
+# Fails unless the PNG file is size x size pixels.
+check_png_size() {
+    local file=$1 size=$2 header
+    header=$(od -An -tx1 -j12 -N12 "$file" | tr -d ' \n')
+    [ "${header:0:8}" = 49484452 ] || fail "$file is not a PNG image"
+    [ $((16#${header:8:8})) = "$size" ] && [ $((16#${header:16:8})) = "$size" ] ||
+        fail "$file is not ${size}x$size"
+}
+
+# Fails unless the tree under prefix holds exactly the files of an
+# installation: the expected files, the shipped data files (identical to the
+# source's), nothing else; the programs executable, the icons of their sizes.
+check_tree() {
+    local prefix=$1 source_dir=$2 with_qt=$3 file
+    local wanted
+    wanted=$({ expected_files "$with_qt"; shipped_data_files "$source_dir"; } | sort)
+    for file in $wanted; do
+        [ -f "$prefix/$file" ] || fail "the installation lacks $file"
+    done
+    local found
+    found=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+    local extra
+    extra=$(comm -13 <(echo "$wanted") <(echo "$found"))
+    [ -z "$extra" ] || fail "the installation holds unexpected files: $extra"
+    for file in bin/saltwise-cli bin/saltwise; do
+        [ "$file" = bin/saltwise ] && [ "$with_qt" != 1 ] && continue
+        [ -x "$prefix/$file" ] || fail "$file is not executable"
+    done
+    for file in "${data_files[@]}"; do
+        [ -f "$source_dir/data/$file" ] || continue
+        cmp -s "$source_dir/data/$file" "$prefix/share/saltwise/$file" ||
+            fail "share/saltwise/$file differs from data/$file"
+    done
+    check_png_size "$prefix/share/icons/hicolor/128x128/apps/$app_id.png" 128
+    check_png_size "$prefix/share/icons/hicolor/256x256/apps/$app_id.png" 256
+    grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ||
+        fail "the scalable icon is not an SVG image"
+}
