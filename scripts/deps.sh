@@ -28,6 +28,9 @@ PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
 # What bench/run-benchmarks.sh needs beyond the build: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
 
+# What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 jobs() {
     nproc 2>/dev/null || echo 2
 }

@@ -1,0 +1,44 @@
+// Properties of every catalogue the loaders return, whatever bytes they read.
+#pragma once
+
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "fuzz/checks.h"
+
+namespace saltwise::fuzz {
+
+// Symbol (columns 1-10) and Name (11-25): trimmed, within their columns, one line.
+inline void CheckTexts(const std::string& symbol, const std::string& name) {
+    Require(IsTrimmed(symbol), "Symbol begins or ends with a byte of 0 to 32");
+    Require(IsTrimmed(name), "Name begins or ends with a byte of 0 to 32");
+    Require(symbol.size() <= 10, "Symbol longer than its 10 columns");
+    Require(name.size() <= 15, "Name longer than its 15 columns");
+    Require(HoldsNoLineEnd(symbol) && HoldsNoLineEnd(name), "a text holds a line end or Ctrl-Z");
+}
+
+// Every charge is cut from a piece of at most two bytes: -9 ("-9") to 99 ("99").
+inline bool IsTwoByteNumber(int32_t value) {
+    return value >= -9 && value <= 99;
+}
+
+inline void CheckAnions(const TAnions& anions) {
+    for (const TAnion& anion : anions) {
+        CheckTexts(anion.Symbol, anion.Name);
+        Require(!anion.Charges.empty() && anion.Charges.size() <= 5,
+                "TAnion without 1 to 5 charges");
+        for (const int32_t charge : anion.Charges) {
+            Require(IsTwoByteNumber(charge), "charge outside what two bytes can write");
+        }
+    }
+}
+
+inline void CheckCations(const TCations& cations) {
+    for (const TCation& cation : cations) {
+        CheckTexts(cation.Symbol, cation.Name);
+        Require(IsTwoByteNumber(cation.Charge), "Charge outside what two bytes can write");
+        Require(cation.MaxH >= 0 && cation.MaxH <= 9, "MaxH is not the one digit of column 31");
+    }
+}
+
+}  // namespace saltwise::fuzz

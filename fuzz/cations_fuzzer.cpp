@@ -1,0 +1,26 @@
+// The negative-ion loader on arbitrary bytes.
+#include <cstddef>
+#include <cstdint>
+
+#include "catalogue/catalogue.h"
+#include "fuzz/catalogue_checks.h"
+#include "fuzz/loader_fuzzing.h"
+
+namespace {
+
+bool SameCation(const saltwise::TCation& a, const saltwise::TCation& b) {
+    return a.Group == b.Group && a.Symbol == b.Symbol && a.Name == b.Name && a.Charge == b.Charge &&
+           a.MaxH == b.MaxH;
+}
+
+saltwise::TCations Parse(std::string_view bytes) {
+    return saltwise::ParseCations(bytes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    saltwise::fuzz::FuzzLoader<saltwise::TCations>(data, size, Parse, saltwise::fuzz::CheckCations,
+                                                   SameCation);
+    return 0;
+}

@@ -1,0 +1,259 @@
+// Whole exercises on catalogues parsed from fuzz bytes: mode switches, changes
+// of the setting, right, wrong and arbitrary answers, run to the end or
+// abandoned. After every step the screen must show what the cycle promises:
+// no pair twice in one exercise, the evaluation and score of each answer, and
+// the end message after exactly min(setting, pairs) questions.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/errors.h"
+#include "exercise/exercise.h"
+#include "fuzz/catalogue_checks.h"
+#include "fuzz/checks.h"
+#include "fuzz/recording_view.h"
+#include "nomenclature/nomenclature.h"
+
+namespace {
+
+using saltwise::fuzz::Require;
+using saltwise::fuzz::TFocus;
+
+constexpr int MaxPresses = 800;  // keeps one input's run short
+constexpr int MaxCatalogueBytes = 2048;
+
+template <typename TList, typename TParse>
+TList ParseOrEmpty(TParse parse, const std::string& bytes) {
+    try {
+        return parse(bytes);
+    } catch (const saltwise::TCatalogueError&) {
+        return {};  // the window goes on with an empty catalogue
+    }
+}
+
+std::string Cell(int64_t value, const std::string& suffix) {
+    std::string text = std::to_string(value) + suffix;
+    if (text.size() < 5) {
+        text.insert(0, 5 - text.size(), ' ');
+    }
+    return text;
+}
+
+// Drives the cycle and keeps what the screen must show.
+class TDriver {
+public:
+    TDriver(saltwise::TAnions anions, saltwise::TCations cations, uint32_t seed)
+        : exercise_(view_, seed),
+          pairs_(static_cast<int64_t>(anions.size()) * static_cast<int64_t>(cations.size())),
+          empty_(anions.empty() || cations.empty()),
+          anionCount_(anions.size()),
+          cationCount_(cations.size()) {
+        exercise_.SetCatalogues(std::move(anions), std::move(cations));
+    }
+
+    void ChooseMode(int32_t mode) {
+        exercise_.ChooseMode(mode);
+        mode_ = mode;
+        Require(view_.Caption == "Start" && view_.Enabled, "a mode switch leaves no enabled Start");
+        Require(view_.ShownMode == mode, "a mode switch shows the controls of another mode");
+        Require(view_.Eval.empty(), "a mode switch keeps the evaluation line");
+        Require(mode == 1 ? view_.Formula.empty() && view_.UName.empty()
+                          : view_.Name.empty() && view_.UFormula.empty(),
+                "a mode switch keeps the texts of its mode");
+        for (const std::string& cell : view_.Cells) {
+            Require(cell.empty(), "a mode switch keeps the score");
+        }
+    }
+
+    void SetOption(int32_t option) {
+        option_ = option;
+        exercise_.SetQuestionsOption(option);
+    }
+
+    // One press of the button, typing `answer` first when an answer is due.
+    // Returns false when the button cannot be pressed.
+    bool Press(const std::string& answer) {
+        if (!view_.Enabled || presses_ >= MaxPresses) {
+            return false;
+        }
+        ++presses_;
+        const std::string caption = view_.Caption;
+        if (caption == "Start") {
+            Start();
+        } else if (caption == "Question") {
+            Ask();
+        } else {
+            Require(caption == "Answer", "the caption is none of Start, Question, Answer");
+            Evaluate(answer);
+        }
+        return true;
+    }
+
+    // The answer the cycle takes as right for the question shown.
+    std::string RightAnswer() const {
+        return mode_ == 1 ? exercise_.State().sName : exercise_.State().sFormula;
+    }
+
+private:
+    void Start() {
+        const size_t messages = view_.Messages.size();
+        if (empty_) {
+            exercise_.btQuestionClick();
+            Require(
+                view_.Messages.size() == messages + 1 &&
+                    view_.Messages.back().first == "Ionic compounds" &&
+                    view_.Messages.back().second == "No ions to ask: the ion catalogues are empty.",
+                "Start on an empty catalogue without its message");
+            Require(view_.Caption == "Start" && view_.Enabled, "an empty catalogue leaves Start");
+            return;
+        }
+        total_ = std::min<int64_t>(option_, pairs_);
+        asked_ = 0;
+        correct_ = 0;
+        done_.clear();
+        Ask();
+    }
+
+    void Ask() {
+        const size_t messages = view_.Messages.size();
+        exercise_.btQuestionClick();
+        const saltwise::TExerciseState& state = exercise_.State();
+        ++asked_;
+        Require(state.iQuestion == asked_, "iQuestion does not count the questions asked");
+        Require(state.iAnion >= 0 && static_cast<size_t>(state.iAnion) < anionCount_ &&
+                    state.iCation >= 0 && static_cast<size_t>(state.iCation) < cationCount_,
+                "a drawn index outside its catalogue");
+        Require(done_.insert({state.iAnion, state.iCation}).second,
+                "a pair asked twice in one exercise");
+        Require(state.aDone.size() == done_.size(), "aDone does not hold the pairs asked");
+        Require(view_.Caption == "Answer" && view_.Eval.empty(), "a question not shown as asked");
+        Require(view_.Messages.size() == messages, "a message while asking");
+        if (mode_ == 1) {
+            Require(view_.Formula == saltwise::SubscriptFormula(state.sFormula),
+                    "mode 1 does not show the formula with subscripts");
+            Require(view_.UName.empty() && view_.Focus == TFocus::UName,
+                    "mode 1 answer box not emptied and focused");
+        } else {
+            const std::string alternate = saltwise::AlternateName(state.sName);
+            Require(view_.Name == state.sName ||
+                        (view_.Name == alternate && alternate.find('(') == std::string::npos),
+                    "mode 2 shows neither the name nor an alternate without \"(\"");
+            Require(view_.UFormula.empty() && view_.Focus == TFocus::UFormula,
+                    "mode 2 answer box not emptied and focused");
+        }
+    }
+
+    void Evaluate(const std::string& answer) {
+        const saltwise::TExerciseState& state = exercise_.State();
+        const std::string name = state.sName;
+        const std::string formula = state.sFormula;
+        bool right = false;
+        if (mode_ == 1) {
+            view_.UName = answer;
+            right = answer == name || answer == saltwise::AlternateName(name);
+        } else {
+            view_.UFormula = answer;
+            right = answer == formula;
+        }
+        const size_t messages = view_.Messages.size();
+        exercise_.btQuestionClick();
+        correct_ += right ? 1 : 0;
+
+        const std::string correction = mode_ == 1 ? name : saltwise::SubscriptFormula(formula);
+        Require(view_.Eval == (right ? "This is correct." : "False! Correct is: " + correction),
+                "the evaluation line does not judge the answer");
+        if (mode_ != 1) {
+            Require(view_.UFormula == saltwise::SubscriptFormula(answer),
+                    "the typed formula is not shown back with subscripts");
+        }
+        const int64_t percent =
+            std::llround(std::nearbyint(static_cast<double>(correct_) * 100.0 / asked_));
+        Require(view_.Cells[0] == Cell(asked_, "") && view_.Cells[1] == Cell(correct_, "") &&
+                    view_.Cells[2] == Cell(asked_ - correct_, "") &&
+                    view_.Cells[3] == Cell(percent, "%"),
+                "the score cells do not show the count");
+        if (asked_ < total_) {
+            Require(view_.Caption == "Question" && view_.Enabled && view_.Focus == TFocus::Question,
+                    "questions are left but the button does not offer the next");
+            Require(view_.Messages.size() == messages, "an end message before the last question");
+        } else {
+            Require(view_.Messages.size() == messages + 1 &&
+                        view_.Messages.back().first == "Ionic compounds" &&
+                        view_.Messages.back().second == "Exercise terminated...",
+                    "no end message after min(setting, pairs) questions");
+            Require(!view_.Enabled && view_.Caption == "Answer",
+                    "the button is not left disabled with Answer at the end");
+        }
+    }
+
+    saltwise::fuzz::TRecordingView view_;
+    saltwise::TExercise exercise_;
+    const int64_t pairs_;
+    const bool empty_;
+    const size_t anionCount_;
+    const size_t cationCount_;
+    int32_t mode_ = 1;
+    int32_t option_ = 20;
+    int64_t total_ = 0;
+    int64_t asked_ = 0;
+    int64_t correct_ = 0;
+    std::set<std::pair<int32_t, int32_t>> done_;
+    int presses_ = 0;
+};
+
+int32_t DrawOption(FuzzedDataProvider& input) {
+    return input.ConsumeBool() ? input.ConsumeIntegralInRange<int32_t>(1, 40)
+                               : input.ConsumeIntegralInRange<int32_t>(1, INT32_MAX);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string anionBytes = input.ConsumeRandomLengthString(MaxCatalogueBytes);
+    const std::string cationBytes = input.ConsumeRandomLengthString(MaxCatalogueBytes);
+    saltwise::TAnions anions = ParseOrEmpty<saltwise::TAnions>(
+        [](const std::string& bytes) { return saltwise::ParseAnions(bytes); }, anionBytes);
+    saltwise::TCations cations = ParseOrEmpty<saltwise::TCations>(
+        [](const std::string& bytes) { return saltwise::ParseCations(bytes); }, cationBytes);
+    saltwise::fuzz::CheckAnions(anions);
+    saltwise::fuzz::CheckCations(cations);
+
+    TDriver driver(std::move(anions), std::move(cations), input.ConsumeIntegral<uint32_t>());
+    driver.SetOption(DrawOption(input));
+    driver.ChooseMode(1);
+    while (input.remaining_bytes() > 0) {
+        switch (input.ConsumeIntegralInRange(0, 6)) {
+            case 0:
+                driver.ChooseMode(1);
+                break;
+            case 1:
+                driver.ChooseMode(2);
+                break;
+            case 2:
+                driver.SetOption(DrawOption(input));
+                break;
+            case 3:
+                driver.Press(driver.RightAnswer());
+                break;
+            case 4:
+                driver.Press(input.ConsumeRandomLengthString(24));
+                break;
+            case 5:
+                driver.Press(driver.RightAnswer() + " ");
+                break;
+            default:  // runs the exercise to its end with right answers
+                while (driver.Press(driver.RightAnswer())) {
+                }
+                break;
+        }
+    }
+    return 0;
+}

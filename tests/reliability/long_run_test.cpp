@@ -1,0 +1,112 @@
+// An exercise over every pair of a 300 x 300 catalogue: 90,000 questions,
+// answered right and wrong by turns, to its end message.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
+#include "catalogue/catalogue.h"
+#include "exercise/exercise.h"
+#include "tests/reliability/recording_view.h"
+
+namespace saltwise {
+namespace {
+
+constexpr int32_t Ions = 300;
+constexpr int32_t Pairs = Ions * Ions;
+
+// Three lower-case letters for 0 to 17575: "aaa", "aab", ...
+std::string Letters(int32_t index) {
+    std::string letters(3, 'a');
+    for (int i = 2; i >= 0; --i, index /= 26) {
+        letters[static_cast<size_t>(i)] = static_cast<char>('a' + index % 26);
+    }
+    return letters;
+}
+
+std::string Column(const std::string& text, size_t width) {
+    return text + std::string(width - text.size(), ' ');
+}
+
+// Positive ions with one or two charges; negative ions of charge -1 to -3,
+// some with hydrogens, some named by stem.
+std::string AnionCatalogue() {
+    std::string text = "* M Metals\n";
+    for (int32_t i = 0; i < Ions; ++i) {
+        text += Column("M" + Letters(i), 10) + Column("metal" + Letters(i), 15) +
+                (i % 2 == 0 ? "+1" : "+2+3") + "\n";
+    }
+    return text;
+}
+
+std::string CationCatalogue() {
+    std::string text;
+    for (int32_t i = 0; i < Ions; ++i) {
+        if (i % 100 == 0) {
+            text += i == 0 ? "* A\n" : "* B\n";
+        }
+        const int32_t charge = 1 + i % 3;
+        const int32_t maxH = charge - 1;
+        text += Column("X" + Letters(i), 10) + Column("non_" + Letters(i), 15) + "-" +
+                std::to_string(charge) + (maxH > 0 ? "   " + std::to_string(maxH) : "") + "\n";
+    }
+    return text;
+}
+
+class LongRun : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
+    const int32_t mode = GetParam();
+    TAnions anions = ParseAnions(AnionCatalogue());
+    TCations cations = ParseCations(CationCatalogue());
+    ASSERT_EQ(anions.size(), static_cast<size_t>(Ions));
+    ASSERT_EQ(cations.size(), static_cast<size_t>(Ions));
+
+    testing::TRecordingView view;
+    TExercise exercise(view, 20240601);
+    exercise.SetCatalogues(std::move(anions), std::move(cations));
+    exercise.SetQuestionsOption(Pairs + 10'000);
+    exercise.ChooseMode(mode);
+
+    std::unordered_set<int64_t> asked;
+    int32_t repeated = 0;
+    int32_t misjudged = 0;
+    int32_t endedEarly = 0;
+    for (int32_t question = 1; question <= Pairs; ++question) {
+        exercise.btQuestionClick();  // Start, then Question
+        const TExerciseState& state = exercise.State();
+        repeated += asked.insert(int64_t{state.iAnion} * Ions + state.iCation).second ? 0 : 1;
+        const bool right = question % 2 == 1;
+        const std::string answer = mode == 1 ? state.sName : state.sFormula;
+        if (mode == 1) {
+            view.UName = right ? answer : answer + "?";
+        } else {
+            view.UFormula = right ? answer : answer + "?";
+        }
+        exercise.btQuestionClick();  // Answer
+        misjudged += (view.Eval == "This is correct.") == right ? 0 : 1;
+        endedEarly += question < Pairs && !view.Messages.empty() ? 1 : 0;
+    }
+
+    EXPECT_EQ(repeated, 0);
+    EXPECT_EQ(misjudged, 0);
+    EXPECT_EQ(endedEarly, 0);
+    EXPECT_EQ(asked.size(), static_cast<size_t>(Pairs));
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].first, "Ionic compounds");
+    EXPECT_EQ(view.Messages[0].second, "Exercise terminated...");
+    EXPECT_FALSE(view.Enabled);
+    EXPECT_EQ(view.Caption, "Answer");
+    EXPECT_EQ(view.Cells[0], "90000");
+    EXPECT_EQ(view.Cells[1], "45000");
+    EXPECT_EQ(view.Cells[2], "45000");
+    EXPECT_EQ(view.Cells[3], "  50%");
+    EXPECT_EQ(exercise.State().aDone.size(), static_cast<size_t>(Pairs));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, LongRun, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? "Name" : "Formula"; });
+
+}  // namespace
+}  // namespace saltwise
