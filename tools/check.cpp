@@ -1,12 +1,181 @@
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "catalogue/catalogue.h"
+#include "catalogue/errors.h"
+#include "tools/catalogue_folder.h"
+#include "tools/check_rules.h"
+#include "tools/cli_options.h"
 #include "tools/commands.h"
 
 namespace saltwise {
 
-int RunCheck(const TArgs&, std::ostream&, std::ostream& err) {
-    err << "saltwise-cli check: not available yet\n";
-    return 2;
+namespace {
+
+constexpr std::string_view kCheckHelp =
+    "Usage: saltwise-cli check [--dir DIR]\n"
+    "\n"
+    "Reads anions.txt and cations.txt as the program does and reports every\n"
+    "line it cannot read and every rule a catalogue breaks, one finding a line:\n"
+    "  file:line: error: message\n"
+    "  file:line: warning: message\n"
+    "errors first, each kind in file and line order, then a summary line.\n"
+    "Errors are lines the program cannot read, and entries that give wrong\n"
+    "compounds: a charge of 0 or of the wrong sign, a charge above 6 for an ion\n"
+    "with several charges, a hydrogen count other than 0, 1 or 2 or one that\n"
+    "cancels the charge, a hydrogen count in group A, a Symbol or Name cut by\n"
+    "its columns, an empty Symbol or Name, H Hg O N S OH CN O2 in another\n"
+    "spelling, the same ion listed twice, and a catalogue without ions.\n"
+    "Warnings are things that are allowed but likely mistakes, such as text in\n"
+    "columns that are not read.\n"
+    "\n"
+    "Options:\n"
+    "  --dir DIR  read the catalogues from DIR; without it they are read from\n"
+    "             the current folder when it holds them, else from the installed\n"
+    "             data folder\n"
+    "  --help     show this text\n"
+    "\n"
+    "Exit status: 0 when no error was found (warnings allowed), 1 when a rule is\n"
+    "broken, 2 when a file cannot be read: it is missing, or has a line that the\n"
+    "program cannot read.\n";
+
+// One checked catalogue file.
+struct TCheckedFile {
+    std::string Path;
+    TFileReport Report;
+};
+
+bool HasErrorOnLine(const TFileReport& report, int64_t line) {
+    return std::any_of(report.Findings.begin(), report.Findings.end(), [&](const TFinding& f) {
+        return f.Severity == TSeverity::Error && f.Line == line;
+    });
+}
+
+// Loads the file through the program's own loader first, so that a missing or
+// unreadable file is reported with the loader's message; then checks its text.
+template <typename Load, typename Check>
+TCheckedFile CheckFile(const std::string& path, Load load, Check check) {
+    TCheckedFile checked{path, {}};
+    std::optional<TFinding> loadFailure;
+    try {
+        load(path);
+    } catch (const TInOutError& error) {
+        checked.Report.Findings.push_back({TSeverity::Error, 0, error.what()});
+        checked.Report.Unreadable = true;
+        return checked;
+    } catch (const TCatalogueError& error) {
+        loadFailure = TFinding{TSeverity::Error, error.LineNumber(), error.what()};
+    } catch (const std::exception& error) {
+        checked.Report.Findings.push_back({TSeverity::Error, 0, error.what()});
+        checked.Report.Unreadable = true;
+        return checked;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof()) {
+        checked.Report.Findings.push_back({TSeverity::Error, 0, "the file cannot be read"});
+        checked.Report.Unreadable = true;
+        return checked;
+    }
+    checked.Report = check(bytes, path);
+    if (loadFailure && !HasErrorOnLine(checked.Report, loadFailure->Line)) {
+        checked.Report.Findings.push_back(*loadFailure);
+        checked.Report.Unreadable = true;
+    }
+    return checked;
+}
+
+struct TPrintedFinding {
+    const std::string* Path;
+    std::size_t FileIndex;
+    const TFinding* Finding;
+};
+
+void WriteFindings(std::ostream& out, const std::vector<TCheckedFile>& files) {
+    std::vector<TPrintedFinding> all;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (const TFinding& finding : files[i].Report.Findings) {
+            all.push_back({&files[i].Path, i, &finding});
+        }
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const TPrintedFinding& a, const TPrintedFinding& b) {
+                         return std::tuple(a.Finding->Severity, a.FileIndex, a.Finding->Line) <
+                                std::tuple(b.Finding->Severity, b.FileIndex, b.Finding->Line);
+                     });
+    for (const TPrintedFinding& printed : all) {
+        out << *printed.Path;
+        if (printed.Finding->Line > 0) {
+            out << ':' << printed.Finding->Line;
+        }
+        out << (printed.Finding->Severity == TSeverity::Error ? ": error: " : ": warning: ")
+            << printed.Finding->Message << '\n';
+    }
+}
+
+std::string Counted(std::size_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+void WriteSummary(std::ostream& out, const std::vector<TCheckedFile>& files) {
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+    out << "checked";
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const TFileReport& report = files[i].Report;
+        for (const TFinding& finding : report.Findings) {
+            ++(finding.Severity == TSeverity::Error ? errors : warnings);
+        }
+        out << (i == 0 ? " " : " and ") << files[i].Path << " ("
+            << Counted(static_cast<std::size_t>(report.Entries), "ion", "ions") << ")";
+    }
+    if (errors == 0 && warnings == 0) {
+        out << ": no problems found\n";
+    } else {
+        out << ": " << Counted(errors, "error", "errors") << ", "
+            << Counted(warnings, "warning", "warnings") << '\n';
+    }
+}
+
+}  // namespace
+
+int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
+    const auto options = ParseCatalogueOptions(args, "check", err);
+    if (!options) {
+        return 2;
+    }
+    if (options->Help) {
+        out << kCheckHelp;
+        return 0;
+    }
+    const std::string folder = CatalogueFolder(options->Dir);
+    const std::vector<TCheckedFile> files = {
+        CheckFile(
+            CatalogueFilePath(folder, "anions.txt"),
+            [](const std::string& path) { LoadAnions(path); }, CheckAnionsText),
+        CheckFile(
+            CatalogueFilePath(folder, "cations.txt"),
+            [](const std::string& path) { LoadCations(path); }, CheckCationsText),
+    };
+    WriteFindings(out, files);
+    WriteSummary(out, files);
+    const auto any = [&](auto predicate) {
+        return std::any_of(files.begin(), files.end(), predicate);
+    };
+    if (any([](const TCheckedFile& f) { return f.Report.Unreadable; })) {
+        return 2;
+    }
+    const bool broken = any([](const TCheckedFile& f) {
+        return std::any_of(f.Report.Findings.begin(), f.Report.Findings.end(),
+                           [](const TFinding& x) { return x.Severity == TSeverity::Error; });
+    });
+    return broken ? 1 : 0;
 }
 
 }  // namespace saltwise

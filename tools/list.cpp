@@ -1,12 +1,107 @@
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "catalogue/catalogue.h"
+#include "catalogue/errors.h"
+#include "nomenclature/nomenclature.h"
+#include "tools/catalogue_folder.h"
+#include "tools/cli_options.h"
 #include "tools/commands.h"
 
 namespace saltwise {
 
-int RunList(const TArgs&, std::ostream&, std::ostream& err) {
-    err << "saltwise-cli list: not available yet\n";
-    return 2;
+namespace {
+
+constexpr std::string_view kListHelp =
+    "Usage: saltwise-cli list [--dir DIR]\n"
+    "\n"
+    "Prints one tab-separated row for every compound the ion catalogues can\n"
+    "produce, after a header row with the columns\n"
+    "  positive   the Symbol of the positive ion (anions.txt)\n"
+    "  charge     the charge of the positive ion in this compound\n"
+    "  negative   the Symbol of the negative ion (cations.txt)\n"
+    "  hydrogens  the hydrogens attached to the negative ion (acid salts)\n"
+    "  formula    the formula, with plain digits\n"
+    "  name       the name the program expects\n"
+    "  alternate  the alternate name it also accepts, empty when there is none\n"
+    "Rows follow the catalogues: positive ions in file order, each of their\n"
+    "charges, negative ions in file order, then each hydrogen count.\n"
+    "\n"
+    "Options:\n"
+    "  --dir DIR  read anions.txt and cations.txt from DIR; without it they are\n"
+    "             read from the current folder when it holds them, else from the\n"
+    "             installed data folder\n"
+    "  --help     show this text\n"
+    "\n"
+    "Exit status: 0 when listed, 2 when a catalogue cannot be read.\n"
+    "A tidy view: saltwise-cli list | column -t -s $'\\t'\n";
+
+// The hydrogen counts an exercise can draw for a pair: none for the acids of
+// hydrogen itself and for ions without a count, else 1 to MaxH.
+std::vector<int32_t> HydrogenCounts(const TAnion& anion, const TCation& cation) {
+    if (cation.MaxH <= 0 || anion.Symbol == "H") {
+        return {0};
+    }
+    std::vector<int32_t> counts;
+    for (int32_t count = 1; count <= cation.MaxH; ++count) {
+        counts.push_back(count);
+    }
+    return counts;
+}
+
+void WriteRow(std::ostream& out, const TAnion& anion, int32_t charge, const TCation& cation,
+              int32_t hydrogens) {
+    const std::string name = CompoundName(anion, cation, charge, hydrogens);
+    const std::string alternate = AlternateName(name);
+    out << anion.Symbol << '\t' << charge << '\t' << cation.Symbol << '\t' << hydrogens << '\t'
+        << CompoundFormula(anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens) << '\t'
+        << name << '\t' << (alternate == name ? "" : alternate) << '\n';
+}
+
+}  // namespace
+
+int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
+    const auto options = ParseCatalogueOptions(args, "list", err);
+    if (!options) {
+        return 2;
+    }
+    if (options->Help) {
+        out << kListHelp;
+        return 0;
+    }
+    const std::string folder = CatalogueFolder(options->Dir);
+    const std::string anionsPath = CatalogueFilePath(folder, "anions.txt");
+    const std::string cationsPath = CatalogueFilePath(folder, "cations.txt");
+    TAnions anions;
+    TCations cations;
+    bool loaded = true;
+    try {
+        anions = LoadAnions(anionsPath);
+    } catch (const TCatalogueError& error) {
+        err << LoadFailureText(anionsPath, error) << '\n';
+        loaded = false;
+    }
+    try {
+        cations = LoadCations(cationsPath);
+    } catch (const TCatalogueError& error) {
+        err << LoadFailureText(cationsPath, error) << '\n';
+        loaded = false;
+    }
+    if (!loaded) {
+        return 2;
+    }
+    out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
+    for (const TAnion& anion : anions) {
+        for (const int32_t charge : anion.Charges) {
+            for (const TCation& cation : cations) {
+                for (const int32_t hydrogens : HydrogenCounts(anion, cation)) {
+                    WriteRow(out, anion, charge, cation, hydrogens);
+                }
+            }
+        }
+    }
+    return 0;
 }
 
 }  // namespace saltwise

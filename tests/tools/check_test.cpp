@@ -1,0 +1,314 @@
+// saltwise-cli check on broken catalogues written by the tests: each broken
+// rule is reported on the line that breaks it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/tools/tool_fixtures.h"
+#include "tools/commands.h"
+
+namespace saltwise::test {
+namespace {
+
+// Catalogues that check clean; the cases below append to them or replace them.
+const std::string kAnions = "* M Metals\n" + Anion("Na", "sodium", "+1") +     // lines 1-2
+                            Anion("Fe", "iron", "+2+3");                       // line 3
+const std::string kCations = "* A Stem\n" + Cation("Cl", "chlor_ine", "-1") +  // lines 1-2
+                             "* B Whole\n" + Cation("SO4", "sulfate", "-2") +  // lines 3-4
+                             Cation("SO4", "sulfate", "-2", "1");              // line 5
+
+struct TBrokenCase {
+    const char* Title;
+    std::string Anions;
+    std::string Cations;
+    // The starts of the expected finding lines, file names relative to the folder.
+    std::vector<std::string> Findings;
+    int Status;
+};
+
+std::string WithLineEnds(std::string text, const std::string& lineEnd) {
+    std::string result;
+    for (const char c : text) {
+        result += c == '\n' ? lineEnd : std::string(1, c);
+    }
+    return result;
+}
+
+class CheckFindings : public testing::TestWithParam<TBrokenCase> {};
+
+TEST_P(CheckFindings, NameTheLineThatBreaksTheRule) {
+    const TBrokenCase& c = GetParam();
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", c.Anions);
+    folder.Write("cations.txt", c.Cations);
+
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path()});
+
+    EXPECT_EQ(run.Status, c.Status) << run.Out;
+    EXPECT_EQ(run.Err, "");
+    std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with("checked ")) << lines.back();
+    lines.pop_back();
+    ASSERT_EQ(lines.size(), c.Findings.size()) << run.Out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string expected = folder.Path() + "/" + c.Findings[i];
+        EXPECT_TRUE(lines[i].starts_with(expected)) << lines[i] << "\nexpected: " << expected;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, CheckFindings,
+    testing::Values(
+        TBrokenCase{"CleanCatalogues", kAnions, kCations, {}, 0},
+        TBrokenCase{"ChargeZero",
+                    kAnions + Anion("Ba", "barium", "+0"),
+                    kCations,
+                    {"anions.txt:4: error: charge 0 of Ba: every charge of a positive ion"},
+                    1},
+        TBrokenCase{"NegativeChargeOfAPositiveIon",
+                    kAnions + Anion("Ba", "barium", "-2"),
+                    kCations,
+                    {"anions.txt:4: error: charge -2 of Ba"},
+                    1},
+        TBrokenCase{"SeveralChargesBeyondSix",
+                    kAnions + Anion("Mn", "manganese", "+2+7"),
+                    kCations,
+                    {"anions.txt:4: error: charge +7 of Mn: an ion with several charges"},
+                    1},
+        TBrokenCase{
+            "OneChargeBeyondSixIsAllowed", kAnions + Anion("Os", "osmium", "+8"), kCations, {}, 0},
+        TBrokenCase{"PositiveChargeOfANegativeIon",
+                    kAnions,
+                    kCations + Cation("OH", "hydroxide", "+1"),
+                    {"cations.txt:6: error: charge +1 of OH: the charge of a negative ion"},
+                    1},
+        TBrokenCase{"ZeroChargeOfANegativeIon",
+                    kAnions,
+                    kCations + Cation("OH", "hydroxide", "-0"),
+                    {"cations.txt:6: error: charge 0 of OH"},
+                    1},
+        TBrokenCase{"HydrogenCountAboveTwo",
+                    kAnions,
+                    kCations + Cation("PO4", "phosphate", "-3", "3"),
+                    {"cations.txt:6: error: hydrogen count 3 of PO4: the hydrogen count must be "
+                     "0, 1 or 2"},
+                    1},
+        TBrokenCase{"HydrogensCancelTheCharge",
+                    kAnions,
+                    kCations + Cation("CO3", "carbonate", "-2", "2"),
+                    {"cations.txt:6: error: hydrogen count 2 of CO3 with charge -2"},
+                    1},
+        TBrokenCase{"HydrogenCountInGroupA",
+                    kAnions,
+                    "* A Stem\n" + Cation("S", "sulf_ur", "-2", "1"),
+                    {"cations.txt:2: error: hydrogen count 1 of S in group A"},
+                    1},
+        TBrokenCase{"NoPositiveIons",
+                    "* M Metals\n\n",
+                    kCations,
+                    {"anions.txt: error: the file lists no ions"},
+                    1},
+        TBrokenCase{
+            "EmptyNegativeIonFile", kAnions, "", {"cations.txt: error: the file lists no ions"}, 1},
+        TBrokenCase{"MercuryInCapitals",
+                    kAnions + Anion("HG", "mercury", "+2"),
+                    kCations,
+                    {"anions.txt:4: error: the Symbol \"HG\" must be written \"Hg\""},
+                    1},
+        TBrokenCase{"HydrogenInLowerCase",
+                    kAnions + Anion("h", "hydrogen", "+1"),
+                    kCations,
+                    {"anions.txt:4: error: the Symbol \"h\" must be written \"H\""},
+                    1},
+        TBrokenCase{"HydroxideMisspelt",
+                    kAnions,
+                    kCations + Cation("oH", "hydroxide", "-1"),
+                    {"cations.txt:6: error: the Symbol \"oH\" must be written \"OH\""},
+                    1},
+        TBrokenCase{"SymbolCutByItsColumns",
+                    kAnions,
+                    kCations + Line({{1, "C2H3O2C2H3O2"}, {14, "acetate"}, {26, "-1"}}),
+                    {"cations.txt:6: error: the Symbol runs past column 10"},
+                    1},
+        TBrokenCase{"NameCutByItsColumns",
+                    kAnions + Line({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}),
+                    kCations,
+                    {"anions.txt:4: error: the Name runs past column 25",
+                     "anions.txt:4: error: \"ge\" is an invalid integer"},
+                    2},
+        TBrokenCase{"NegativeIonNameCutByItsColumns",
+                    kAnions,
+                    kCations + Line({{1, "HSO4"}, {11, "hydrogen sulfate"}}),
+                    {"cations.txt:6: error: the Name runs past column 25",
+                     "cations.txt:6: error: \"e\" is an invalid integer"},
+                    2},
+        TBrokenCase{"FifteenByteNameFitsExactly",
+                    kAnions + Anion("X", "abcdefghijklmno", "+1"),
+                    kCations,
+                    {},
+                    0},
+        TBrokenCase{"MissingSymbol",
+                    kAnions + Line({{11, "sodium"}, {26, "+1"}}),
+                    kCations,
+                    {"anions.txt:4: error: no Symbol in columns 1 to 10"},
+                    1},
+        TBrokenCase{"PositiveIonListedTwice",
+                    kAnions + Anion("Na", "sodium", "+1"),
+                    kCations,
+                    {"anions.txt:4: error: Na with charges +1 is listed already on line 2"},
+                    1},
+        TBrokenCase{"NegativeIonListedTwice",
+                    kAnions,
+                    kCations + "\n" + Cation("SO4", "sulfate", "-2", "1"),
+                    {"cations.txt:7: error: SO4 with charge -2 and hydrogen count 1 is listed "
+                     "already on line 5"},
+                    1},
+        TBrokenCase{"SameSymbolWithOtherChargesIsAllowed",
+                    kAnions + Anion("Fe", "iron", "+3"),
+                    kCations,
+                    {},
+                    0},
+        TBrokenCase{"TitleWithoutStar",
+                    kAnions,
+                    "Negative ions\n" + kCations,
+                    {"cations.txt:1: error: \"\" is an invalid integer (the line ends before "
+                     "column 26, where the charges begin; a header or title line needs \"*\" in "
+                     "column 1)",
+                     "cations.txt:1: warning: data line before the first header line"},
+                    2},
+        TBrokenCase{"ChargeWithATrailingBlank",
+                    kAnions,
+                    kCations + Cation("Br", "brom_ine", "1 "),
+                    {"cations.txt:6: error: \"1 \" is an invalid integer (the charge stands in "
+                     "columns 26 and 27"},
+                    2},
+        TBrokenCase{"MissingCharges",
+                    kAnions + Line({{1, "Ca"}, {11, "calcium"}, {26, "    "}}),
+                    kCations,
+                    {"anions.txt:4: error: \"\" is an invalid integer (no charges in columns 26 "
+                     "to 35)"},
+                    2},
+        TBrokenCase{"BlankInColumn31",
+                    kAnions,
+                    kCations + Line({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {32, "2"}}),
+                    {"cations.txt:6: error: \" \" is an invalid integer (column 31 holds the "
+                     "hydrogen count",
+                     "cations.txt:6: warning: text after column 31 is not read"},
+                    2},
+        TBrokenCase{"ByteOrderMark",
+                    "\xEF\xBB\xBF" + kAnions,
+                    kCations,
+                    {"anions.txt:1: error: \"\" is an invalid integer (the line ends before "
+                     "column 26",
+                     "anions.txt:1: warning: the file begins with a UTF-8 byte-order mark",
+                     "anions.txt:1: warning: data line before the first header line"},
+                    2},
+        TBrokenCase{"HydrogenCountInUnreadColumns",
+                    kAnions,
+                    kCations + Line({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {30, "2"}}),
+                    {"cations.txt:6: warning: columns 28 to 30 are not read"},
+                    0},
+        TBrokenCase{"TextAfterTheCharges",
+                    kAnions + Line({{1, "K"}, {11, "potassium"}, {26, "+1"}, {37, "alkali"}}),
+                    kCations,
+                    {"anions.txt:4: warning: text after column 35 is not read"},
+                    0},
+        TBrokenCase{"DataBeforeTheFirstHeader",
+                    Anion("Li", "lithium", "+1") + kAnions,
+                    kCations,
+                    {"anions.txt:1: warning: data line before the first header line"},
+                    0},
+        TBrokenCase{"HeaderWithoutGroupLetter",
+                    "*\n" + Anion("Li", "lithium", "+1"),
+                    kCations,
+                    {"anions.txt:1: warning: header line without a group letter in column 3"},
+                    0},
+        TBrokenCase{"GroupANameWithoutStem",
+                    kAnions,
+                    "* A Stem\n" + Cation("Cl", "chloride", "-1"),
+                    {"cations.txt:2: warning: the Name \"chloride\" in group A has no \"_\""},
+                    0},
+        TBrokenCase{"LowerCaseGroupLetter",
+                    kAnions,
+                    "* a Stem\n" + Cation("Cl", "chlor_ine", "-1"),
+                    {"cations.txt:2: warning: the Name \"chlor_ine\" holds \"_\" but the ion is "
+                     "not in group A"},
+                    0},
+        TBrokenCase{"CrLfLineEndsAndBlankLines",
+                    kAnions,
+                    WithLineEnds("* A Stem\n\n" + Cation("Cl", "chlor_ine", "-1") +
+                                     "\n* B Whole\n" + Cation("OH", "hydroxide", "+1"),
+                                 "\r\n"),
+                    {"cations.txt:6: error: charge +1 of OH"},
+                    1},
+        TBrokenCase{"CrLineEnds",
+                    WithLineEnds(kAnions + "\n" + Anion("Ba", "barium", "+0"), "\r"),
+                    kCations,
+                    {"anions.txt:5: error: charge 0 of Ba"},
+                    1},
+        TBrokenCase{"NothingAfterCtrlZIsRead",
+                    kAnions + "\x1a" + Anion("Ba", "barium", "+0") + "not a catalogue line\n",
+                    kCations,
+                    {},
+                    0}),
+    [](const auto& info) { return std::string(info.param.Title); });
+
+TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", Anion("Li", "lithium", "+1") + kAnions +
+                                   Anion("Ba", "barium", "+0"));  // warning 1, error 5
+    folder.Write("cations.txt", "* A Stem\n" + Cation("S", "sulf_ur", "-2", "1") +     // error 2
+                                    "* B Whole\n" + Cation("Cl", "chlor_ine", "-1") +  // warning 4
+                                    Cation("OH", "hydroxide", "+1"));                  // error 5
+
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path()});
+
+    EXPECT_EQ(run.Status, 1);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 6u) << run.Out;
+    const std::string anions = folder.File("anions.txt");
+    const std::string cations = folder.File("cations.txt");
+    EXPECT_TRUE(lines[0].starts_with(anions + ":5: error: ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with(cations + ":2: error: ")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with(cations + ":5: error: ")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with(anions + ":1: warning: ")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with(cations + ":4: warning: ")) << lines[4];
+    EXPECT_EQ(lines[5],
+              "checked " + anions + " (4 ions) and " + cations + " (3 ions): 3 errors, 2 warnings");
+}
+
+TEST(Check, ReportsAMissingFileAndStillChecksTheOther) {
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", kAnions + Anion("Ba", "barium", "+0"));
+
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path()});
+
+    EXPECT_EQ(run.Status, 2);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 3u) << run.Out;
+    EXPECT_TRUE(lines[0].starts_with(folder.File("anions.txt") + ":4: error: charge 0 of Ba"));
+    EXPECT_EQ(lines[1], folder.File("cations.txt") + ": error: File not found");
+}
+
+TEST(Check, ReportsEveryUnreadableLineNotOnlyTheFirst) {
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", kAnions + Anion("Ca", "calcium", "2 3") +
+                                   Anion("Mg", "magnesium", "+2") + Anion("Ba", "barium", "+2+"));
+    folder.Write("cations.txt", kCations);
+
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path()});
+
+    EXPECT_EQ(run.Status, 2);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 3u) << run.Out;
+    EXPECT_TRUE(lines[0].starts_with(folder.File("anions.txt") +
+                                     ":4: error: \"2 \" is an invalid integer"));
+    EXPECT_TRUE(
+        lines[1].starts_with(folder.File("anions.txt") + ":6: error: \"+\" is an invalid integer"));
+}
+
+}  // namespace
+}  // namespace saltwise::test

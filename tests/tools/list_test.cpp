@@ -1,0 +1,86 @@
+// saltwise-cli list on small catalogues written by the tests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/tools/tool_fixtures.h"
+#include "tools/commands.h"
+
+namespace saltwise::test {
+namespace {
+
+constexpr std::string_view kHeader =
+    "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
+
+TEST(List, WritesEveryChargeAndHydrogenCountInCatalogueOrder) {
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", "* M Metals\n" + Anion("Na", "sodium", "+1") +
+                                   Anion("Fe", "iron", "+2+3") + "\n* H Hydrogen\n" +
+                                   Anion("H", "hydrogen", "+1"));
+    folder.Write("cations.txt", "* A Stem\n" + Cation("Cl", "chlor_ine", "-1") + "* B Whole\n" +
+                                    Cation("SO4", "sulfate", "-2") +
+                                    Cation("PO4", "phosphate", "-3", "2"));
+
+    const TRun run = RunCommand(RunList, {"--dir", folder.Path()});
+
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out,
+              std::string(kHeader) +
+                  "Na\t1\tCl\t0\tNaCl\tsodium chloride\t\n"
+                  "Na\t1\tSO4\t0\tNa2SO4\tsodium sulfate\t\n"
+                  "Na\t1\tPO4\t1\tNa2HPO4\tsodium hydrogen phosphate\tsodium monohydrogen "
+                  "phosphate\n"
+                  "Na\t1\tPO4\t2\tNaH2PO4\tsodium dihydrogen phosphate\t\n"
+                  "Fe\t2\tCl\t0\tFeCl2\tiron(II) chloride\t\n"
+                  "Fe\t2\tSO4\t0\tFeSO4\tiron(II) sulfate\t\n"
+                  "Fe\t2\tPO4\t1\tFeHPO4\tiron(II) hydrogen phosphate\tiron(II) monohydrogen "
+                  "phosphate\n"
+                  "Fe\t2\tPO4\t2\tFe(H2PO4)2\tiron(II) dihydrogen phosphate\t\n"
+                  "Fe\t3\tCl\t0\tFeCl3\tiron(III) chloride\t\n"
+                  "Fe\t3\tSO4\t0\tFe2(SO4)3\tiron(III) sulfate\t\n"
+                  "Fe\t3\tPO4\t1\tFe2(HPO4)3\tiron(III) hydrogen phosphate\tiron(III) "
+                  "monohydrogen phosphate\n"
+                  "Fe\t3\tPO4\t2\tFe(H2PO4)3\tiron(III) dihydrogen phosphate\t\n"
+                  "H\t1\tCl\t0\tHCl\thydrochloric acid\t\n"
+                  "H\t1\tSO4\t0\tH2SO4\tsulfuric acid\t\n"
+                  "H\t1\tPO4\t0\tH3PO4\tphosphoric acid\t\n");
+}
+
+TEST(List, EmptyCataloguesGiveTheHeaderRowOnly) {
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", "* M Metals\n");
+    folder.Write("cations.txt", "");
+
+    const TRun run = RunCommand(RunList, {"--dir", folder.Path()});
+
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, kHeader);
+}
+
+TEST(List, ReportsALoadFailureWithFileAndLine) {
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", "* M Metals\n" + Anion("Na", "sodium", "+1"));
+    folder.Write("cations.txt", "* A Stem\n" + Cation("Cl", "chlor_ine", "-1") +
+                                    Cation("Br", "brom_ine", "1 ") + Cation("I", "iod_ine", "-1"));
+
+    const TRun run = RunCommand(RunList, {"--dir", folder.Path()});
+
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, folder.File("cations.txt") + ":3: \"1 \" is an invalid integer\n");
+}
+
+TEST(List, ReportsMissingFiles) {
+    TCatalogueFolder folder;
+
+    const TRun run = RunCommand(RunList, {"--dir", folder.Path()});
+
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, folder.File("anions.txt") + ": File not found\n" +
+                           folder.File("cations.txt") + ": File not found\n");
+}
+
+}  // namespace
+}  // namespace saltwise::test

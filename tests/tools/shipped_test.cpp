@@ -1,0 +1,289 @@
+// The catalogues and help text shipped in data/: they load, check clean, hold
+// the ions a course needs, and give compounds as a textbook prints them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "tests/tools/shipped_data.h"
+#include "tests/tools/tool_fixtures.h"
+#include "tools/commands.h"
+
+namespace saltwise::test {
+namespace {
+
+std::string ShippedFile(const std::string& name) {
+    return std::string(kShippedDataFolder) + "/" + name;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The rows of saltwise-cli list on the shipped catalogues, header row first.
+const std::vector<std::string>& ShippedRows() {
+    static const std::vector<std::string> rows = [] {
+        const TRun run = RunCommand(RunList, {"--dir", std::string(kShippedDataFolder)});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        return Lines(run.Out);
+    }();
+    return rows;
+}
+
+std::vector<std::string> Fields(const std::string& row) {
+    std::vector<std::string> fields(1);
+    for (const char c : row) {
+        if (c == '\t') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+TEST(ShippedCatalogues, CheckClean) {
+    const TRun run = RunCommand(RunCheck, {"--dir", std::string(kShippedDataFolder)});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 1u) << run.Out;
+    EXPECT_TRUE(lines[0].ends_with(": no problems found")) << lines[0];
+}
+
+// Fixed columns, UTF-8 and LF line ends, as the catalogue format asks.
+TEST(ShippedCatalogues, AreLfTextWithoutTabsStartingWithAHeaderLine) {
+    for (const std::string name : {"anions.txt", "cations.txt", "readme.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = ReadBytes(ShippedFile(name));
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes.find('\r'), std::string::npos);
+        EXPECT_EQ(bytes.find('\t'), std::string::npos);
+        EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
+        EXPECT_TRUE(bytes.ends_with("\n"));
+        if (name != "readme.txt") {
+            EXPECT_TRUE(bytes.starts_with("* ")) << "a catalogue begins with a header line";
+        }
+    }
+}
+
+struct TPositiveIon {
+    std::string Symbol;
+    std::string Name;
+    std::vector<int32_t> Charges;
+};
+
+TEST(ShippedCatalogues, HoldEveryPositiveIonOfTheCourse) {
+    const TAnions anions = LoadAnions(ShippedFile("anions.txt"));
+    const std::vector<TPositiveIon> wanted = {
+        {"H", "hydrogen", {1}},   {"Li", "lithium", {1}},         {"Na", "sodium", {1}},
+        {"K", "potassium", {1}},  {"Rb", "rubidium", {1}},        {"Cs", "caesium", {1}},
+        {"Be", "beryllium", {2}}, {"Mg", "magnesium", {2}},       {"Ca", "calcium", {2}},
+        {"Sr", "strontium", {2}}, {"Ba", "barium", {2}},          {"Al", "aluminium", {3}},
+        {"Zn", "zinc", {2}},      {"Ag", "silver", {1}},          {"Cd", "cadmium", {2}},
+        {"NH4", "ammonium", {1}}, {"Hg", "mercury", {2}},         {"Hg2", "mercury(I)", {2}},
+        {"Fe", "iron", {2, 3}},   {"Cu", "copper", {1, 2}},       {"Co", "cobalt", {2, 3}},
+        {"Ni", "nickel", {2, 3}}, {"Mn", "manganese", {2, 3, 4}}, {"Cr", "chromium", {2, 3}},
+        {"Pb", "lead", {2, 4}},   {"Sn", "tin", {2, 4}},          {"Au", "gold", {1, 3}},
+    };
+    for (const TPositiveIon& ion : wanted) {
+        const auto found = std::find_if(anions.begin(), anions.end(), [&](const TAnion& a) {
+            return a.Symbol == ion.Symbol && a.Name == ion.Name && a.Charges == ion.Charges;
+        });
+        EXPECT_NE(found, anions.end()) << ion.Symbol << " " << ion.Name;
+    }
+}
+
+struct TNegativeIon {
+    char Group;  // 'A', or '-' for any other group
+    std::string Symbol;
+    std::string Name;
+    int32_t Charge;
+    int32_t MaxH;
+};
+
+TEST(ShippedCatalogues, HoldEveryNegativeIonOfTheCourse) {
+    const TCations cations = LoadCations(ShippedFile("cations.txt"));
+    const std::vector<TNegativeIon> wanted = {
+        {'A', "F", "fluor_ine", -1, 0},       {'A', "Cl", "chlor_ine", -1, 0},
+        {'A', "Br", "brom_ine", -1, 0},       {'A', "I", "iod_ine", -1, 0},
+        {'A', "O", "ox_ygen", -2, 0},         {'A', "S", "sulf_ur", -2, 0},
+        {'A', "Se", "selen_ium", -2, 0},      {'A', "N", "nitr_ogen", -3, 0},
+        {'-', "OH", "hydroxide", -1, 0},      {'-', "CN", "cyanide", -1, 0},
+        {'-', "O2", "peroxide", -2, 0},       {'-', "NO3", "nitrate", -1, 0},
+        {'-', "NO2", "nitrite", -1, 0},       {'-', "SO4", "sulfate", -2, 0},
+        {'-', "SO4", "sulfate", -2, 1},       {'-', "SO3", "sulfite", -2, 0},
+        {'-', "SO3", "sulfite", -2, 1},       {'-', "S2O3", "thiosulfate", -2, 0},
+        {'-', "CO3", "carbonate", -2, 0},     {'-', "CO3", "carbonate", -2, 1},
+        {'-', "C2O4", "oxalate", -2, 0},      {'-', "C2O4", "oxalate", -2, 1},
+        {'-', "PO4", "phosphate", -3, 0},     {'-', "PO4", "phosphate", -3, 2},
+        {'-', "HPO3", "phosphonate", -2, 0},  {'-', "P2O7", "diphosphate", -4, 0},
+        {'-', "ClO", "hypochlorite", -1, 0},  {'-', "ClO2", "chlorite", -1, 0},
+        {'-', "ClO3", "chlorate", -1, 0},     {'-', "ClO4", "perchlorate", -1, 0},
+        {'-', "BrO3", "bromate", -1, 0},      {'-', "IO3", "iodate", -1, 0},
+        {'-', "MnO4", "permanganate", -1, 0}, {'-', "CrO4", "chromate", -2, 0},
+        {'-', "Cr2O7", "dichromate", -2, 0},  {'-', "SiO3", "silicate", -2, 0},
+        {'-', "BO3", "borate", -3, 0},        {'-', "AsO4", "arsenate", -3, 0},
+        {'-', "SCN", "thiocyanate", -1, 0},   {'-', "C2H3O2", "acetate", -1, 0},
+    };
+    for (const TNegativeIon& ion : wanted) {
+        const auto found = std::find_if(cations.begin(), cations.end(), [&](const TCation& c) {
+            return (ion.Group == 'A') == (c.Group == 'A') && c.Symbol == ion.Symbol &&
+                   c.Name == ion.Name && c.Charge == ion.Charge && c.MaxH == ion.MaxH;
+        });
+        EXPECT_NE(found, cations.end()) << ion.Symbol << " " << ion.Name << " " << ion.MaxH;
+    }
+}
+
+// Each entry with a hydrogen count follows its entry without one.
+TEST(ShippedCatalogues, ListAcidSaltIonsRightAfterTheirPlainIon) {
+    const TCations cations = LoadCations(ShippedFile("cations.txt"));
+    for (std::size_t i = 0; i < cations.size(); ++i) {
+        if (cations[i].MaxH > 0) {
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(cations[i - 1].Symbol, cations[i].Symbol);
+            EXPECT_EQ(cations[i - 1].MaxH, 0);
+        }
+    }
+}
+
+struct TTextbookCompound {
+    std::string Row;  // positive, charge, negative, hydrogens, formula, name, alternate
+};
+
+class ShippedCompounds : public testing::TestWithParam<TTextbookCompound> {};
+
+TEST_P(ShippedCompounds, AreListedAsATextbookPrintsThem) {
+    const std::vector<std::string>& rows = ShippedRows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), GetParam().Row), rows.end()) << GetParam().Row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ShippedCompounds,
+    testing::Values(
+        TTextbookCompound{"Fe\t3\tSO4\t0\tFe2(SO4)3\tiron(III) sulfate\t"},
+        TTextbookCompound{"NH4\t1\tPO4\t0\t(NH4)3PO4\tammonium phosphate\t"},
+        TTextbookCompound{"Na\t1\tSO4\t0\tNa2SO4\tsodium sulfate\t"},
+        TTextbookCompound{"Na\t1\tSO4\t1\tNaHSO4\tsodium hydrogen sulfate\tsodium bisulfate"},
+        TTextbookCompound{"Na\t1\tCO3\t1\tNaHCO3\tsodium hydrogen carbonate\tsodium bicarbonate"},
+        TTextbookCompound{"Na\t1\tPO4\t0\tNa3PO4\tsodium phosphate\t"},
+        TTextbookCompound{"Na\t1\tPO4\t1\tNa2HPO4\tsodium hydrogen phosphate\tsodium "
+                          "monohydrogen phosphate"},
+        TTextbookCompound{"Na\t1\tPO4\t2\tNaH2PO4\tsodium dihydrogen phosphate\t"},
+        TTextbookCompound{"Ca\t2\tPO4\t2\tCa(H2PO4)2\tcalcium dihydrogen phosphate\t"},
+        TTextbookCompound{"Ca\t2\tPO4\t0\tCa3(PO4)2\tcalcium phosphate\t"},
+        TTextbookCompound{"Ca\t2\tOH\t0\tCa(OH)2\tcalcium hydroxide\t"},
+        TTextbookCompound{"Ca\t2\tC2H3O2\t0\tCa(C2H3O2)2\tcalcium acetate\t"},
+        TTextbookCompound{"Hg2\t2\tCl\t0\tHg2Cl2\tmercury(I) chloride\t"},
+        TTextbookCompound{"Hg2\t2\tPO4\t0\t(Hg2)3(PO4)2\tmercury(I) phosphate\t"},
+        TTextbookCompound{"Hg\t2\tCl\t0\tHgCl2\tmercury(II) chloride\t"},
+        TTextbookCompound{"H\t1\tCl\t0\tHCl\thydrochloric acid\t"},
+        TTextbookCompound{"H\t1\tSO4\t0\tH2SO4\tsulfuric acid\t"},
+        TTextbookCompound{"H\t1\tSO3\t0\tH2SO3\tsulfurous acid\t"},
+        TTextbookCompound{"H\t1\tS2O3\t0\tH2S2O3\tthiosulfuric acid\t"},
+        TTextbookCompound{"H\t1\tPO4\t0\tH3PO4\tphosphoric acid\t"},
+        TTextbookCompound{"H\t1\tHPO3\t0\tH3PO3\tphosphonic acid\tphosphorous acid"},
+        TTextbookCompound{"H\t1\tP2O7\t0\tH4P2O7\tdiphosphoric acid\tpyrophosphoric acid"},
+        TTextbookCompound{"H\t1\tNO2\t0\tHNO2\tnitrous acid\t"},
+        TTextbookCompound{"H\t1\tClO\t0\tHClO\thypochlorous acid\t"},
+        TTextbookCompound{"H\t1\tC2H3O2\t0\tHC2H3O2\tacetic acid\t"},
+        TTextbookCompound{"H\t1\tO\t0\tH2O\twater\t"},
+        TTextbookCompound{"H\t1\tOH\t0\tH2O\twater\t"},
+        TTextbookCompound{"H\t1\tN\t0\tNH3\thydrogen nitride\tammonia"},
+        TTextbookCompound{"H\t1\tS\t0\tH2S\thydrogen sulfide\thydrosulfuric acid"},
+        TTextbookCompound{"H\t1\tCN\t0\tHCN\thydrogen cyanide\thydrocyanic acid"},
+        TTextbookCompound{"H\t1\tO2\t0\tH2O2\thydrogen peroxide\tperhydroxic acid"},
+        TTextbookCompound{"Pb\t4\tO\t0\tPbO2\tlead(IV) oxide\t"},
+        TTextbookCompound{"Fe\t2\tO\t0\tFeO\tiron(II) oxide\t"},
+        TTextbookCompound{"Fe\t3\tO\t0\tFe2O3\tiron(III) oxide\t"},
+        TTextbookCompound{"Cu\t1\tO\t0\tCu2O\tcopper(I) oxide\t"},
+        TTextbookCompound{"Mn\t4\tO\t0\tMnO2\tmanganese(IV) oxide\t"},
+        TTextbookCompound{"Sn\t4\tSO4\t0\tSn(SO4)2\ttin(IV) sulfate\t"},
+        TTextbookCompound{"Al\t3\tSO4\t0\tAl2(SO4)3\taluminium sulfate\t"},
+        TTextbookCompound{"Al\t3\tO\t0\tAl2O3\taluminium oxide\t"},
+        TTextbookCompound{"Mg\t2\tN\t0\tMg3N2\tmagnesium nitride\t"},
+        TTextbookCompound{"Cs\t1\tF\t0\tCsF\tcaesium fluoride\t"},
+        TTextbookCompound{"K\t1\tMnO4\t0\tKMnO4\tpotassium permanganate\t"},
+        TTextbookCompound{"K\t1\tCr2O7\t0\tK2Cr2O7\tpotassium dichromate\t"},
+        TTextbookCompound{"Na\t1\tP2O7\t0\tNa4P2O7\tsodium diphosphate\tsodium pyrophosphate"},
+        TTextbookCompound{"Na\t1\tHPO3\t0\tNa2HPO3\tsodium phosphonate\tsodium phosphite"},
+        TTextbookCompound{"Zn\t2\tCl\t0\tZnCl2\tzinc chloride\tzinc(II) chloride"},
+        TTextbookCompound{"Ag\t1\tNO3\t0\tAgNO3\tsilver nitrate\tsilver(I) nitrate"},
+        TTextbookCompound{"Cd\t2\tS\t0\tCdS\tcadmium sulfide\tcadmium(II) sulfide"},
+        TTextbookCompound{"NH4\t1\tSO4\t0\t(NH4)2SO4\tammonium sulfate\t"},
+        TTextbookCompound{"NH4\t1\tCl\t0\tNH4Cl\tammonium chloride\t"},
+        TTextbookCompound{"Ca\t2\tCO3\t1\tCa(HCO3)2\tcalcium hydrogen carbonate\tcalcium "
+                          "bicarbonate"},
+        TTextbookCompound{"Ba\t2\tSO4\t0\tBaSO4\tbarium sulfate\t"}));
+
+TEST(ShippedCompounds, ListHasTheHeaderRowAndSevenColumnsInEveryRow) {
+    const std::vector<std::string>& rows = ShippedRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate");
+    for (const std::string& row : rows) {
+        EXPECT_EQ(Fields(row).size(), 7u) << row;
+    }
+}
+
+// Faults a catalogue can bring into names: a "_" or empty stem of group A, a
+// Name with blanks around it, a hydrogen count on hydrogen itself.
+TEST(ShippedCompounds, NamesAreWellFormed) {
+    const std::vector<std::string>& rows = ShippedRows();
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::vector<std::string> f = Fields(rows[i]);
+        ASSERT_EQ(f.size(), 7u);
+        const std::string& name = f[5];
+        EXPECT_FALSE(name.empty()) << rows[i];
+        EXPECT_EQ(name.find('_'), std::string::npos) << rows[i];
+        EXPECT_EQ(name.find("  "), std::string::npos) << rows[i];
+        EXPECT_EQ(name.find(" ide"), std::string::npos) << rows[i];
+        EXPECT_NE(name.front(), ' ') << rows[i];
+        EXPECT_NE(name.back(), ' ') << rows[i];
+        EXPECT_EQ(f[6].find(")("), std::string::npos) << rows[i];
+        EXPECT_EQ(f[4].find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                         "0123456789()"),
+                  std::string::npos)
+            << rows[i];
+        if (f[0] == "H") {
+            EXPECT_EQ(f[3], "0") << rows[i];
+        }
+    }
+}
+
+// A formula question shows a name: every name, and every alternate, must call
+// for one formula only.
+TEST(ShippedCompounds, EveryNameHasOneFormula) {
+    const std::vector<std::string>& rows = ShippedRows();
+    std::map<std::string, std::string> formulas;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::vector<std::string> f = Fields(rows[i]);
+        ASSERT_EQ(f.size(), 7u);
+        for (const std::string& name : {f[5], f[6]}) {
+            if (name.empty()) {
+                continue;
+            }
+            const auto [it, isNew] = formulas.emplace(name, f[4]);
+            EXPECT_EQ(it->second, f[4]) << name;
+        }
+    }
+}
+
+TEST(ShippedHelpText, TellsTeachersHowToCheckTheirCatalogues) {
+    const std::string readme = ReadBytes(ShippedFile("readme.txt"));
+    for (const std::string text :
+         {"saltwise-cli check", "saltwise-cli list", "anions.txt", "cations.txt",
+          "Find compound "
+          "name",
+          "Find compound formula", "Number of questions", "columns 26 to 27"}) {
+        EXPECT_NE(readme.find(text), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace saltwise::test

@@ -1,0 +1,34 @@
+// The rules saltwise-cli check applies to the text of one catalogue file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace saltwise {
+
+enum class TSeverity { Error, Warning };
+
+// One thing wrong with a catalogue, or worth a second look.
+struct TFinding {
+    TSeverity Severity;
+    int64_t Line;  // 1-based; 0 when the finding concerns the whole file
+    std::string Message;
+};
+
+// What checking one file found.
+struct TFileReport {
+    std::vector<TFinding> Findings;  // in line order
+    bool Unreadable = false;         // a line the loader cannot read
+    int64_t Entries = 0;             // data lines, that is ions, in the file
+};
+
+// Checks the bytes of a positive-ion catalogue (anions.txt); fileName labels
+// the loader's errors.
+TFileReport CheckAnionsText(std::string_view bytes, const std::string& fileName);
+
+// Checks the bytes of a negative-ion catalogue (cations.txt).
+TFileReport CheckCationsText(std::string_view bytes, const std::string& fileName);
+
+}  // namespace saltwise
