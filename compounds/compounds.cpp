@@ -1,0 +1,323 @@
+#include "compounds/compounds.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTableWidgetItem>
+#include <QUrl>
+#include <QtGlobal>
+#include <chrono>
+
+#include "catalogue/catalogue.h"
+#include "compounds/error_display.h"
+#include "compounds/questions_option.h"
+#include "compounds/return_clicks.h"
+#include "compounds/scaling.h"
+#include "compounds/text.h"
+#include "ui_compounds.h"
+
+namespace saltwise {
+
+namespace {
+
+// The window's place on the screen and its client area below the menu bar,
+// at the design density.
+constexpr int kDesignLeft = 308;
+constexpr int kDesignTop = 171;
+constexpr int kClientWidth = 723;
+constexpr int kClientHeight = 237;
+
+// Font heights in pixels at the design density: the height of a character
+// cell, ascent plus descent, as a font height counts on the desktop the form
+// was drawn on.
+constexpr int kFontPixels = 18;
+constexpr int kTitleFontPixels = 20;
+constexpr int kGridFontPixels = 18;
+
+// The score grid's column widths and row height at the design density.
+constexpr int kTitleColumnWidth = 101;
+constexpr int kValueColumnWidth = 62;
+constexpr int kGridRowHeight = 32;
+constexpr int kScoreRows = 4;
+constexpr int kValueColumn = 1;
+
+constexpr int32_t kDefaultQuestions = 20;
+
+// The question mode whose controls show a formula and ask for its name.
+constexpr int32_t kNameMode = 1;
+constexpr int32_t kFormulaMode = 2;
+
+// The system's tick count in milliseconds, the seed of each run.
+uint32_t TickCount() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+// The About box's text, with the Qt version the program runs on.
+QString AboutText() {
+    return QStringLiteral(
+               "Mineral chemistry:\r\n"
+               "Nomenclature of ionic compounds exercise generator.\r\n\r\n"
+               "Version 1.0 (Qt ") +
+           QString::fromLatin1(qVersion()) + QLatin1Char(')');
+}
+
+// The font at the largest pixel size whose character cell is at most the
+// given height.
+QFont WithCellHeight(QFont font, int cellPixels) {
+    for (int pixels = cellPixels; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= cellPixels) {
+            break;
+        }
+    }
+    return font;
+}
+
+// The grid's face: Consolas where it is installed, else the system's fixed face.
+QFont GridFont(int cellPixels) {
+    QFont font(QStringLiteral("Consolas"));
+    font.setStyleHint(QFont::Monospace);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    }
+    return WithCellHeight(font, cellPixels);
+}
+
+// A modal message with the information icon and one OK button.
+void ShowPlainInformation(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace
+
+TfCompounds::TfCompounds(QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TfCompounds>()), exercise_(*this) {
+    ui_->setupUi(this);
+    SetUpForm();
+    if (!RunGuarded([this] { FormCreate(); })) {
+        // The learner chose to go on: the window opens all the same, in mode 1;
+        // a catalogue that failed stays empty.
+        ui_->mFileName->trigger();
+    }
+}
+
+TfCompounds::~TfCompounds() = default;
+
+void TfCompounds::SetUpForm() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    ScaleToDensity();
+    SetUpFonts();
+    SetUpGrid();
+    SetUpKeyboard();
+    ConnectHandlers();
+}
+
+void TfCompounds::ScaleToDensity() {
+    const double dpi = logicalDpiY();
+    const auto controls = ui_->centralWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        control->setGeometry(Scaled(control->geometry(), dpi));
+    }
+    move(Scaled(kDesignLeft, dpi), Scaled(kDesignTop, dpi));
+    resize(Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi) + ui_->mMenu->sizeHint().height());
+}
+
+void TfCompounds::SetUpFonts() {
+    const double dpi = logicalDpiY();
+    const QFont font = WithCellHeight(ui_->centralWidget->font(), Scaled(kFontPixels, dpi));
+    ui_->centralWidget->setFont(font);
+
+    QFont title = font;
+    title.setBold(true);
+    ui_->StaticText1->setFont(WithCellHeight(title, Scaled(kTitleFontPixels, dpi)));
+
+    ui_->sgEval->setFont(GridFont(Scaled(kGridFontPixels, dpi)));
+}
+
+void TfCompounds::SetUpGrid() {
+    const double dpi = logicalDpiY();
+    QTableWidget* grid = ui_->sgEval;
+    for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    grid->setColumnWidth(0, Scaled(kTitleColumnWidth, dpi));
+    grid->setColumnWidth(kValueColumn, Scaled(kValueColumnWidth, dpi));
+    for (int row = 0; row < kScoreRows; ++row) {
+        grid->setRowHeight(row, Scaled(kGridRowHeight, dpi));
+        // Column 0 holds fixed titles, drawn like the grid's fixed cells.
+        QTableWidgetItem* title = grid->item(row, 0);
+        title->setFlags(Qt::ItemIsEnabled);
+        title->setBackground(palette().button());
+        title->setForeground(palette().buttonText());
+        grid->setItem(row, kValueColumn, new QTableWidgetItem());
+    }
+}
+
+void TfCompounds::SetUpKeyboard() {
+    // Return or Enter in an answer box presses the button, as a click does; so
+    // do Return, Enter and Space on the button itself. The button is no
+    // default button, so Return elsewhere does nothing.
+    connect(ui_->edUName, &QLineEdit::returnPressed, ui_->btQuestion, &QPushButton::click);
+    connect(ui_->edUFormula, &QLineEdit::returnPressed, ui_->btQuestion, &QPushButton::click);
+    new TReturnClicks(ui_->btQuestion);
+}
+
+void TfCompounds::ConnectHandlers() {
+    const auto guarded = [this](void (TfCompounds::*handler)()) {
+        return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui_->mFileName, &QAction::triggered, this, guarded(&TfCompounds::mFileNameClick));
+    connect(ui_->mFileFormula, &QAction::triggered, this, guarded(&TfCompounds::mFileFormulaClick));
+    connect(ui_->mFileExit, &QAction::triggered, this, guarded(&TfCompounds::mFileExitClick));
+    connect(ui_->mOptionsQuestions, &QAction::triggered, this,
+            guarded(&TfCompounds::mOptionsQuestionsClick));
+    connect(ui_->mHelpHelp, &QAction::triggered, this, guarded(&TfCompounds::mHelpHelpClick));
+    connect(ui_->mHelpAbout, &QAction::triggered, this, guarded(&TfCompounds::mHelpAboutClick));
+    connect(ui_->btQuestion, &QPushButton::clicked, this, guarded(&TfCompounds::btQuestionClick));
+}
+
+void TfCompounds::FormCreate() {
+    ui_->laName->move(ui_->laName->x(), ui_->laFormula->y());
+    ui_->edName->move(ui_->edName->x(), ui_->edFormula->y());
+    ui_->edUFormula->move(ui_->edUFormula->x(), ui_->edUName->y());
+
+    // Each catalogue is handed over only once it has been read whole.
+    TAnions anions = LoadAnions();
+    exercise_.SetCatalogues(anions, TCations());
+    TCations cations = LoadCations();
+    exercise_.SetCatalogues(std::move(anions), std::move(cations));
+
+    exercise_.SetQuestionsOption(kDefaultQuestions);
+    exercise_.Seed(TickCount());
+    ui_->mFileName->trigger();
+}
+
+void TfCompounds::mFileNameClick() {
+    exercise_.ChooseMode(kNameMode);
+}
+
+void TfCompounds::mFileFormulaClick() {
+    exercise_.ChooseMode(kFormulaMode);
+}
+
+void TfCompounds::mFileExitClick() {
+    close();
+}
+
+void TfCompounds::mOptionsQuestionsClick() {
+    const QString current = QString::number(exercise_.State().iQuestionsOption);
+    bool accepted = false;
+    QString entry = QInputDialog::getText(this, QStringLiteral("Ionic compounds"),
+                                          QStringLiteral("Number of exercise questions"),
+                                          QLineEdit::Normal, current, &accepted);
+    if (!accepted) {
+        entry = current;
+    }
+    if (const auto questions = QuestionsOptionFromEntry(ToStdString(entry))) {
+        exercise_.SetQuestionsOption(*questions);
+    }
+}
+
+void TfCompounds::mHelpHelpClick() {
+    // Whether the desktop could open it is not examined.
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("readme.txt"))));
+}
+
+void TfCompounds::mHelpAboutClick() {
+    ShowPlainInformation(this, QStringLiteral("About \"Saltwise\""), AboutText());
+}
+
+void TfCompounds::btQuestionClick() {
+    exercise_.btQuestionClick();
+}
+
+std::string TfCompounds::QuestionCaption() const {
+    return ToStdString(ui_->btQuestion->text());
+}
+
+void TfCompounds::SetQuestionCaption(const std::string& caption) {
+    ui_->btQuestion->setText(ToQString(caption));
+}
+
+void TfCompounds::SetQuestionEnabled(bool enabled) {
+    ui_->btQuestion->setEnabled(enabled);
+}
+
+void TfCompounds::FocusQuestion() {
+    ui_->btQuestion->setFocus();
+}
+
+void TfCompounds::SetFormulaText(const std::string& text) {
+    ui_->edFormula->setText(ToQString(text));
+}
+
+void TfCompounds::SetNameText(const std::string& text) {
+    ui_->edName->setText(ToQString(text));
+}
+
+void TfCompounds::SetEvalText(const std::string& text) {
+    ui_->edEval->setText(ToQString(text));
+}
+
+std::string TfCompounds::UNameText() const {
+    return ToStdString(ui_->edUName->text());
+}
+
+void TfCompounds::SetUNameText(const std::string& text) {
+    ui_->edUName->setText(ToQString(text));
+}
+
+void TfCompounds::FocusUName() {
+    ui_->edUName->setFocus();
+}
+
+std::string TfCompounds::UFormulaText() const {
+    return ToStdString(ui_->edUFormula->text());
+}
+
+void TfCompounds::SetUFormulaText(const std::string& text) {
+    ui_->edUFormula->setText(ToQString(text));
+}
+
+void TfCompounds::FocusUFormula() {
+    ui_->edUFormula->setFocus();
+}
+
+void TfCompounds::SetScoreCell(int32_t row, const std::string& text) {
+    if (QTableWidgetItem* cell = ui_->sgEval->item(row, kValueColumn)) {
+        cell->setText(ToQString(text));
+    }
+}
+
+void TfCompounds::ShowModeControls(int32_t questionType) {
+    const bool nameMode = questionType == kNameMode;
+    ui_->laFormula->setVisible(nameMode);
+    ui_->edFormula->setVisible(nameMode);
+    ui_->edUName->setVisible(nameMode);
+    ui_->laName->setVisible(!nameMode);
+    ui_->edName->setVisible(!nameMode);
+    ui_->edUFormula->setVisible(!nameMode);
+    // "Your answer" labels the answer box of the mode shown.
+    ui_->Label1->setBuddy(nameMode ? ui_->edUName : ui_->edUFormula);
+}
+
+void TfCompounds::ShowInformation(const std::string& title, const std::string& text) {
+    ShowPlainInformation(this, ToQString(title), ToQString(text));
+}
+
+}  // namespace saltwise

@@ -1,0 +1,88 @@
+// The main window of Saltwise. TfCompounds is created once, as fCompounds, by
+// the program start (main.cpp); its controls come from the form compounds.ui,
+// scaled at creation from their design density of 120 dpi to the screen's.
+// The window is the exercise's view: TExercise (exercise/) runs the cycle and
+// calls back through TExerciseView to show questions, evaluations and the
+// score. Every menu item and the button run one handler; each handler runs
+// under the application-wide error display (error_display.h), which shows an
+// error that leaves it and lets the learner go on or end the program.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "exercise/exercise.h"
+#include "exercise/view.h"
+
+namespace Ui {
+class TfCompounds;
+}
+
+namespace saltwise {
+
+class TfCompounds : public QMainWindow, public TExerciseView {
+public:
+    // Loads the form, scales it to the screen and runs FormCreate; an error in
+    // FormCreate is shown, and the window still opens in mode 1.
+    explicit TfCompounds(QWidget* parent = nullptr);
+    ~TfCompounds() override;
+
+    // The state of the exercise behind the window.
+    const TExerciseState& State() const { return exercise_.State(); }
+
+    // Creation: moves the mode-2 controls into the rows of their mode-1
+    // counterparts, loads both catalogues, sets 20 questions, seeds the random
+    // generator and chooses mode 1. May throw a catalogue error.
+    void FormCreate();
+
+    // File, "Find compound name": mode 1, a formula is shown and its name typed.
+    void mFileNameClick();
+    // File, "Find compound formula": mode 2, a name is shown and its formula typed.
+    void mFileFormulaClick();
+    // File, "Exit": closes the window, which ends the program.
+    void mFileExitClick();
+    // Options, "Number of questions": asks for the length of the next exercise.
+    // Throws TConvertError on an entry that is not a whole number.
+    void mOptionsQuestionsClick();
+    // Help, "Help": opens readme.txt of the current folder with the desktop's
+    // default application.
+    void mHelpHelpClick();
+    // Help, "About": shows the About box.
+    void mHelpAboutClick();
+    // A press of btQuestion: one step of the exercise cycle.
+    void btQuestionClick();
+
+    // TExerciseView, on the window's controls.
+    std::string QuestionCaption() const override;
+    void SetQuestionCaption(const std::string& caption) override;
+    void SetQuestionEnabled(bool enabled) override;
+    void FocusQuestion() override;
+    void SetFormulaText(const std::string& text) override;
+    void SetNameText(const std::string& text) override;
+    void SetEvalText(const std::string& text) override;
+    std::string UNameText() const override;
+    void SetUNameText(const std::string& text) override;
+    void FocusUName() override;
+    std::string UFormulaText() const override;
+    void SetUFormulaText(const std::string& text) override;
+    void FocusUFormula() override;
+    void SetScoreCell(int32_t row, const std::string& text) override;
+    void ShowModeControls(int32_t questionType) override;
+    void ShowInformation(const std::string& title, const std::string& text) override;
+
+private:
+    // Frame, scaling, fonts, grid, keyboard, accessibility and connections.
+    void SetUpForm();
+    void ScaleToDensity();
+    void SetUpFonts();
+    void SetUpGrid();
+    void SetUpKeyboard();
+    void ConnectHandlers();
+
+    std::unique_ptr<Ui::TfCompounds> ui_;
+    TExercise exercise_;
+};
+
+}  // namespace saltwise

@@ -1,0 +1,200 @@
+// The application-wide error display: its text, a broken catalogue at start
+// (the box, then a window that opens all the same), an error escaping an
+// event receiver, and Abort ending a child program at once with status 1.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+
+#include "compounds/application.h"
+#include "compounds/compounds.h"
+#include "compounds/error_display.h"
+#include "fixture.h"
+#include "modal.h"
+
+namespace saltwise::test {
+
+namespace {
+
+const QString kTail = QStringLiteral(
+    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+
+// An object whose events fail.
+class TFailingReceiver : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("Receiver failed");
+        }
+        return QObject::event(event);
+    }
+};
+
+}  // namespace
+
+class TErrorDisplayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("full stop appended") << "File not found"
+                                            << "File not found." + kTail;
+        QTest::newRow("full stop kept") << "Access denied."
+                                        << "Access denied." + kTail;
+        QTest::newRow("full stop inside only") << "a.b"
+                                               << "a.b." + kTail;
+        QTest::newRow("ellipsis kept") << "Wait..."
+                                       << "Wait..." + kTail;
+        QTest::newRow("empty message") << ""
+                                       << "." + kTail;
+        QTest::newRow("conversion error") << "\"twelve\" is an invalid integer"
+                                          << "\"twelve\" is an invalid integer." + kTail;
+        QTest::newRow("UTF-8 message")
+            << "Datei \xC3\xBC" << QString::fromUtf8("Datei \xC3\xBC.") + kTail;
+    }
+
+    void boxText() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(ErrorBoxText(message.toStdString()), text);
+    }
+
+    void captionIsTheProgramFileName() {
+        QCOMPARE(ErrorBoxCaption(), QStringLiteral("compounds_error_display_test"));
+    }
+
+    void brokenCatalogueAtStart_data() {
+        QTest::addColumn<QString>("anions");
+        QTest::addColumn<QString>("cations");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("anionsLoaded");
+        QTest::addColumn<int>("leave");
+        const QString good = QStringLiteral("good");
+        const QString missing = QStringLiteral("missing");
+        QTest::newRow("anions.txt missing")
+            << missing << good << "File not found" << 0 << int(TLeave::Ok);
+        QTest::newRow("cations.txt missing")
+            << good << missing << "File not found" << 5 << int(TLeave::Ok);
+        QTest::newRow("anion without charges")
+            << "* M\nNa        sodium         +1\nK         potassium\n"
+            << good << "\"\" is an invalid integer" << 0 << int(TLeave::Escape);
+        QTest::newRow("cation line too short")
+            << good << "* A\nCl        chlor_ine      -1\nBr        brom_ine\n"
+            << "\"\" is an invalid integer" << 5 << int(TLeave::Ok);
+        QTest::newRow("markup in a catalogue stays text")
+            << "* M\n<b>Na</b> sodium         <b\n"
+            << good << "\"<b\" is an invalid integer" << 0 << int(TLeave::Ok);
+    }
+
+    // The box comes first; after OK the window opens in mode 1 with "Start",
+    // and the catalogue that failed is empty, never half-loaded.
+    void brokenCatalogueAtStart() {
+        QFETCH(QString, anions);
+        QFETCH(QString, cations);
+        QFETCH(QString, message);
+        QFETCH(int, anionsLoaded);
+        QFETCH(int, leave);
+        TWorkFolder folder;
+        const auto write = [&folder](const QString& name, const QString& content,
+                                     const std::string& good) {
+            if (content == QStringLiteral("good")) {
+                folder.Write(name, good);
+            } else if (content != QStringLiteral("missing")) {
+                folder.Write(name, content.toStdString());
+            }
+        };
+        write(QStringLiteral("anions.txt"), anions, FixtureAnions());
+        write(QStringLiteral("cations.txt"), cations, FixtureCations());
+
+        TModalAnswers answers;
+        TBoxSeen box;
+        answers.Then(AnswerBox(&box, TLeave(leave)));
+        TfCompounds window;
+        QVERIFY(box.Shown);
+        QCOMPARE(box.Title, ErrorBoxCaption());
+        QCOMPARE(box.Text, ErrorBoxText(message.toStdString()));
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+        QCOMPARE(box.Format, Qt::PlainText);
+        QCOMPARE(box.Buttons, QMessageBox::Ok | QMessageBox::Abort);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("btQuestion"));
+        auto* formula = window.findChild<QLineEdit*>(QStringLiteral("edFormula"));
+        QCOMPARE(button->text(), QStringLiteral("Start"));
+        QVERIFY(button->isEnabled());
+        QVERIFY(formula->isVisible());
+        QCOMPARE(window.State().iQuestionType, 1);
+        QCOMPARE(int(window.State().aAnions.size()), anionsLoaded);
+        QVERIFY(window.State().aCations.empty());
+
+        // Nothing can be drawn: the press shows at most a message and asks nothing.
+        answers.Then(AnswerBox(&box));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(formula->text(), QString());
+        QCOMPARE(window.State().iQuestion, 0);
+        QCOMPARE(answers.Unexpected(), 0);
+    }
+
+    // An error escaping any event receiver reaches the same box.
+    void errorLeavingAnEventReceiver() {
+        TModalAnswers answers;
+        TBoxSeen box;
+        answers.Then(AnswerBox(&box));
+        TFailingReceiver receiver;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+        QVERIFY(box.Shown);
+        QCOMPARE(box.Text, ErrorBoxText("Receiver failed"));
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+    }
+
+    void abortEndsTheProgramAtOnce_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("error at creation") << "catalogue";
+        QTest::newRow("error in a handler") << "questions";
+    }
+
+    void abortEndsTheProgramAtOnce() {
+        QFETCH(QString, mode);
+        TWorkFolder folder;
+        if (mode == QStringLiteral("catalogue")) {
+            folder.Write(QStringLiteral("anions.txt"), "* M\nNa        sodium\n");
+        } else {
+            folder.WriteFixture();
+        }
+        QProcess child;
+        child.setWorkingDirectory(folder.Path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.start(QDir(QCoreApplication::applicationDirPath())
+                        .filePath(QStringLiteral("compounds_abort_helper")),
+                    {mode});
+        QVERIFY2(child.waitForFinished(30000), "the child did not end");
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 1);
+        QVERIFY2(output.contains(QStringLiteral("error box shown")), qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("survived")), qPrintable(output));
+    }
+};
+
+}  // namespace saltwise::test
+
+int main(int argc, char** argv) {
+    saltwise::TApplication application(argc, argv);
+    saltwise::test::TErrorDisplayTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "compounds_error_display_test.moc"

@@ -1,0 +1,178 @@
+// The form at a known screen density (SALTWISE_TEST_DPI, the density of the
+// offscreen screen this test runs on): every design figure of 120 dpi times
+// the density over 120, and the mode-2 controls in the rows of their mode-1
+// counterparts.
+#include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "compounds/application.h"
+#include "compounds/compounds.h"
+#include "fixture.h"
+
+namespace saltwise::test {
+
+class TGeometryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        dpi_ = qEnvironmentVariableIntValue("SALTWISE_TEST_DPI");
+        QVERIFY2(dpi_ > 0, "SALTWISE_TEST_DPI is not set");
+        folder_ = std::make_unique<TWorkFolder>();
+        folder_->WriteFixture();
+        window_ = std::make_unique<TfCompounds>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCOMPARE(window_->logicalDpiY(), dpi_);
+    }
+
+    void cleanupTestCase() {
+        window_.reset();
+        folder_.reset();
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("design");
+        QTest::newRow("StaticText1") << "StaticText1" << QRect(10, 10, 358, 30);
+        QTest::newRow("laFormula") << "laFormula" << QRect(10, 60, 160, 25);
+        QTest::newRow("edFormula") << "edFormula" << QRect(178, 56, 120, 33);
+        QTest::newRow("laName in the row of laFormula") << "laName" << QRect(10, 60, 178, 25);
+        QTest::newRow("edName in the row of edFormula") << "edName" << QRect(196, 56, 322, 33);
+        QTest::newRow("edEval") << "edEval" << QRect(10, 152, 490, 33);
+        QTest::newRow("Label1") << "Label1" << QRect(10, 108, 95, 25);
+        QTest::newRow("edUName") << "edUName" << QRect(178, 104, 322, 33);
+        QTest::newRow("edUFormula in the row of edUName")
+            << "edUFormula" << QRect(196, 104, 120, 33);
+        QTest::newRow("sgEval") << "sgEval" << QRect(546, 56, 167, 132);
+        QTest::newRow("btQuestion") << "btQuestion" << QRect(619, 200, 94, 31);
+    }
+
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QRect, design);
+        auto* control = window_->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), QRect(At(design.left()), At(design.top()), At(design.width()),
+                                            At(design.height())));
+    }
+
+    void modeTwoControlsStandInTheRowsOfModeOne() {
+        window_->findChild<QAction*>(QStringLiteral("mFileFormula"))->trigger();
+        const auto top = [this](const char* name) {
+            return window_->findChild<QWidget*>(QString::fromLatin1(name))->y();
+        };
+        const auto left = [this](const char* name) {
+            return window_->findChild<QWidget*>(QString::fromLatin1(name))->x();
+        };
+        QCOMPARE(top("laName"), top("laFormula"));
+        QCOMPARE(top("edName"), top("edFormula"));
+        QCOMPARE(top("edUFormula"), top("edUName"));
+        QCOMPARE(left("edName"), left("edUFormula"));
+        QCOMPARE(left("edFormula"), left("edUName"));
+        window_->findChild<QAction*>(QStringLiteral("mFileName"))->trigger();
+    }
+
+    void clientAreaBelowTheMenuBar() {
+        QCOMPARE(window_->centralWidget()->size(), QSize(At(723), At(237)));
+        QCOMPARE(window_->centralWidget()->y(), window_->menuBar()->height());
+    }
+
+    // Font heights count the character cell, ascent plus descent.
+    void fonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("cellHeight");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("answer box") << "edUName" << 18 << false;
+        QTest::newRow("label") << "laFormula" << 18 << false;
+        QTest::newRow("button") << "btQuestion" << 18 << false;
+        QTest::newRow("title") << "StaticText1" << 20 << true;
+        QTest::newRow("score grid") << "sgEval" << 18 << false;
+    }
+
+    void fonts() {
+        QFETCH(QString, name);
+        QFETCH(int, cellHeight);
+        QFETCH(bool, bold);
+        const QFont font = window_->findChild<QWidget*>(name)->font();
+        const int height = QFontMetrics(font).height();
+        QVERIFY2(height <= At(cellHeight) && height >= At(cellHeight) - 2,
+                 qPrintable(QString::number(height)));
+        QCOMPARE(font.bold(), bold);
+    }
+
+    void gridFontIsMonospaced() {
+        const QFont grid = window_->findChild<QTableWidget*>(QStringLiteral("sgEval"))->font();
+        QVERIFY2(QFontInfo(grid).fixedPitch(), qPrintable(QFontInfo(grid).family()));
+    }
+
+    // No fixed text is cut off by its control.
+    void textsFit_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"StaticText1", "laFormula", "laName", "Label1"}) {
+            QTest::newRow(name) << name;
+        }
+    }
+
+    void textsFit() {
+        QFETCH(QString, name);
+        auto* label = window_->findChild<QLabel*>(name);
+        QVERIFY(label != nullptr);
+        QVERIFY2(label->sizeHint().width() <= label->width(),
+                 qPrintable(QString::number(label->sizeHint().width())));
+        QVERIFY(label->sizeHint().height() <= label->height());
+    }
+
+    void scoreTitlesAndValuesFit() {
+        auto* grid = window_->findChild<QTableWidget*>(QStringLiteral("sgEval"));
+        const QFontMetrics metrics(grid->font());
+        for (int row = 0; row < 4; ++row) {
+            const QRect cell = grid->visualItemRect(grid->item(row, 0));
+            QVERIFY2(metrics.horizontalAdvance(grid->item(row, 0)->text()) + 6 <= cell.width(),
+                     qPrintable(grid->item(row, 0)->text()));
+        }
+        const QRect value = grid->visualItemRect(grid->item(3, 1));
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral(" 100%")) + 6 <= value.width());
+    }
+
+    void scoreGrid() {
+        auto* grid = window_->findChild<QTableWidget*>(QStringLiteral("sgEval"));
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->columnCount(), 2);
+        QVERIFY(grid->horizontalHeader()->isHidden());
+        QVERIFY(grid->verticalHeader()->isHidden());
+        QCOMPARE(grid->columnWidth(0), At(101));
+        QCOMPARE(grid->columnWidth(1), At(62));
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(grid->rowHeight(row), At(32));
+        }
+    }
+
+private:
+    // A design figure at the test's density.
+    int At(int design) const { return static_cast<int>(std::lround(design * dpi_ / 120.0)); }
+
+    int dpi_ = 0;
+    std::unique_ptr<TWorkFolder> folder_;
+    std::unique_ptr<TfCompounds> window_;
+};
+
+}  // namespace saltwise::test
+
+int main(int argc, char** argv) {
+    saltwise::TApplication application(argc, argv);
+    saltwise::test::TGeometryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "compounds_geometry_test.moc"
