@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     saltwise::TApplication application(argc, argv);
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.saltwise.Saltwise"));
     saltwise::TfCompounds fCompounds;
     fCompounds.show();
     return application.exec();
