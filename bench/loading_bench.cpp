@@ -1,6 +1,7 @@
 // Loading: both catalogues of a million data lines each, loaded by LoadAnions
 // and LoadCations, against reading the same file into memory and counting its
-// lines.
+// lines. For reference, also the cost of the result alone: a copy of the same
+// records already in memory, which allocates and fills what a load must.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -122,17 +123,26 @@ int main(int argc, char** argv) {
               << anionsText.size() / 1e6 << " MB, cations.txt " << cationsText.size() / 1e6
               << " MB, in " << std::filesystem::path(anions).parent_path().string() << "\n";
 
-    Register("read+count anions.txt", [&](benchmark::State& state) {
+    const TAnions anionRecords = SampleAnions(kDataLines);
+    const TCations cationRecords = SampleCations(kDataLines);
+    const auto read = [](const std::string& path) {
+        return [&path] { return ReadAndCountLines(path); };
+    };
+    Register("read+count anions.txt",
+             [&](benchmark::State& state) { TimeLoad(state, read(anions), anionsLines); });
+    Register("copy anion records", [&](benchmark::State& state) {
         TimeLoad(
-            state, [&] { return ReadAndCountLines(anions); }, anionsLines);
+            state, [&] { return TAnions(anionRecords); }, kDataLines);
     });
     Register("LoadAnions", [&](benchmark::State& state) {
         TimeLoad(
             state, [&] { return LoadAnions(anions); }, kDataLines);
     });
-    Register("read+count cations.txt", [&](benchmark::State& state) {
+    Register("read+count cations.txt",
+             [&](benchmark::State& state) { TimeLoad(state, read(cations), cationsLines); });
+    Register("copy cation records", [&](benchmark::State& state) {
         TimeLoad(
-            state, [&] { return ReadAndCountLines(cations); }, cationsLines);
+            state, [&] { return TCations(cationRecords); }, kDataLines);
     });
     Register("LoadCations", [&](benchmark::State& state) {
         TimeLoad(
@@ -144,16 +154,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto row = [&](const std::string& what, const std::string& load,
-                             const std::string& baseline) {
-            const double loadNs = reporter.NsPerOp(load);
+        const auto row = [&](const std::string& what, const std::string& measured,
+                             const std::string& baseline, double target) {
+            const double ns = reporter.NsPerOp(measured);
             const double baselineNs = reporter.NsPerOp(baseline);
-            return TRatioRow{what, loadNs / baselineNs, 3.0, FormatFigures(loadNs, baselineNs)};
+            return TRatioRow{what, ns / baselineNs, target, FormatFigures(ns, baselineNs)};
         };
         const bool met = PrintRatios(
             std::cout, "Loading 1,000,000 data lines, against reading the file and counting lines",
-            {row("LoadAnions / read + count lines", "LoadAnions", "read+count anions.txt"),
-             row("LoadCations / read + count lines", "LoadCations", "read+count cations.txt")});
+            {row("LoadAnions / read + count lines", "LoadAnions", "read+count anions.txt", 3.0),
+             row("LoadCations / read + count lines", "LoadCations", "read+count cations.txt", 3.0),
+             row("anion records alone / read + count lines", "copy anion records",
+                 "read+count anions.txt", 0),
+             row("cation records alone / read + count lines", "copy cation records",
+                 "read+count cations.txt", 0),
+             row("LoadAnions / anion records alone", "LoadAnions", "copy anion records", 0),
+             row("LoadCations / cation records alone", "LoadCations", "copy cation records", 0)});
         return met ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "loading benchmark: " << error.what() << "\n";

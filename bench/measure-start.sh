@@ -2,7 +2,9 @@
 # Program start: times Saltwise from exec to its window's first show, and an
 # empty Qt main window the same way, alternately, several times each, under
 # the offscreen platform; prints the medians, the ratio of the times and the
-# difference of the peak memory, each beside its target.
+# difference of the peak memory, each beside its target. A main window with
+# one line of text is timed too, for reference: unlike the empty window it
+# sets up the font system before its first show.
 #   bench/measure-start.sh BUILD_FOLDER DATA_FOLDER [RUNS]
 set -euo pipefail
 build="$1"
@@ -11,6 +13,7 @@ runs="${3:-15}"
 launch="$build/bench/saltwise-bench-launch"
 saltwise="$build/bench/saltwise-start-probe"
 empty="$build/bench/empty-window-start-probe"
+text="$build/bench/text-window-start-probe"
 timeout_seconds=30
 export QT_QPA_PLATFORM=offscreen
 
@@ -43,9 +46,11 @@ start_once() {
 
 # One run of each first, not counted, so that both start from a warm disk cache.
 start_once warm-up "$empty"
+start_once warm-up "$text"
 start_once warm-up "$saltwise"
 for ((run = 1; run <= runs; run++)); do
     start_once empty "$empty"
+    start_once text "$text"
     start_once saltwise "$saltwise"
 done
 
@@ -57,12 +62,17 @@ median() {
 }
 saltwise_ms="$(median saltwise 3)"
 empty_ms="$(median empty 3)"
+text_ms="$(median text 3)"
 saltwise_kb="$(median saltwise 5)"
 empty_kb="$(median empty 5)"
+text_kb="$(median text 5)"
 
-awk -v sms="$saltwise_ms" -v ems="$empty_ms" -v skb="$saltwise_kb" -v ekb="$empty_kb" 'BEGIN {
-    printf "  median start: Saltwise %.2f ms, empty window %.2f ms\n", sms, ems
-    printf "  median peak memory: Saltwise %.1f MB, empty window %.1f MB\n", skb / 1024, ekb / 1024
+awk -v sms="$saltwise_ms" -v ems="$empty_ms" -v tms="$text_ms" -v skb="$saltwise_kb" \
+    -v ekb="$empty_kb" -v tkb="$text_kb" 'BEGIN {
+    printf "  median start: Saltwise %.2f ms, empty window %.2f ms, window with text %.2f ms\n",
+        sms, ems, tms
+    printf "  median peak memory: Saltwise %.1f MB, empty window %.1f MB, window with text %.1f MB\n",
+        skb / 1024, ekb / 1024, tkb / 1024
     print ""
     print "Program start, against an empty QMainWindow"
     ratio = sms / ems
@@ -73,4 +83,12 @@ awk -v sms="$saltwise_ms" -v ems="$empty_ms" -v skb="$saltwise_kb" -v ekb="$empt
     figures = sprintf("(%.1f MB / %.1f MB)", skb / 1024, ekb / 1024)
     printf "  %-48s %+5.1f MB  %-26s target <= +5 MB  %s\n", "peak memory - empty window", extra,
         figures, extra <= 5 ? "PASS" : "MISS"
+    figures = sprintf("(%.2f ms / %.2f ms)", tms, ems)
+    printf "  %-48s %7.2fx  %-26s (no target)\n", "window with text: start / empty window", tms / ems,
+        figures
+    figures = sprintf("(%.2f ms / %.2f ms)", sms, tms)
+    printf "  %-48s %7.2fx  %-26s (no target)\n", "start / window with text", sms / tms, figures
+    figures = sprintf("(%.1f MB / %.1f MB)", tkb / 1024, ekb / 1024)
+    printf "  %-48s %+5.1f MB  %-26s (no target)\n", "window with text: peak memory - empty window",
+        (tkb - ekb) / 1024, figures
 }'

@@ -15,7 +15,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSALTWISE_BENCH=ON \
     -DSALTWISE_TESTS=OFF >/dev/null &&
     cmake --build "$build" -j "$(jobs)" --target saltwise-bench-loading saltwise-bench-drawing \
         saltwise-bench-engine saltwise-bench-launch saltwise-start-probe \
-        empty-window-start-probe || { echo "benchmark build failed"; exit 2; }
+        empty-window-start-probe text-window-start-probe || { echo "benchmark build failed"; exit 2; }
 
 echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- |
     sed 's/^ *//'), $(awk '/MemTotal/ { printf "%.1f GB", $2 / 1048576 }' /proc/meminfo) memory"
