@@ -26,12 +26,12 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DSALTWISE_FUZZ=ON -DSALTWISE_WITH_QT=OFF -DSALTWISE_TESTS=OFF >/dev/null || exit 1
 fi
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" \
-    --target "${targets[@]/#/fuzz_}" >/dev/null || {
-    echo "fuzz: build failed" >&2
-    cmake --build "$build" --target "${targets[@]/#/fuzz_}" 2>&1 | grep -E "error" | head -20 >&2
+if ! cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" \
+    --target "${targets[@]/#/fuzz_}" >"$build/fuzz-build.log" 2>&1; then
+    echo "fuzz: build failed; see $build/fuzz-build.log" >&2
+    grep -E "error" "$build/fuzz-build.log" | head -20 >&2
     exit 1
-}
+fi
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/saltwise-fuzz.XXXXXX")"
 pids=()
