@@ -18,13 +18,13 @@
 #include "exercise/exercise.h"
 #include "fuzz/catalogue_checks.h"
 #include "fuzz/checks.h"
-#include "fuzz/recording_view.h"
+#include "tests/support/recording_view.h"
 #include "nomenclature/nomenclature.h"
 
 namespace {
 
 using saltwise::fuzz::Require;
-using saltwise::fuzz::TFocus;
+using saltwise::test::TFocus;
 
 constexpr int MaxPresses = 800;  // keeps one input's run short
 constexpr int MaxCatalogueBytes = 2048;
@@ -67,7 +67,7 @@ public:
         Require(mode == 1 ? view_.Formula.empty() && view_.UName.empty()
                           : view_.Name.empty() && view_.UFormula.empty(),
                 "a mode switch keeps the texts of its mode");
-        for (const std::string& cell : view_.Cells) {
+        for (const std::string& cell : view_.Score) {
             Require(cell.empty(), "a mode switch keeps the score");
         }
     }
@@ -108,8 +108,8 @@ private:
             exercise_.btQuestionClick();
             Require(
                 view_.Messages.size() == messages + 1 &&
-                    view_.Messages.back().first == "Ionic compounds" &&
-                    view_.Messages.back().second == "No ions to ask: the ion catalogues are empty.",
+                    view_.Messages.back().Title == "Ionic compounds" &&
+                    view_.Messages.back().Text == "No ions to ask: the ion catalogues are empty.",
                 "Start on an empty catalogue without its message");
             Require(view_.Caption == "Start" && view_.Enabled, "an empty catalogue leaves Start");
             return;
@@ -175,9 +175,9 @@ private:
         }
         const int64_t percent =
             std::llround(std::nearbyint(static_cast<double>(correct_) * 100.0 / asked_));
-        Require(view_.Cells[0] == Cell(asked_, "") && view_.Cells[1] == Cell(correct_, "") &&
-                    view_.Cells[2] == Cell(asked_ - correct_, "") &&
-                    view_.Cells[3] == Cell(percent, "%"),
+        Require(view_.Score[0] == Cell(asked_, "") && view_.Score[1] == Cell(correct_, "") &&
+                    view_.Score[2] == Cell(asked_ - correct_, "") &&
+                    view_.Score[3] == Cell(percent, "%"),
                 "the score cells do not show the count");
         if (asked_ < total_) {
             Require(view_.Caption == "Question" && view_.Enabled && view_.Focus == TFocus::Question,
@@ -185,15 +185,15 @@ private:
             Require(view_.Messages.size() == messages, "an end message before the last question");
         } else {
             Require(view_.Messages.size() == messages + 1 &&
-                        view_.Messages.back().first == "Ionic compounds" &&
-                        view_.Messages.back().second == "Exercise terminated...",
+                        view_.Messages.back().Title == "Ionic compounds" &&
+                        view_.Messages.back().Text == "Exercise terminated...",
                     "no end message after min(setting, pairs) questions");
             Require(!view_.Enabled && view_.Caption == "Answer",
                     "the button is not left disabled with Answer at the end");
         }
     }
 
-    saltwise::fuzz::TRecordingView view_;
+    saltwise::test::TRecordingView view_;
     saltwise::TExercise exercise_;
     const int64_t pairs_;
     const bool empty_;

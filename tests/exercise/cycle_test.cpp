@@ -12,7 +12,7 @@
 
 #include "exercise/exercise.h"
 #include "fixtures.h"
-#include "recording_view.h"
+#include "tests/support/recording_view.h"
 
 namespace saltwise {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue.h"
 #include "exercise/exercise.h"
-#include "recording_view.h"
+#include "tests/support/recording_view.h"
 
 namespace saltwise::test {
 

@@ -8,7 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "exercise/exercise.h"
-#include "tests/reliability/recording_view.h"
+#include "tests/support/recording_view.h"
 
 namespace saltwise {
 namespace {
@@ -63,7 +63,7 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     ASSERT_EQ(anions.size(), static_cast<size_t>(Ions));
     ASSERT_EQ(cations.size(), static_cast<size_t>(Ions));
 
-    testing::TRecordingView view;
+    test::TRecordingView view;
     TExercise exercise(view, 20240601);
     exercise.SetCatalogues(std::move(anions), std::move(cations));
     exercise.SetQuestionsOption(Pairs + 10'000);
@@ -94,14 +94,14 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     EXPECT_EQ(endedEarly, 0);
     EXPECT_EQ(asked.size(), static_cast<size_t>(Pairs));
     ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].first, "Ionic compounds");
-    EXPECT_EQ(view.Messages[0].second, "Exercise terminated...");
+    EXPECT_EQ(view.Messages[0].Title, "Ionic compounds");
+    EXPECT_EQ(view.Messages[0].Text, "Exercise terminated...");
     EXPECT_FALSE(view.Enabled);
     EXPECT_EQ(view.Caption, "Answer");
-    EXPECT_EQ(view.Cells[0], "90000");
-    EXPECT_EQ(view.Cells[1], "45000");
-    EXPECT_EQ(view.Cells[2], "45000");
-    EXPECT_EQ(view.Cells[3], "  50%");
+    EXPECT_EQ(view.Score[0], "90000");
+    EXPECT_EQ(view.Score[1], "45000");
+    EXPECT_EQ(view.Score[2], "45000");
+    EXPECT_EQ(view.Score[3], "  50%");
     EXPECT_EQ(exercise.State().aDone.size(), static_cast<size_t>(Pairs));
 }
 

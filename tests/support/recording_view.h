@@ -1,4 +1,5 @@
-// A view that keeps every text the exercise writes as a plain string.
+// A view that keeps every text the exercise writes as a plain string; shared by
+// the exercise tests, the long runs and the exercise fuzz target.
 #pragma once
 
 #include <array>
