@@ -2,6 +2,8 @@
 // the current group, and data lines that each append one record.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,8 @@ namespace saltwise {
 constexpr char HeaderMark = '*';
 constexpr std::size_t GroupColumn = 3;
 constexpr char NoGroup = ' ';  // before the first header, or a header without column 3
+// A data line that loads reaches at least column 26, where its number field starts.
+constexpr std::size_t ShortestDataLine = 26;
 
 // The group a header line sets: the byte in its column 3.
 inline char HeaderGroup(std::string_view header) {
@@ -26,6 +30,11 @@ template <typename TRecord, typename TParseDataLine>
 std::vector<TRecord> ReadCatalogue(std::string_view bytes, const std::string& fileName,
                                    TParseDataLine parseDataLine) {
     std::vector<TRecord> records;
+    // Room for every record up front, so that the list never moves while it
+    // grows: at most one per line, and at most one per ShortestDataLine bytes,
+    // which bounds the room by the size of the file. Room left over by header
+    // and blank lines is never touched.
+    records.reserve(std::min(CountLineEnds(bytes), bytes.size() / ShortestDataLine) + 1);
     char group = NoGroup;
     TLineReader reader(bytes);
     std::string_view line;

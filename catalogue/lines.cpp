@@ -1,5 +1,7 @@
 #include "catalogue/lines.h"
 
+#include <algorithm>
+
 namespace saltwise {
 namespace {
 
@@ -37,6 +39,11 @@ bool TLineReader::Next(std::string_view& line) {
     rest_.remove_prefix(next);
     ++lineNumber_;
     return true;
+}
+
+std::size_t CountLineEnds(std::string_view bytes) {
+    const std::string_view text = bytes.substr(0, bytes.find(EndOfFile));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsLineEnd));
 }
 
 bool IsBlankLine(std::string_view line) {

@@ -25,6 +25,9 @@ private:
     int64_t lineNumber_ = 0;
 };
 
+// The number of CR and LF bytes before the first Ctrl-Z: at least the number of lines less one.
+std::size_t CountLineEnds(std::string_view bytes);
+
 // True when every byte of the line is a blank or control byte (0 to 32).
 bool IsBlankLine(std::string_view line);
 
