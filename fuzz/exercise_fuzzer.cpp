@@ -18,8 +18,8 @@
 #include "exercise/exercise.h"
 #include "fuzz/catalogue_checks.h"
 #include "fuzz/checks.h"
-#include "tests/support/recording_view.h"
 #include "nomenclature/nomenclature.h"
+#include "tests/support/recording_view.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 
 namespace saltwise {
 
-std::string InstalledDataFolder() { return std::string(kInstalledDataFolder); }
+std::string InstalledDataFolder() {
+    return std::string(kInstalledDataFolder);
+}
 
 std::string CatalogueFolder(const std::string& dirOption) {
     if (!dirOption.empty()) {
