@@ -18,6 +18,15 @@ int32_t DrawableCount(std::size_t size) {
     return static_cast<int32_t>(std::min(size, highest));
 }
 
+// Up to this many pairs (16 MB of bits) the asked pairs are kept as a bitmap.
+constexpr uint64_t kMostBitmapPairs = uint64_t{1} << 27;
+
+// The bit of a pair in a bitmap of anions x cations bits.
+uint64_t PairBit(int32_t anionIndex, int32_t cationIndex, int32_t cations) {
+    return static_cast<uint64_t>(anionIndex) * static_cast<uint64_t>(cations) +
+           static_cast<uint64_t>(cationIndex);
+}
+
 uint64_t PairKey(int32_t anionIndex, int32_t cationIndex) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(anionIndex)) << 32) |
            static_cast<uint32_t>(cationIndex);
@@ -37,6 +46,8 @@ void TExercise::SetCatalogues(TAnions anions, TCations cations) {
     chargedAnions_ = static_cast<uint64_t>(
         std::count_if(state_.aAnions.begin(), state_.aAnions.begin() + drawableAnions_,
                       [](const TAnion& anion) { return !anion.Charges.empty(); }));
+    const uint64_t bits = PairBit(drawableAnions_, 0, drawableCations_);
+    doneBits_.assign(bits <= kMostBitmapPairs ? bits : 0, false);
 }
 
 void TExercise::Seed(uint32_t seed) {
@@ -96,6 +107,11 @@ void TExercise::SetCycleState(TCycleState state) {
 }
 
 void TExercise::StartExercise() {
+    if (!doneBits_.empty()) {
+        for (const TDonePair& pair : state_.aDone) {
+            doneBits_[PairBit(pair.AnionIndex, pair.CationIndex, drawableCations_)] = false;
+        }
+    }
     state_.aDone.clear();
     doneKeys_.clear();
     // An exercise never asks for more pairs than there are, so a new pair is
@@ -138,7 +154,15 @@ void TExercise::DrawNewPair() {
         if (state_.aAnions[anionIndex].Charges.empty()) {
             continue;
         }
-        if (doneKeys_.insert(PairKey(anionIndex, cationIndex)).second) {
+        bool isNew = false;
+        if (!doneBits_.empty()) {
+            auto bit = doneBits_[PairBit(anionIndex, cationIndex, drawableCations_)];
+            isNew = !bit;
+            bit = true;
+        } else {
+            isNew = doneKeys_.insert(PairKey(anionIndex, cationIndex)).second;
+        }
+        if (isNew) {
             state_.iAnion = anionIndex;
             state_.iCation = cationIndex;
             state_.aDone.push_back(TDonePair{anionIndex, cationIndex});

@@ -105,6 +105,9 @@ private:
     std::mt19937 random_;
     // The pairs of aDone as 64-bit keys, for a constant-time "is this pair new?".
     std::unordered_set<uint64_t> doneKeys_;
+    // The same pairs as one bit per pair, indexed anion * cations + cation, used
+    // instead of doneKeys_ when the catalogues give few enough pairs.
+    std::vector<bool> doneBits_;
     int32_t drawableAnions_ = 0;   // entries of aAnions the draw can reach
     int32_t drawableCations_ = 0;  // entries of aCations the draw can reach
     uint64_t chargedAnions_ = 0;   // reachable positive ions with at least one charge
