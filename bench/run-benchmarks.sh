@@ -13,7 +13,7 @@ trap 'rm -f "$output"' EXIT
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSALTWISE_BENCH=ON \
     -DSALTWISE_TESTS=OFF >/dev/null &&
-    cmake --build "$build" -j "$(jobs)" --target saltwise-bench-loading saltwise-bench-drawing \
+    cmake --build "$build" -j "$(build_jobs)" --target saltwise-bench-loading saltwise-bench-drawing \
         saltwise-bench-engine saltwise-bench-launch saltwise-start-probe \
         empty-window-start-probe text-window-start-probe || { echo "benchmark build failed"; exit 2; }
 

@@ -17,7 +17,7 @@ done
 build="$root/build-deb"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
     -DSALTWISE_WITH_QT=ON -DSALTWISE_TESTS=OFF "$@" >&2
-cmake --build "$build" -j "$(jobs)" >&2
+cmake --build "$build" -j "$(build_jobs)" >&2
 (cd "$build" && cpack -G DEB -B "$build/package" >&2)
 deb="$build/package/saltwise_1.0_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "build-deb.sh: cpack made no $deb" >&2; exit 1; }

@@ -18,8 +18,8 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the program and its tests needs.
-BUILD_PACKAGES=(cmake make g++ libgtest-dev qt6-base-dev)
+# What building the program and its tests needs; the window needs a font.
+BUILD_PACKAGES=(cmake make g++ libgtest-dev qt6-base-dev fonts-dejavu-core)
 
 # What the installation tests and packaging/build-deb.sh need: the validators
 # of desktop entries and AppStream metainfo, and dpkg-shlibdeps for CPack.
@@ -31,6 +31,7 @@ BENCH_PACKAGES=(libbenchmark-dev)
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
-jobs() {
+# How many compile jobs to run at once.
+build_jobs() {
     nproc 2>/dev/null || echo 2
 }
