@@ -10,10 +10,14 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRawFont>
+#include <QStringList>
 #include <QTableWidgetItem>
 #include <QUrl>
 #include <QtGlobal>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "catalogue/catalogue.h"
 #include "compounds/error_display.h"
@@ -70,26 +74,74 @@ QString AboutText() {
            QString::fromLatin1(qVersion()) + QLatin1Char(')');
 }
 
+// The smallest pixel size a font is given.
+constexpr int kMinimumPixels = 2;
+
+// The family the score grid is drawn in where it is installed.
+constexpr QLatin1StringView kGridFamily("Consolas");
+
+// The height of a face's character cell at a pixel size, ascent plus descent
+// as the font metrics round them. It is measured on a copy of the loaded face
+// resized, which costs no new search of the font database.
+int CellHeight(QRawFont face, int pixels) {
+    face.setPixelSize(pixels);
+    return qRound(face.ascent()) + qRound(face.descent());
+}
+
+// The pixel size at which a face like `like` has a character cell about
+// `cellPixels` high: the cell height grows in proportion to the pixel size.
+int EstimatedPixels(const QFont& like, int cellPixels) {
+    const int likeHeight = QFontMetrics(like).height();
+    if (likeHeight <= 0) {
+        return cellPixels;
+    }
+    return static_cast<int>(
+        std::lround(static_cast<double>(cellPixels) * QFontInfo(like).pixelSize() / likeHeight));
+}
+
 // The font at the largest pixel size whose character cell is at most the
-// given height.
-QFont WithCellHeight(QFont font, int cellPixels) {
-    for (int pixels = cellPixels; pixels > 1; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).height() <= cellPixels) {
-            break;
+// given height. Only the estimated size is loaded; the sizes around it are
+// measured on copies of that face, and the font's own metrics confirm the
+// size chosen.
+QFont WithCellHeight(QFont font, int cellPixels, int estimatedPixels) {
+    int pixels = std::clamp(estimatedPixels, kMinimumPixels, std::max(cellPixels, kMinimumPixels));
+    font.setPixelSize(pixels);
+    const QRawFont face = QRawFont::fromFont(font);
+    if (face.isValid()) {
+        while (pixels > kMinimumPixels && CellHeight(face, pixels) > cellPixels) {
+            --pixels;
         }
+        while (pixels < cellPixels && CellHeight(face, pixels + 1) <= cellPixels) {
+            ++pixels;
+        }
+        font.setPixelSize(pixels);
+    }
+    while (pixels > kMinimumPixels && QFontMetrics(font).height() > cellPixels) {
+        font.setPixelSize(--pixels);
     }
     return font;
 }
 
+// Whether a font family is installed. The font database lists each family
+// alone or followed by its foundry in brackets; QFontDatabase::hasFamily would
+// also resolve aliases through the font configuration, which costs about as
+// much as loading a font.
+bool IsInstalled(QLatin1StringView family) {
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.cbegin(), families.cend(), [family](const QString& installed) {
+        const QString name = installed.left(installed.indexOf(QLatin1StringView(" [")));
+        return name.compare(family, Qt::CaseInsensitive) == 0;
+    });
+}
+
 // The grid's face: Consolas where it is installed, else the system's fixed face.
-QFont GridFont(int cellPixels) {
-    QFont font(QStringLiteral("Consolas"));
-    font.setStyleHint(QFont::Monospace);
-    if (!QFontInfo(font).fixedPitch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+QFont GridFont() {
+    if (IsInstalled(kGridFamily)) {
+        QFont font{QString(kGridFamily)};
+        font.setStyleHint(QFont::Monospace);
+        return font;
     }
-    return WithCellHeight(font, cellPixels);
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
 // A modal message with the information icon and one OK button.
@@ -136,15 +188,22 @@ void TfCompounds::ScaleToDensity() {
 }
 
 void TfCompounds::SetUpFonts() {
+    // The default face is already loaded for the controls; the title and the
+    // grid take their first estimate from the size found for it.
     const double dpi = logicalDpiY();
-    const QFont font = WithCellHeight(ui_->centralWidget->font(), Scaled(kFontPixels, dpi));
+    const QFont base = ui_->centralWidget->font();
+    const int cellPixels = Scaled(kFontPixels, dpi);
+    const QFont font = WithCellHeight(base, cellPixels, EstimatedPixels(base, cellPixels));
     ui_->centralWidget->setFont(font);
 
     QFont title = font;
     title.setBold(true);
-    ui_->StaticText1->setFont(WithCellHeight(title, Scaled(kTitleFontPixels, dpi)));
+    const int titlePixels = Scaled(kTitleFontPixels, dpi);
+    ui_->StaticText1->setFont(
+        WithCellHeight(title, titlePixels, EstimatedPixels(font, titlePixels)));
 
-    ui_->sgEval->setFont(GridFont(Scaled(kGridFontPixels, dpi)));
+    const int gridPixels = Scaled(kGridFontPixels, dpi);
+    ui_->sgEval->setFont(WithCellHeight(GridFont(), gridPixels, EstimatedPixels(font, gridPixels)));
 }
 
 void TfCompounds::SetUpGrid() {

@@ -109,6 +109,11 @@ private slots:
         QVERIFY2(height <= At(cellHeight) && height >= At(cellHeight) - 2,
                  qPrintable(QString::number(height)));
         QCOMPARE(font.bold(), bold);
+        // The largest size that fits: one pixel more overflows the cell.
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + 1);
+        QVERIFY2(QFontMetrics(larger).height() > At(cellHeight),
+                 qPrintable(QString::number(font.pixelSize())));
     }
 
     void gridFontIsMonospaced() {
