@@ -14,27 +14,26 @@ constexpr std::size_t ChargePieceLength = 2;
 
 // The charges field holds one charge per two bytes, starting at its first
 // non-blank byte; even an empty field is converted once, and so fails.
-std::vector<int32_t> SplitCharges(std::string_view text) {
-    std::vector<int32_t> charges;
+void SplitCharges(std::string_view text, std::vector<int32_t>& charges) {
     charges.reserve((text.size() + ChargePieceLength - 1) / ChargePieceLength);
     do {
         const std::string_view piece = text.substr(0, ChargePieceLength);
         charges.push_back(StrToInt(piece));
         text.remove_prefix(piece.size());
     } while (!text.empty());
-    return charges;
 }
 
 // Columns 1-10 symbol, 11-25 name, 26-35 charges; the rest is not read.
-TAnion ParseAnionLine(std::string_view line, char group) {
-    return TAnion{group, std::string(Trim(Cut(line, 1, 10))), std::string(Trim(Cut(line, 11, 25))),
-                  SplitCharges(Trim(Cut(line, 26, 35)))};
+void ReadAnionLine(std::string_view line, TAnion& anion) {
+    anion.Symbol.assign(Trim(Cut(line, 1, 10)));
+    anion.Name.assign(Trim(Cut(line, 11, 25)));
+    SplitCharges(Trim(Cut(line, 26, 35)), anion.Charges);
 }
 
 }  // namespace
 
 TAnions ParseAnions(std::string_view bytes, const std::string& fileName) {
-    return ReadCatalogue<TAnion>(bytes, fileName, ParseAnionLine);
+    return ReadCatalogue<TAnion>(bytes, fileName, ReadAnionLine);
 }
 
 TAnions LoadAnions(const std::string& fileName) {

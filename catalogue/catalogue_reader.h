@@ -24,19 +24,21 @@ inline char HeaderGroup(std::string_view header) {
     return header.size() >= GroupColumn ? header[GroupColumn - 1] : NoGroup;
 }
 
-// Reads every line of bytes; parseDataLine(line, group) turns a data line into a
-// record. An error raised on a line is given fileName and that line's number.
-template <typename TRecord, typename TParseDataLine>
+// Reads every line of bytes; readDataLine(line, record) fills the fields of a
+// data line's record other than its Group, in place at the end of the list. An
+// error raised on a line is given fileName and that line's number, and the
+// line's unfinished record is dropped.
+template <typename TRecord, typename TReadDataLine>
 std::vector<TRecord> ReadCatalogue(std::string_view bytes, const std::string& fileName,
-                                   TParseDataLine parseDataLine) {
+                                   TReadDataLine readDataLine) {
     std::vector<TRecord> records;
+    TLineReader reader(bytes);
     // Room for every record up front, so that the list never moves while it
     // grows: at most one per line, and at most one per ShortestDataLine bytes,
     // which bounds the room by the size of the file. Room left over by header
     // and blank lines is never touched.
-    records.reserve(std::min(CountLineEnds(bytes), bytes.size() / ShortestDataLine) + 1);
+    records.reserve(std::min(reader.LineEndsLeft(), bytes.size() / ShortestDataLine) + 1);
     char group = NoGroup;
-    TLineReader reader(bytes);
     std::string_view line;
     while (reader.Next(line)) {
         if (IsBlankLine(line)) {
@@ -46,9 +48,12 @@ std::vector<TRecord> ReadCatalogue(std::string_view bytes, const std::string& fi
             group = HeaderGroup(line);
             continue;
         }
+        TRecord& record = records.emplace_back();
+        record.Group = group;
         try {
-            records.push_back(parseDataLine(line, group));
+            readDataLine(line, record);
         } catch (TCatalogueError& error) {
+            records.pop_back();
             error.SetLocation(fileName, reader.LineNumber());
             throw;
         }

@@ -1,6 +1,5 @@
 // cations.txt: the negative ions, with one charge and a hydrogen count each.
 #include <string>
-#include <utility>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_reader.h"
@@ -20,18 +19,17 @@ int32_t ParseMaxH(std::string_view line) {
 
 // Columns 1-10 symbol, 11-25 name, 26-27 charge (not trimmed), 31 hydrogens.
 // The fields are converted in column order, so the first bad one is reported.
-TCation ParseCationLine(std::string_view line, char group) {
-    std::string symbol(Trim(Cut(line, 1, 10)));
-    std::string name(Trim(Cut(line, 11, 25)));
-    const int32_t charge = StrToInt(Cut(line, 26, 27));
-    const int32_t maxH = ParseMaxH(line);
-    return TCation{group, std::move(symbol), std::move(name), charge, maxH};
+void ReadCationLine(std::string_view line, TCation& cation) {
+    cation.Symbol.assign(Trim(Cut(line, 1, 10)));
+    cation.Name.assign(Trim(Cut(line, 11, 25)));
+    cation.Charge = StrToInt(Cut(line, 26, 27));
+    cation.MaxH = ParseMaxH(line);
 }
 
 }  // namespace
 
 TCations ParseCations(std::string_view bytes, const std::string& fileName) {
-    return ReadCatalogue<TCation>(bytes, fileName, ParseCationLine);
+    return ReadCatalogue<TCation>(bytes, fileName, ReadCationLine);
 }
 
 TCations LoadCations(const std::string& fileName) {

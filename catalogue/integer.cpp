@@ -14,6 +14,10 @@ bool IsLeadingBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The value of one digit in base 16 and below, or -1 for a byte that is no digit.
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -61,6 +65,16 @@ int TakeBaseMark(std::string_view& rest) {
 }  // namespace
 
 int32_t StrToInt(std::string_view text) {
+    // The catalogues' own forms, a sign and a digit ("+2", "-1") or a digit
+    // alone, read directly; they mean what the general rules below make of them.
+    if (text.size() == 2 && (text[0] == '+' || text[0] == '-') && IsDecimalDigit(text[1])) {
+        const int32_t digit = text[1] - '0';
+        return text[0] == '-' ? -digit : digit;
+    }
+    if (text.size() == 1 && IsDecimalDigit(text[0])) {
+        return text[0] - '0';
+    }
+
     std::string_view rest = text;
     while (!rest.empty() && IsLeadingBlank(rest.front())) {
         rest.remove_prefix(1);

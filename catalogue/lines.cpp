@@ -8,68 +8,65 @@ namespace {
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char EndOfFile = '\x1a';  // Ctrl-Z
-
-bool IsBlankByte(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-bool IsLineEnd(char c) {
-    return c == CarriageReturn || c == LineFeed;
-}
+// Line ends are counted in blocks small enough for a one-byte count, which
+// lets the compiler count many bytes at once.
+constexpr std::size_t CountBlock = 255;
 
 }  // namespace
 
-TLineReader::TLineReader(std::string_view bytes) : rest_(bytes.substr(0, bytes.find(EndOfFile))) {}
+TLineReader::TLineReader(std::string_view bytes)
+    : text_(bytes.substr(0, bytes.find(EndOfFile))),
+      nextCarriageReturn_(Find(CarriageReturn, 0)),
+      nextLineFeed_(Find(LineFeed, 0)) {}
+
+std::size_t TLineReader::Find(char c, std::size_t from) const {
+    return std::min(text_.find(c, from), text_.size());
+}
+
+std::size_t TLineReader::EndOfLine() {
+    // An empty line needs no search; runs of line ends are read quickly.
+    if (text_[start_] == CarriageReturn || text_[start_] == LineFeed) {
+        return start_;
+    }
+    if (nextCarriageReturn_ < start_) {
+        nextCarriageReturn_ = Find(CarriageReturn, start_);
+    }
+    if (nextLineFeed_ < start_) {
+        nextLineFeed_ = Find(LineFeed, start_);
+    }
+    return std::min(nextCarriageReturn_, nextLineFeed_);
+}
 
 bool TLineReader::Next(std::string_view& line) {
-    if (rest_.empty()) {
+    if (start_ >= text_.size()) {
         return false;
     }
-    std::size_t end = 0;
-    while (end < rest_.size() && !IsLineEnd(rest_[end])) {
-        ++end;
-    }
-    line = rest_.substr(0, end);
-    std::size_t next = end;
-    if (next < rest_.size()) {
+    const std::size_t end = EndOfLine();
+    line = text_.substr(start_, end - start_);
+    start_ = end;
+    if (end < text_.size()) {
         const bool crlf =
-            rest_[next] == CarriageReturn && next + 1 < rest_.size() && rest_[next + 1] == LineFeed;
-        next += crlf ? 2 : 1;
+            text_[end] == CarriageReturn && end + 1 < text_.size() && text_[end + 1] == LineFeed;
+        start_ += crlf ? 2 : 1;
     }
-    rest_.remove_prefix(next);
     ++lineNumber_;
     return true;
 }
 
-std::size_t CountLineEnds(std::string_view bytes) {
-    const std::string_view text = bytes.substr(0, bytes.find(EndOfFile));
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsLineEnd));
-}
-
-bool IsBlankLine(std::string_view line) {
-    for (const char c : line) {
-        if (!IsBlankByte(c)) {
-            return false;
+std::size_t TLineReader::LineEndsLeft() const {
+    std::string_view rest = text_.substr(start_);
+    std::size_t count = 0;
+    while (!rest.empty()) {
+        const std::size_t blockSize = std::min(rest.size(), CountBlock);
+        unsigned char blockCount = 0;
+        for (std::size_t i = 0; i < blockSize; ++i) {
+            const bool lineEnd = rest[i] == CarriageReturn || rest[i] == LineFeed;
+            blockCount += static_cast<unsigned char>(lineEnd);
         }
+        count += blockCount;
+        rest.remove_prefix(blockSize);
     }
-    return true;
-}
-
-std::string_view Cut(std::string_view line, std::size_t first, std::size_t last) {
-    if (first > line.size()) {
-        return {};
-    }
-    return line.substr(first - 1, last - first + 1);
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlankByte(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlankByte(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return count;
 }
 
 }  // namespace saltwise
