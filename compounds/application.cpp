@@ -1,10 +1,14 @@
 #include "compounds/application.h"
 
+#include "compounds/deferred_icon_style.h"
 #include "compounds/error_display.h"
 
 namespace saltwise {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The proxy takes over the style chosen for the desktop (or by -style).
+    setStyle(new TDeferredIconStyle(style()));
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

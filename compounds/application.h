@@ -1,5 +1,6 @@
 // The application object: QApplication with the error display as the last
-// safety net around every delivered event.
+// safety net around every delivered event, in its usual style with the menu
+// bar's extension icon read on first use (deferred_icon_style.h).
 #pragma once
 
 #include <QApplication>
@@ -8,6 +9,7 @@ namespace saltwise {
 
 class TApplication : public QApplication {
 public:
+    // Starts the application and sets its style.
     TApplication(int& argc, char** argv);
 
     // Delivers an event; an error that escapes its receiver is shown by the
