@@ -12,7 +12,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "tests/catalogue/catalogue_rows.h"
-#include "tests/catalogue/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace saltwise {
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tools/commands.h"
 
 namespace saltwise {
@@ -40,30 +41,7 @@ const std::map<std::string, std::string> FormulaOf = {{"hydrochloric acid", "HCl
                                                       {"sodium chloride", "NaCl"},
                                                       {"sodium sulfate", "Na2SO4"}};
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "saltwise-drill-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temporary folder";
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
-    std::string Path() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
+using test::TTempFolder;
 
 struct TRun {
     int Status;
@@ -106,12 +84,12 @@ protected:
         folder_.Write("cations.txt", FourCations);
     }
     TArgs Args(std::vector<std::string> more) const {
-        TArgs args = {"--dir", folder_.Path()};
+        TArgs args = {"--dir", folder_.Path().string()};
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
 
-    TempFolder folder_;
+    TTempFolder folder_;
 };
 
 TEST_F(DrillTest, NameModeWithScriptedAnswers) {
@@ -248,7 +226,7 @@ void PrintTo(const TQuestionsCase& c, std::ostream* os) {
 class DrillQuestionsTest : public ::testing::TestWithParam<TQuestionsCase> {};
 
 TEST_P(DrillQuestionsTest, AsksAtLeastTenAndAtMostEveryPair) {
-    TempFolder folder;
+    TTempFolder folder;
     // Four positive and three negative ions: twelve pairs.
     folder.Write("anions.txt",
                  "* M\n"
@@ -262,7 +240,7 @@ TEST_P(DrillQuestionsTest, AsksAtLeastTenAndAtMostEveryPair) {
                  "Br        brom_ine       -1\n"
                  "I         iod_ine        -1\n");
     const TRun run =
-        Drill({"--dir", folder.Path(), "--questions", GetParam().Option, "--seed", "1"},
+        Drill({"--dir", folder.Path().string(), "--questions", GetParam().Option, "--seed", "1"},
               std::string(20, '\n'));
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(Count(run.Out, "Your answer: "), GetParam().Asked);
@@ -275,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, DrillQuestionsTest,
                                            TQuestionsCase{"$B", 11}, TQuestionsCase{"50", 12}));
 
 TEST(DrillLoad, MissingCatalogueFails) {
-    TempFolder folder;
-    const TRun run = Drill({"--dir", folder.Path()}, "");
+    TTempFolder folder;
+    const TRun run = Drill({"--dir", folder.Path().string()}, "");
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err.rfind("saltwise-cli: ", 0), 0u) << run.Err;
@@ -285,10 +263,10 @@ TEST(DrillLoad, MissingCatalogueFails) {
 }
 
 TEST(DrillLoad, BrokenCatalogueFails) {
-    TempFolder folder;
+    TTempFolder folder;
     folder.Write("anions.txt", FourAnions);
     folder.Write("cations.txt", "* A\nCl        chlor_ine\n");
-    const TRun run = Drill({"--dir", folder.Path()}, "");
+    const TRun run = Drill({"--dir", folder.Path().string()}, "");
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err.rfind("saltwise-cli: ", 0), 0u) << run.Err;
@@ -297,10 +275,10 @@ TEST(DrillLoad, BrokenCatalogueFails) {
 }
 
 TEST(DrillLoad, EmptyCataloguesLeaveNothingToAsk) {
-    TempFolder folder;
+    TTempFolder folder;
     folder.Write("anions.txt", "* M\n");
     folder.Write("cations.txt", FourCations);
-    const TRun run = Drill({"--dir", folder.Path()}, "answer\n");
+    const TRun run = Drill({"--dir", folder.Path().string()}, "answer\n");
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "No ions to ask: the ion catalogues are empty.\n");
 }

@@ -16,14 +16,14 @@
 #include "catalogue/errors.h"
 #include "tests/reliability/child_process.h"
 #include "tests/reliability/load_outcome.h"
-#include "tests/reliability/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace saltwise {
 namespace {
 
+using test::TTempFolder;
 using testing::LoadOutcome;
 using testing::RunInChild;
-using testing::TTempFolder;
 
 constexpr auto ChildLimit = std::chrono::seconds(20);
 constexpr uint32_t Nobody = 65534;

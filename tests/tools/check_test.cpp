@@ -44,7 +44,7 @@ TEST_P(CheckFindings, NameTheLineThatBreaksTheRule) {
     folder.Write("anions.txt", c.Anions);
     folder.Write("cations.txt", c.Cations);
 
-    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path()});
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, c.Status) << run.Out;
     EXPECT_EQ(run.Err, "");
@@ -54,7 +54,7 @@ TEST_P(CheckFindings, NameTheLineThatBreaksTheRule) {
     lines.pop_back();
     ASSERT_EQ(lines.size(), c.Findings.size()) << run.Out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string expected = folder.Path() + "/" + c.Findings[i];
+        const std::string expected = folder.Path().string() + "/" + c.Findings[i];
         EXPECT_TRUE(lines[i].starts_with(expected)) << lines[i] << "\nexpected: " << expected;
     }
 }
@@ -264,7 +264,7 @@ TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {
                                     "* B Whole\n" + Cation("Cl", "chlor_ine", "-1") +  // warning 4
                                     Cation("OH", "hydroxide", "+1"));                  // error 5
 
-    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path()});
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 1);
     const std::vector<std::string> lines = Lines(run.Out);
@@ -284,7 +284,7 @@ TEST(Check, ReportsAMissingFileAndStillChecksTheOther) {
     TCatalogueFolder folder;
     folder.Write("anions.txt", kAnions + Anion("Ba", "barium", "+0"));
 
-    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path()});
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 2);
     const std::vector<std::string> lines = Lines(run.Out);
@@ -299,7 +299,7 @@ TEST(Check, ReportsEveryUnreadableLineNotOnlyTheFirst) {
                                    Anion("Mg", "magnesium", "+2") + Anion("Ba", "barium", "+2+"));
     folder.Write("cations.txt", kCations);
 
-    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path()});
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 2);
     const std::vector<std::string> lines = Lines(run.Out);

@@ -21,7 +21,7 @@ TEST(List, WritesEveryChargeAndHydrogenCountInCatalogueOrder) {
                                     Cation("SO4", "sulfate", "-2") +
                                     Cation("PO4", "phosphate", "-3", "2"));
 
-    const TRun run = RunCommand(RunList, {"--dir", folder.Path()});
+    const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
@@ -52,7 +52,7 @@ TEST(List, EmptyCataloguesGiveTheHeaderRowOnly) {
     folder.Write("anions.txt", "* M Metals\n");
     folder.Write("cations.txt", "");
 
-    const TRun run = RunCommand(RunList, {"--dir", folder.Path()});
+    const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, kHeader);
@@ -64,7 +64,7 @@ TEST(List, ReportsALoadFailureWithFileAndLine) {
     folder.Write("cations.txt", "* A Stem\n" + Cation("Cl", "chlor_ine", "-1") +
                                     Cation("Br", "brom_ine", "1 ") + Cation("I", "iod_ine", "-1"));
 
-    const TRun run = RunCommand(RunList, {"--dir", folder.Path()});
+    const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
@@ -74,7 +74,7 @@ TEST(List, ReportsALoadFailureWithFileAndLine) {
 TEST(List, ReportsMissingFiles) {
     TCatalogueFolder folder;
 
-    const TRun run = RunCommand(RunList, {"--dir", folder.Path()});
+    const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");

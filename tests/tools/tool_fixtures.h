@@ -2,49 +2,19 @@
 // the test, fixed-column catalogue lines, and a subcommand run on strings.
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tools/commands.h"
 
 namespace saltwise::test {
 
-// A folder of its own under the temporary folder, removed when the test ends.
-class TCatalogueFolder {
-public:
-    TCatalogueFolder() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("saltwise-tools-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    TCatalogueFolder(const TCatalogueFolder&) = delete;
-    TCatalogueFolder& operator=(const TCatalogueFolder&) = delete;
-    ~TCatalogueFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    std::string Path() const { return path_.string(); }
-    // The path of a file in the folder, as the subcommands print it.
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-    // Writes bytes to a file of the folder.
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
-
-private:
-    std::filesystem::path path_;
-};
+// A folder of catalogue files written by the test.
+using TCatalogueFolder = TTempFolder;
 
 // A catalogue line with each text starting in its 1-based column, blanks between.
 inline std::string Line(std::initializer_list<std::pair<std::size_t, std::string>> fields) {
