@@ -192,9 +192,7 @@ private slots:
 }  // namespace saltwise::test
 
 int main(int argc, char** argv) {
-    saltwise::TApplication application(argc, argv);
-    saltwise::test::TErrorDisplayTest test;
-    return QTest::qExec(&test, argc, argv);
+    return saltwise::test::RunWindowTest<saltwise::test::TErrorDisplayTest>(argc, argv);
 }
 
 #include "compounds_error_display_test.moc"

@@ -175,9 +175,7 @@ private:
 }  // namespace saltwise::test
 
 int main(int argc, char** argv) {
-    saltwise::TApplication application(argc, argv);
-    saltwise::test::TGeometryTest test;
-    return QTest::qExec(&test, argc, argv);
+    return saltwise::test::RunWindowTest<saltwise::test::TGeometryTest>(argc, argv);
 }
 
 #include "compounds_geometry_test.moc"

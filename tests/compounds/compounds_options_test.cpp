@@ -50,8 +50,8 @@ private slots:
         TInputSeen second;
         answers.Then(AnswerInput(&first, QStringLiteral("5")))
             .Then(AnswerInput(&second, QString(), TLeave::Cancel));
-        Trigger("mOptionsQuestions");
-        Trigger("mOptionsQuestions");
+        TriggerAction(*window_, "mOptionsQuestions");
+        TriggerAction(*window_, "mOptionsQuestions");
         QVERIFY(first.Shown);
         QCOMPARE(first.Title, QStringLiteral("Ionic compounds"));
         QCOMPARE(first.Prompt, QStringLiteral("Number of exercise questions"));
@@ -102,7 +102,7 @@ private slots:
         if (!error.isEmpty()) {
             answers.Then(AnswerBox(&errorBox));
         }
-        Trigger("mOptionsQuestions");
+        TriggerAction(*window_, "mOptionsQuestions");
         QVERIFY(input.Shown);
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(answers.Unexpected(), 0);
@@ -123,7 +123,7 @@ private slots:
         TBoxSeen errorBox;
         answers.Then(AnswerInput(&input, QStringLiteral("twelve")))
             .Then(AnswerBox(&errorBox, TLeave::Escape));
-        Trigger("mOptionsQuestions");
+        TriggerAction(*window_, "mOptionsQuestions");
         QCOMPARE(errorBox.Text, QStringLiteral("\"twelve\" is an invalid integer.\n\n"
                                                "Press OK to ignore and risk data corruption.\n"
                                                "Press Abort to kill the program."));
@@ -139,9 +139,9 @@ private slots:
         TModalAnswers answers;
         TInputSeen input;
         answers.Then(AnswerInput(&input, QStringLiteral("12")));
-        Trigger("mOptionsQuestions");
+        TriggerAction(*window_, "mOptionsQuestions");
         QCOMPARE(window_->State().iQuestionsTotal, 20);
-        Trigger("mFileName");
+        TriggerAction(*window_, "mFileName");
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(window_->State().iQuestionsTotal, 12);
         QCOMPARE(answers.Unexpected(), 0);
@@ -161,7 +161,7 @@ private slots:
         TOpenedFiles opened;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
         TModalAnswers answers;
-        Trigger("mHelpHelp");
+        TriggerAction(*window_, "mHelpHelp");
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(opened.Urls.size(), 1);
         QCOMPARE(opened.Urls.front(),
@@ -181,7 +181,7 @@ private slots:
         TModalAnswers answers;
         TBoxSeen box;
         answers.Then(AnswerBox(&box, TLeave(leave)));
-        Trigger("mHelpAbout");
+        TriggerAction(*window_, "mHelpAbout");
         QVERIFY(box.Shown);
         QCOMPARE(box.Title, QStringLiteral("About \"Saltwise\""));
         QCOMPARE(box.Text, QStringLiteral("Mineral chemistry:\r\n"
@@ -197,12 +197,6 @@ private slots:
     }
 
 private:
-    void Trigger(const char* action) {
-        QAction* item = window_->findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY(item != nullptr);
-        item->trigger();
-    }
-
     std::unique_ptr<TWorkFolder> folder_;
     std::unique_ptr<TfCompounds> window_;
 };
@@ -210,9 +204,7 @@ private:
 }  // namespace saltwise::test
 
 int main(int argc, char** argv) {
-    saltwise::TApplication application(argc, argv);
-    saltwise::test::TOptionsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return saltwise::test::RunWindowTest<saltwise::test::TOptionsTest>(argc, argv);
 }
 
 #include "compounds_options_test.moc"

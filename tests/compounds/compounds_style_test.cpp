@@ -140,9 +140,7 @@ private:
 }  // namespace saltwise::test
 
 int main(int argc, char** argv) {
-    saltwise::TApplication application(argc, argv);
-    saltwise::test::TStyleTest test;
-    return QTest::qExec(&test, argc, argv);
+    return saltwise::test::RunWindowTest<saltwise::test::TStyleTest>(argc, argv);
 }
 
 #include "compounds_style_test.moc"

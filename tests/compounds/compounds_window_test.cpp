@@ -409,9 +409,7 @@ private:
 }  // namespace saltwise::test
 
 int main(int argc, char** argv) {
-    saltwise::TApplication application(argc, argv);
-    saltwise::test::TWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return saltwise::test::RunWindowTest<saltwise::test::TWindowTest>(argc, argv);
 }
 
 #include "compounds_window_test.moc"

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <QAction>
 #include <QFile>
 #include <stdexcept>
 #include <utility>
@@ -113,6 +114,12 @@ void TWorkFolder::Write(const QString& fileName, const std::string& bytes) const
 void TWorkFolder::WriteFixture() const {
     Write(QStringLiteral("anions.txt"), FixtureAnions());
     Write(QStringLiteral("cations.txt"), FixtureCations());
+}
+
+void TriggerAction(const QWidget& window, const char* name) {
+    auto* item = window.findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY(item != nullptr);
+    item->trigger();
 }
 
 }  // namespace saltwise::test

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <map>
 #include <string>
+
+#include "compounds/application.h"
 
 namespace saltwise::test {
 
@@ -49,5 +52,17 @@ private:
     QTemporaryDir folder_;
     QString previous_;
 };
+
+// Triggers the window's menu action of the given object name, as a click on
+// the menu item does.
+void TriggerAction(const QWidget& window, const char* name);
+
+// Runs the QtTest object T under the program's own application object.
+template <typename T>
+int RunWindowTest(int argc, char** argv) {
+    TApplication application(argc, argv);
+    T test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace saltwise::test

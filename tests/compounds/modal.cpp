@@ -39,8 +39,8 @@ TModalStep AnswerBox(TBoxSeen* seen, TLeave leave) {
     };
 }
 
-TModalStep AnswerInput(TInputSeen* seen, const QString& entry, TLeave leave) {
-    return [seen, entry, leave](QWidget* widget) {
+TModalStep AnswerInput(TInputSeen* seen, const QString& entry, TLeave leave, TTyping typing) {
+    return [seen, entry, leave, typing](QWidget* widget) {
         auto* dialog = qobject_cast<QInputDialog*>(widget);
         if (dialog == nullptr) {
             widget->close();
@@ -49,8 +49,13 @@ TModalStep AnswerInput(TInputSeen* seen, const QString& entry, TLeave leave) {
         *seen = {true, dialog->windowTitle(), dialog->labelText(), dialog->textValue()};
         auto* field = dialog->findChild<QLineEdit*>();
         field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, entry);
+        if (typing == TTyping::AtOnce) {
+            field->del();
+            field->insert(entry);
+        } else {
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, entry);
+        }
         switch (leave) {
             case TLeave::Escape:
                 QTest::keyClick(field, Qt::Key_Escape);

@@ -34,12 +34,17 @@ struct TInputSeen {
 // How a box is left.
 enum class TLeave { Ok, Cancel, Escape, Abort };
 
+// How an entry reaches the input box: typed key by key, or inserted at once
+// (key clicks know no letters beyond ASCII, and 10,000 of them are slow).
+enum class TTyping { KeyByKey, AtOnce };
+
 using TModalStep = std::function<void(QWidget*)>;
 
 // Records a message box and leaves it as told.
 TModalStep AnswerBox(TBoxSeen* seen, TLeave leave = TLeave::Ok);
-// Records the input box, types the entry in place of its text and leaves it as told.
-TModalStep AnswerInput(TInputSeen* seen, const QString& entry, TLeave leave = TLeave::Ok);
+// Records the input box, enters the entry in place of its text and leaves it as told.
+TModalStep AnswerInput(TInputSeen* seen, const QString& entry, TLeave leave = TLeave::Ok,
+                       TTyping typing = TTyping::KeyByKey);
 
 class TModalAnswers : public QObject {
 public:

@@ -24,24 +24,6 @@ QString InvalidEntryBoxText(const QString& entry) {
                "Press Abort to kill the program.");
 }
 
-// Enters the text into the input box as one insertion (typing key by key knows
-// no letters beyond ASCII, and 10,000 keys are slow) and presses Return.
-TModalStep EnterInInput(TInputSeen* seen, const QString& entry) {
-    return [seen, entry](QWidget* widget) {
-        auto* dialog = qobject_cast<QInputDialog*>(widget);
-        if (dialog == nullptr) {
-            widget->close();
-            return;
-        }
-        *seen = {true, dialog->windowTitle(), dialog->labelText(), dialog->textValue()};
-        auto* field = dialog->findChild<QLineEdit*>();
-        field->selectAll();
-        field->del();
-        field->insert(entry);
-        QTest::keyClick(field, Qt::Key_Return);
-    };
-}
-
 class TWindowEntriesTest : public QObject {
     Q_OBJECT
 
@@ -91,11 +73,11 @@ private slots:
         TModalAnswers answers;
         TInputSeen input;
         TBoxSeen errorBox;
-        answers.Then(EnterInInput(&input, entry));
+        answers.Then(AnswerInput(&input, entry, TLeave::Ok, TTyping::AtOnce));
         if (invalid) {
             answers.Then(AnswerBox(&errorBox));
         }
-        Trigger("mOptionsQuestions");
+        TriggerAction(*window_, "mOptionsQuestions");
         QVERIFY(input.Shown);
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(answers.Unexpected(), 0);
@@ -116,12 +98,6 @@ private slots:
     }
 
 private:
-    void Trigger(const char* action) {
-        QAction* item = window_->findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY(item != nullptr);
-        item->trigger();
-    }
-
     std::unique_ptr<TWorkFolder> folder_;
     std::unique_ptr<TfCompounds> window_;
 };
@@ -129,9 +105,7 @@ private:
 }  // namespace saltwise::test
 
 int main(int argc, char** argv) {
-    saltwise::TApplication application(argc, argv);
-    saltwise::test::TWindowEntriesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return saltwise::test::RunWindowTest<saltwise::test::TWindowEntriesTest>(argc, argv);
 }
 
 #include "window_entries_test.moc"
