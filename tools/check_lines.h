@@ -1,4 +1,4 @@
-// The lines of a catalogue file, split by the same rules as the loaders use, so
+// The lines of a catalogue file, split by the loaders' own line reader, so
 // that saltwise-cli check can name the line of every entry.
 #pragma once
 
