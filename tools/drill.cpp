@@ -1,6 +1,5 @@
 #include <chrono>
 #include <exception>
-#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "catalogue/errors.h"
 #include "exercise/exercise.h"
 #include "tools/catalogue_folder.h"
+#include "tools/cli_options.h"
 #include "tools/commands.h"
 #include "tools/drill_options.h"
 #include "tools/drill_view.h"
@@ -25,15 +25,6 @@ uint32_t ClockSeed() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
-// "<file>: <message>" or "<file>:<line>: <message>" for a failed load.
-std::string LoadFailure(const TCatalogueError& error, const std::string& path) {
-    std::string where = error.FileName().empty() ? path : error.FileName();
-    if (error.LineNumber() > 0) {
-        where += ":" + std::to_string(error.LineNumber());
-    }
-    return where + ": " + error.what();
 }
 
 // One line of input without its line end; a CR before the LF belongs to the line
@@ -63,9 +54,9 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         return ExitOk;
     }
 
-    const std::filesystem::path folder = CatalogueFolder(options.Dir);
-    const std::string anionsPath = (folder / "anions.txt").string();
-    const std::string cationsPath = (folder / "cations.txt").string();
+    const std::string folder = CatalogueFolder(options.Dir);
+    const std::string anionsPath = CatalogueFilePath(folder, "anions.txt");
+    const std::string cationsPath = CatalogueFilePath(folder, "cations.txt");
     TAnions anions;
     TCations cations;
     std::string loading = anionsPath;
@@ -74,7 +65,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         loading = cationsPath;
         cations = LoadCations(cationsPath);
     } catch (const TCatalogueError& error) {
-        err << "saltwise-cli: " << LoadFailure(error, loading) << "\n";
+        err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
         return ExitFailure;
     } catch (const std::exception& error) {
         err << "saltwise-cli: " << loading << ": " << error.what() << "\n";
