@@ -1,7 +1,10 @@
 #include "bench/ions.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "tests/support/catalogue_rows.h"
 
 namespace saltwise::bench {
 namespace {
@@ -57,12 +60,6 @@ std::vector<int32_t> ChargesOf(std::string_view written) {
     return charges;
 }
 
-// Appends text and then blanks up to `width` bytes.
-void AppendColumn(std::string& line, std::string_view text, size_t width) {
-    line.append(text);
-    line.append(width - text.size(), ' ');
-}
-
 }  // namespace
 
 TAnions SampleAnions(int32_t count) {
@@ -99,9 +96,7 @@ std::string AnionsText(int64_t dataLines) {
             text += group;
             text += " positive ions\n";
         }
-        AppendColumn(text, row.Symbol, 10);
-        AppendColumn(text, row.Name, 15);
-        text += row.Charges;
+        text += test::Row(row.Symbol, row.Name, row.Charges);
         text += '\n';
     }
     return text;
@@ -119,14 +114,8 @@ std::string CationsText(int64_t dataLines) {
             text += group;
             text += " negative ions\n";
         }
-        AppendColumn(text, row.Symbol, 10);
-        AppendColumn(text, row.Name, 15);
-        text += '-';
-        text += static_cast<char>('0' - row.Charge);
-        if (row.MaxH != 0) {
-            text += "   ";
-            text += static_cast<char>('0' + row.MaxH);
-        }
+        text += test::CationRow(row.Symbol, row.Name, std::to_string(row.Charge),
+                                row.MaxH != 0 ? std::to_string(row.MaxH) : "");
         text += '\n';
     }
     return text;

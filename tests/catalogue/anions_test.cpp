@@ -6,11 +6,13 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
-#include "tests/catalogue/catalogue_rows.h"
+#include "tests/support/catalogue_rows.h"
+#include "tests/support/convert_error.h"
 
 namespace saltwise {
 namespace {
 
+using test::ExpectConvertError;
 using test::Fields;
 using test::Row;
 
@@ -68,13 +70,10 @@ void PrintTo(const TBadChargesCase& c, std::ostream* os) {
 class AnionChargesInvalid : public ::testing::TestWithParam<TBadChargesCase> {};
 
 TEST_P(AnionChargesInvalid, FailOnThePiece) {
-    try {
-        ParseAnions("* M\n" + Row("Me", "metal", GetParam().field));
-        FAIL() << "charges accepted";
-    } catch (const TConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), GetParam().message);
-        EXPECT_EQ(error.LineNumber(), 2);
-    }
+    const TConvertError error =
+        ExpectConvertError([this] { ParseAnions("* M\n" + Row("Me", "metal", GetParam().field)); },
+                           GetParam().message);
+    EXPECT_EQ(error.LineNumber(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, AnionChargesInvalid,
@@ -92,12 +91,8 @@ TEST(Anions, LineEndingBeforeTheChargesFails) {
 }
 
 TEST(Anions, NameRunningIntoTheChargesFails) {
-    try {
-        ParseAnions("Xx        averyverylongname+1");
-        FAIL();
-    } catch (const TConvertError& error) {
-        EXPECT_STREQ(error.what(), "\"me\" is an invalid integer");
-    }
+    ExpectConvertError([] { ParseAnions("Xx        averyverylongname+1"); },
+                       "\"me\" is an invalid integer");
 }
 
 struct TTextCase {

@@ -6,11 +6,13 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
-#include "tests/catalogue/catalogue_rows.h"
+#include "tests/support/catalogue_rows.h"
+#include "tests/support/convert_error.h"
 
 namespace saltwise {
 namespace {
 
+using test::ExpectConvertError;
 using test::Fields;
 using test::Row;
 
@@ -70,15 +72,14 @@ void PrintTo(const TBadNumbersCase& c, std::ostream* os) {
 class CationNumbersInvalid : public ::testing::TestWithParam<TBadNumbersCase> {};
 
 TEST_P(CationNumbersInvalid, FailOnTheField) {
-    try {
-        ParseCations("* B\n\n" + Row("SO4", "sulfate", GetParam().columns) + "\n",
-                     "/data/cations.txt");
-        FAIL() << "numbers accepted";
-    } catch (const TConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), GetParam().message);
-        EXPECT_EQ(error.FileName(), "/data/cations.txt");
-        EXPECT_EQ(error.LineNumber(), 3);
-    }
+    const TConvertError error = ExpectConvertError(
+        [this] {
+            ParseCations("* B\n\n" + Row("SO4", "sulfate", GetParam().columns) + "\n",
+                         "/data/cations.txt");
+        },
+        GetParam().message);
+    EXPECT_EQ(error.FileName(), "/data/cations.txt");
+    EXPECT_EQ(error.LineNumber(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,13 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TBadNumbersCase{"-1   -", "\"-\" is an invalid integer"}));
 
 TEST(Cations, ShortLineFailsWithAnEmptyText) {
-    try {
-        ParseCations("* A\nCl        chlor_ine");
-        FAIL();
-    } catch (const TConvertError& error) {
-        EXPECT_STREQ(error.what(), "\"\" is an invalid integer");
-        EXPECT_EQ(error.LineNumber(), 2);
-    }
+    const TConvertError error = ExpectConvertError([] { ParseCations("* A\nCl        chlor_ine"); },
+                                                   "\"\" is an invalid integer");
+    EXPECT_EQ(error.LineNumber(), 2);
 }
 
 TEST(Cations, SymbolAndNameAreTrimmed) {

@@ -11,12 +11,14 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
-#include "tests/catalogue/catalogue_rows.h"
+#include "tests/support/catalogue_rows.h"
+#include "tests/support/convert_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace saltwise {
 namespace {
 
+using test::ExpectConvertError;
 using test::Fields;
 using test::Row;
 
@@ -88,14 +90,10 @@ TEST_F(CatalogueFile, ReadsALargeFileWhole) {
 TEST_F(CatalogueFile, ConversionErrorNamesTheFileAndLine) {
     const std::string path =
         folder_.Write("broken.txt", AnionBytes + "\r\n" + Row("Cu", "copper", "1 2"));
-    try {
-        LoadAnions(path);
-        FAIL();
-    } catch (const TConvertError& error) {
-        EXPECT_STREQ(error.what(), "\"1 \" is an invalid integer");
-        EXPECT_EQ(error.FileName(), path);
-        EXPECT_EQ(error.LineNumber(), 5);
-    }
+    const TConvertError error =
+        ExpectConvertError([&path] { LoadAnions(path); }, "\"1 \" is an invalid integer");
+    EXPECT_EQ(error.FileName(), path);
+    EXPECT_EQ(error.LineNumber(), 5);
 }
 
 TEST_F(CatalogueFile, MissingFileIsNotFound) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/errors.h"
+#include "tests/support/convert_error.h"
 
 namespace saltwise {
 namespace {
@@ -50,14 +51,10 @@ class StrToIntInvalid : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StrToIntInvalid, FailsNamingTheTextAsGiven) {
     const std::string& text = GetParam();
-    try {
-        StrToInt(text);
-        FAIL() << "converted \"" << text << '"';
-    } catch (const TConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), '"' + text + "\" is an invalid integer");
-        EXPECT_EQ(error.FileName(), "");
-        EXPECT_EQ(error.LineNumber(), 0);
-    }
+    const TConvertError error = test::ExpectConvertError([&text] { StrToInt(text); },
+                                                         '"' + text + "\" is an invalid integer");
+    EXPECT_EQ(error.FileName(), "");
+    EXPECT_EQ(error.LineNumber(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

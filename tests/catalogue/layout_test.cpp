@@ -7,11 +7,13 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
-#include "tests/catalogue/catalogue_rows.h"
+#include "tests/support/catalogue_rows.h"
+#include "tests/support/convert_error.h"
 
 namespace saltwise {
 namespace {
 
+using test::ExpectConvertError;
 using test::Fields;
 using test::Row;
 
@@ -175,13 +177,11 @@ TEST(Layout, BlankThenStarIsADataLine) {
 }
 
 TEST(Layout, ByteOrderMarkMakesTheHeaderADataLine) {
-    try {
-        ParseAnions("\xef\xbb\xbf* M\n" + Row("Na", "sodium", "+1"));
-        FAIL() << "the first line must be read as a data line without charges";
-    } catch (const TConvertError& error) {
-        EXPECT_STREQ(error.what(), "\"\" is an invalid integer");
-        EXPECT_EQ(error.LineNumber(), 1);
-    }
+    // The first line is read as a data line without charges.
+    const TConvertError error =
+        ExpectConvertError([] { ParseAnions("\xef\xbb\xbf* M\n" + Row("Na", "sodium", "+1")); },
+                           "\"\" is an invalid integer");
+    EXPECT_EQ(error.LineNumber(), 1);
 }
 
 TEST(Layout, ByteOrderMarkStaysInTheFirstSymbol) {
@@ -199,13 +199,10 @@ struct TLocationCase {
 class ErrorLocation : public ::testing::TestWithParam<TLocationCase> {};
 
 TEST_P(ErrorLocation, NamesTheFileAndTheFailingLine) {
-    try {
-        ParseAnions(GetParam().bytes, "metals.txt");
-        FAIL() << "the broken line was accepted";
-    } catch (const TConvertError& error) {
-        EXPECT_EQ(error.FileName(), "metals.txt");
-        EXPECT_EQ(error.LineNumber(), GetParam().lineNumber);
-    }
+    const TConvertError error = ExpectConvertError(
+        [this] { ParseAnions(GetParam().bytes, "metals.txt"); }, "\"2 \" is an invalid integer");
+    EXPECT_EQ(error.FileName(), "metals.txt");
+    EXPECT_EQ(error.LineNumber(), GetParam().lineNumber);
 }
 
 const std::string GoodLine = Row("Na", "sodium", "+1");
@@ -224,18 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Layout, ErrorsNameTheDefaultFileNames) {
-    try {
-        ParseAnions("title without a star");
-        FAIL();
-    } catch (const TConvertError& error) {
-        EXPECT_EQ(error.FileName(), "anions.txt");
-    }
-    try {
-        ParseCations("title without a star");
-        FAIL();
-    } catch (const TConvertError& error) {
-        EXPECT_EQ(error.FileName(), "cations.txt");
-    }
+    const std::string noCharges = "\"\" is an invalid integer";
+    EXPECT_EQ(ExpectConvertError([] { ParseAnions("title without a star"); }, noCharges).FileName(),
+              "anions.txt");
+    EXPECT_EQ(
+        ExpectConvertError([] { ParseCations("title without a star"); }, noCharges).FileName(),
+        "cations.txt");
 }
 
 }  // namespace

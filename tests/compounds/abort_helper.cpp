@@ -11,7 +11,7 @@
 
 #include "compounds/application.h"
 #include "compounds/compounds.h"
-#include "modal.h"
+#include "tests/support/modal.h"
 
 int main(int argc, char** argv) {
     saltwise::TApplication application(argc, argv);

@@ -16,8 +16,8 @@
 #include "compounds/application.h"
 #include "compounds/compounds.h"
 #include "compounds/error_display.h"
-#include "fixture.h"
-#include "modal.h"
+#include "tests/support/modal.h"
+#include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
 
@@ -96,7 +96,8 @@ private slots:
     }
 
     // The box comes first; after OK the window opens in mode 1 with "Start",
-    // and the catalogue that failed is empty, never half-loaded.
+    // mode 1's controls shown and mode 2's hidden, and the catalogue that
+    // failed is empty, never half-loaded.
     void brokenCatalogueAtStart() {
         QFETCH(QString, anions);
         QFETCH(QString, cations);
@@ -132,7 +133,7 @@ private slots:
         auto* formula = window.findChild<QLineEdit*>(QStringLiteral("edFormula"));
         QCOMPARE(button->text(), QStringLiteral("Start"));
         QVERIFY(button->isEnabled());
-        QVERIFY(formula->isVisible());
+        VerifyModeControls(window, 1);
         QCOMPARE(window.State().iQuestionType, 1);
         QCOMPARE(int(window.State().aAnions.size()), anionsLoaded);
         QVERIFY(window.State().aCations.empty());

@@ -17,7 +17,7 @@
 
 #include "compounds/application.h"
 #include "compounds/compounds.h"
-#include "fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
 
@@ -28,18 +28,11 @@ private slots:
     void initTestCase() {
         dpi_ = qEnvironmentVariableIntValue("SALTWISE_TEST_DPI");
         QVERIFY2(dpi_ > 0, "SALTWISE_TEST_DPI is not set");
-        folder_ = std::make_unique<TWorkFolder>();
-        folder_->WriteFixture();
-        window_ = std::make_unique<TfCompounds>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        QCOMPARE(window_->logicalDpiY(), dpi_);
+        fixture_ = std::make_unique<TFixtureWindow>();
+        QCOMPARE(Window().logicalDpiY(), dpi_);
     }
 
-    void cleanupTestCase() {
-        window_.reset();
-        folder_.reset();
-    }
+    void cleanupTestCase() { fixture_.reset(); }
 
     void controls_data() {
         QTest::addColumn<QString>("name");
@@ -61,31 +54,31 @@ private slots:
     void controls() {
         QFETCH(QString, name);
         QFETCH(QRect, design);
-        auto* control = window_->findChild<QWidget*>(name);
+        auto* control = Window().findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
         QCOMPARE(control->geometry(), QRect(At(design.left()), At(design.top()), At(design.width()),
                                             At(design.height())));
     }
 
     void modeTwoControlsStandInTheRowsOfModeOne() {
-        window_->findChild<QAction*>(QStringLiteral("mFileFormula"))->trigger();
+        Window().findChild<QAction*>(QStringLiteral("mFileFormula"))->trigger();
         const auto top = [this](const char* name) {
-            return window_->findChild<QWidget*>(QString::fromLatin1(name))->y();
+            return Window().findChild<QWidget*>(QString::fromLatin1(name))->y();
         };
         const auto left = [this](const char* name) {
-            return window_->findChild<QWidget*>(QString::fromLatin1(name))->x();
+            return Window().findChild<QWidget*>(QString::fromLatin1(name))->x();
         };
         QCOMPARE(top("laName"), top("laFormula"));
         QCOMPARE(top("edName"), top("edFormula"));
         QCOMPARE(top("edUFormula"), top("edUName"));
         QCOMPARE(left("edName"), left("edUFormula"));
         QCOMPARE(left("edFormula"), left("edUName"));
-        window_->findChild<QAction*>(QStringLiteral("mFileName"))->trigger();
+        Window().findChild<QAction*>(QStringLiteral("mFileName"))->trigger();
     }
 
     void clientAreaBelowTheMenuBar() {
-        QCOMPARE(window_->centralWidget()->size(), QSize(At(723), At(237)));
-        QCOMPARE(window_->centralWidget()->y(), window_->menuBar()->height());
+        QCOMPARE(Window().centralWidget()->size(), QSize(At(723), At(237)));
+        QCOMPARE(Window().centralWidget()->y(), Window().menuBar()->height());
     }
 
     // Font heights count the character cell, ascent plus descent.
@@ -104,7 +97,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, cellHeight);
         QFETCH(bool, bold);
-        const QFont font = window_->findChild<QWidget*>(name)->font();
+        const QFont font = Window().findChild<QWidget*>(name)->font();
         const int height = QFontMetrics(font).height();
         QVERIFY2(height <= At(cellHeight) && height >= At(cellHeight) - 2,
                  qPrintable(QString::number(height)));
@@ -117,7 +110,7 @@ private slots:
     }
 
     void gridFontIsMonospaced() {
-        const QFont grid = window_->findChild<QTableWidget*>(QStringLiteral("sgEval"))->font();
+        const QFont grid = Window().findChild<QTableWidget*>(QStringLiteral("sgEval"))->font();
         QVERIFY2(QFontInfo(grid).fixedPitch(), qPrintable(QFontInfo(grid).family()));
     }
 
@@ -131,7 +124,7 @@ private slots:
 
     void textsFit() {
         QFETCH(QString, name);
-        auto* label = window_->findChild<QLabel*>(name);
+        auto* label = Window().findChild<QLabel*>(name);
         QVERIFY(label != nullptr);
         QVERIFY2(label->sizeHint().width() <= label->width(),
                  qPrintable(QString::number(label->sizeHint().width())));
@@ -139,7 +132,7 @@ private slots:
     }
 
     void scoreTitlesAndValuesFit() {
-        auto* grid = window_->findChild<QTableWidget*>(QStringLiteral("sgEval"));
+        auto* grid = Window().findChild<QTableWidget*>(QStringLiteral("sgEval"));
         const QFontMetrics metrics(grid->font());
         for (int row = 0; row < 4; ++row) {
             const QRect cell = grid->visualItemRect(grid->item(row, 0));
@@ -151,7 +144,7 @@ private slots:
     }
 
     void scoreGrid() {
-        auto* grid = window_->findChild<QTableWidget*>(QStringLiteral("sgEval"));
+        auto* grid = Window().findChild<QTableWidget*>(QStringLiteral("sgEval"));
         QCOMPARE(grid->rowCount(), 4);
         QCOMPARE(grid->columnCount(), 2);
         QVERIFY(grid->horizontalHeader()->isHidden());
@@ -167,9 +160,11 @@ private:
     // A design figure at the test's density.
     int At(int design) const { return static_cast<int>(std::lround(design * dpi_ / 120.0)); }
 
+    // The one window all test functions measure.
+    TfCompounds& Window() const { return fixture_->Window(); }
+
     int dpi_ = 0;
-    std::unique_ptr<TWorkFolder> folder_;
-    std::unique_ptr<TfCompounds> window_;
+    std::unique_ptr<TFixtureWindow> fixture_;
 };
 
 }  // namespace saltwise::test

@@ -16,7 +16,7 @@
 #include "compounds/application.h"
 #include "compounds/compounds.h"
 #include "compounds/deferred_icon_style.h"
-#include "fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
 
@@ -42,11 +42,7 @@ private slots:
         if (!QFile::exists(QStringLiteral("/proc/self/maps"))) {
             QSKIP("the loaded libraries cannot be listed here");
         }
-        TWorkFolder folder;
-        folder.WriteFixture();
-        TfCompounds window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const TFixtureWindow fixture;
         QVERIFY(!ImagePluginLoaded());
     }
 
@@ -107,11 +103,8 @@ private slots:
     // A window too narrow for its menus shows the extension button, with the
     // style's icon.
     void narrowWindowShowsTheExtensionIcon() {
-        TWorkFolder folder;
-        folder.WriteFixture();
-        TfCompounds window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const TFixtureWindow fixture;
+        TfCompounds& window = fixture.Window();
         window.resize(40, window.height());
         QToolButton* extension = nullptr;
         QTRY_VERIFY((extension = VisibleExtension(window)) != nullptr);

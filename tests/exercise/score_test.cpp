@@ -69,11 +69,5 @@ TEST(SuccessPercent, IsZeroBeforeAnyQuestion) {
     EXPECT_EQ(SuccessPercent(0, 0), 0);
 }
 
-TEST(CaptionOf, NamesEachState) {
-    EXPECT_EQ(CaptionOf(TCycleState::Start), "Start");
-    EXPECT_EQ(CaptionOf(TCycleState::Answer), "Answer");
-    EXPECT_EQ(CaptionOf(TCycleState::Question), "Question");
-}
-
 }  // namespace
 }  // namespace saltwise

@@ -14,16 +14,18 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
-#include "tests/reliability/child_process.h"
-#include "tests/reliability/load_outcome.h"
+#include "tests/support/child_process.h"
+#include "tests/support/convert_error.h"
+#include "tests/support/load_outcome.h"
 #include "tests/support/temp_folder.h"
 
 namespace saltwise {
 namespace {
 
+using test::ExpectConvertError;
+using test::LoadOutcome;
+using test::RunInChild;
 using test::TTempFolder;
-using testing::LoadOutcome;
-using testing::RunInChild;
 
 constexpr auto ChildLimit = std::chrono::seconds(20);
 constexpr uint32_t Nobody = 65534;
@@ -90,13 +92,9 @@ TEST(HostileCatalogue, FiftyMegabyteLineLoadsItsColumns) {
 TEST(HostileCatalogue, FiftyMegabyteLineOfLettersFailsOnItsCharges) {
     TTempFolder folder;
     const std::string anions = folder.Write("anions.txt", std::string(50u << 20, 'x'));
-    try {
-        LoadAnions(anions);
-        FAIL() << "a line of letters loaded";
-    } catch (const TConvertError& error) {
-        EXPECT_STREQ(error.what(), "\"xx\" is an invalid integer");
-        EXPECT_EQ(error.LineNumber(), 1);
-    }
+    const TConvertError error =
+        ExpectConvertError([&anions] { LoadAnions(anions); }, "\"xx\" is an invalid integer");
+    EXPECT_EQ(error.LineNumber(), 1);
 }
 
 TEST(HostileCatalogue, OnlyNulBytesGiveEmptyLists) {
@@ -229,14 +227,10 @@ TEST(HostileCatalogue, CarriageReturnsAloneEndLinesLikeLineFeeds) {
 TEST(HostileCatalogue, ByteOrderMarkSpoilsTheFirstHeaderLine) {
     TTempFolder folder;
     const std::string anions = folder.Write("anions.txt", "\xEF\xBB\xBF" + AnionLines);
-    try {
-        LoadAnions(anions);
-        FAIL() << "a catalogue that begins with a byte-order mark loaded";
-    } catch (const TConvertError& error) {
-        EXPECT_STREQ(error.what(), "\"\" is an invalid integer");
-        EXPECT_EQ(error.LineNumber(), 1);
-        EXPECT_EQ(error.FileName(), anions);
-    }
+    const TConvertError error =
+        ExpectConvertError([&anions] { LoadAnions(anions); }, "\"\" is an invalid integer");
+    EXPECT_EQ(error.LineNumber(), 1);
+    EXPECT_EQ(error.FileName(), anions);
 }
 
 TEST(HostileCatalogue, ByteOrderMarkStaysInTheFirstSymbol) {

@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "exercise/exercise.h"
+#include "tests/support/catalogue_rows.h"
 #include "tests/support/recording_view.h"
 
 namespace saltwise {
@@ -25,17 +26,13 @@ std::string Letters(int32_t index) {
     return letters;
 }
 
-std::string Column(const std::string& text, size_t width) {
-    return text + std::string(width - text.size(), ' ');
-}
-
 // Positive ions with one or two charges; negative ions of charge -1 to -3,
 // some with hydrogens, some named by stem.
 std::string AnionCatalogue() {
     std::string text = "* M Metals\n";
     for (int32_t i = 0; i < Ions; ++i) {
-        text += Column("M" + Letters(i), 10) + Column("metal" + Letters(i), 15) +
-                (i % 2 == 0 ? "+1" : "+2+3") + "\n";
+        text +=
+            test::Row("M" + Letters(i), "metal" + Letters(i), i % 2 == 0 ? "+1" : "+2+3") + "\n";
     }
     return text;
 }
@@ -48,8 +45,9 @@ std::string CationCatalogue() {
         }
         const int32_t charge = 1 + i % 3;
         const int32_t maxH = charge - 1;
-        text += Column("X" + Letters(i), 10) + Column("non_" + Letters(i), 15) + "-" +
-                std::to_string(charge) + (maxH > 0 ? "   " + std::to_string(maxH) : "") + "\n";
+        text += test::CationRow("X" + Letters(i), "non_" + Letters(i), "-" + std::to_string(charge),
+                                maxH > 0 ? std::to_string(maxH) : "") +
+                "\n";
     }
     return text;
 }

@@ -6,18 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/tool_fixtures.h"
+#include "tests/support/catalogue_rows.h"
+#include "tests/support/command_run.h"
+#include "tests/support/temp_folder.h"
 #include "tools/commands.h"
 
 namespace saltwise::test {
 namespace {
 
 // Catalogues that check clean; the cases below append to them or replace them.
-const std::string kAnions = "* M Metals\n" + Anion("Na", "sodium", "+1") +     // lines 1-2
-                            Anion("Fe", "iron", "+2+3");                       // line 3
-const std::string kCations = "* A Stem\n" + Cation("Cl", "chlor_ine", "-1") +  // lines 1-2
-                             "* B Whole\n" + Cation("SO4", "sulfate", "-2") +  // lines 3-4
-                             Cation("SO4", "sulfate", "-2", "1");              // line 5
+const std::string kAnions = "* M Metals\n" + Row("Na", "sodium", "+1") + "\n" +    // lines 1-2
+                            Row("Fe", "iron", "+2+3") + "\n";                      // line 3
+const std::string kCations = "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n" +  // lines 1-2
+                             "* B Whole\n" + Row("SO4", "sulfate", "-2") + "\n" +  // lines 3-4
+                             CationRow("SO4", "sulfate", "-2", "1") + "\n";        // line 5
 
 struct TBrokenCase {
     const char* Title;
@@ -40,7 +42,7 @@ class CheckFindings : public testing::TestWithParam<TBrokenCase> {};
 
 TEST_P(CheckFindings, NameTheLineThatBreaksTheRule) {
     const TBrokenCase& c = GetParam();
-    TCatalogueFolder folder;
+    TTempFolder folder;
     folder.Write("anions.txt", c.Anions);
     folder.Write("cations.txt", c.Cations);
 
@@ -64,46 +66,49 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TBrokenCase{"CleanCatalogues", kAnions, kCations, {}, 0},
         TBrokenCase{"ChargeZero",
-                    kAnions + Anion("Ba", "barium", "+0"),
+                    kAnions + Row("Ba", "barium", "+0") + "\n",
                     kCations,
                     {"anions.txt:4: error: charge 0 of Ba: every charge of a positive ion"},
                     1},
         TBrokenCase{"NegativeChargeOfAPositiveIon",
-                    kAnions + Anion("Ba", "barium", "-2"),
+                    kAnions + Row("Ba", "barium", "-2") + "\n",
                     kCations,
                     {"anions.txt:4: error: charge -2 of Ba"},
                     1},
         TBrokenCase{"SeveralChargesBeyondSix",
-                    kAnions + Anion("Mn", "manganese", "+2+7"),
+                    kAnions + Row("Mn", "manganese", "+2+7") + "\n",
                     kCations,
                     {"anions.txt:4: error: charge +7 of Mn: an ion with several charges"},
                     1},
-        TBrokenCase{
-            "OneChargeBeyondSixIsAllowed", kAnions + Anion("Os", "osmium", "+8"), kCations, {}, 0},
+        TBrokenCase{"OneChargeBeyondSixIsAllowed",
+                    kAnions + Row("Os", "osmium", "+8") + "\n",
+                    kCations,
+                    {},
+                    0},
         TBrokenCase{"PositiveChargeOfANegativeIon",
                     kAnions,
-                    kCations + Cation("OH", "hydroxide", "+1"),
+                    kCations + Row("OH", "hydroxide", "+1") + "\n",
                     {"cations.txt:6: error: charge +1 of OH: the charge of a negative ion"},
                     1},
         TBrokenCase{"ZeroChargeOfANegativeIon",
                     kAnions,
-                    kCations + Cation("OH", "hydroxide", "-0"),
+                    kCations + Row("OH", "hydroxide", "-0") + "\n",
                     {"cations.txt:6: error: charge 0 of OH"},
                     1},
         TBrokenCase{"HydrogenCountAboveTwo",
                     kAnions,
-                    kCations + Cation("PO4", "phosphate", "-3", "3"),
+                    kCations + CationRow("PO4", "phosphate", "-3", "3") + "\n",
                     {"cations.txt:6: error: hydrogen count 3 of PO4: the hydrogen count must be "
                      "0, 1 or 2"},
                     1},
         TBrokenCase{"HydrogensCancelTheCharge",
                     kAnions,
-                    kCations + Cation("CO3", "carbonate", "-2", "2"),
+                    kCations + CationRow("CO3", "carbonate", "-2", "2") + "\n",
                     {"cations.txt:6: error: hydrogen count 2 of CO3 with charge -2"},
                     1},
         TBrokenCase{"HydrogenCountInGroupA",
                     kAnions,
-                    "* A Stem\n" + Cation("S", "sulf_ur", "-2", "1"),
+                    "* A Stem\n" + CationRow("S", "sulf_ur", "-2", "1") + "\n",
                     {"cations.txt:2: error: hydrogen count 1 of S in group A"},
                     1},
         TBrokenCase{"NoPositiveIons",
@@ -114,60 +119,60 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenCase{
             "EmptyNegativeIonFile", kAnions, "", {"cations.txt: error: the file lists no ions"}, 1},
         TBrokenCase{"MercuryInCapitals",
-                    kAnions + Anion("HG", "mercury", "+2"),
+                    kAnions + Row("HG", "mercury", "+2") + "\n",
                     kCations,
                     {"anions.txt:4: error: the Symbol \"HG\" must be written \"Hg\""},
                     1},
         TBrokenCase{"HydrogenInLowerCase",
-                    kAnions + Anion("h", "hydrogen", "+1"),
+                    kAnions + Row("h", "hydrogen", "+1") + "\n",
                     kCations,
                     {"anions.txt:4: error: the Symbol \"h\" must be written \"H\""},
                     1},
         TBrokenCase{"HydroxideMisspelt",
                     kAnions,
-                    kCations + Cation("oH", "hydroxide", "-1"),
+                    kCations + Row("oH", "hydroxide", "-1") + "\n",
                     {"cations.txt:6: error: the Symbol \"oH\" must be written \"OH\""},
                     1},
         TBrokenCase{"SymbolCutByItsColumns",
                     kAnions,
-                    kCations + Line({{1, "C2H3O2C2H3O2"}, {14, "acetate"}, {26, "-1"}}),
+                    kCations + Columns({{1, "C2H3O2C2H3O2"}, {14, "acetate"}, {26, "-1"}}) + "\n",
                     {"cations.txt:6: error: the Symbol runs past column 10"},
                     1},
         TBrokenCase{"NameCutByItsColumns",
-                    kAnions + Line({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}),
+                    kAnions + Columns({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}) + "\n",
                     kCations,
                     {"anions.txt:4: error: the Name runs past column 25",
                      "anions.txt:4: error: \"ge\" is an invalid integer"},
                     2},
         TBrokenCase{"NegativeIonNameCutByItsColumns",
                     kAnions,
-                    kCations + Line({{1, "HSO4"}, {11, "hydrogen sulfate"}}),
+                    kCations + Columns({{1, "HSO4"}, {11, "hydrogen sulfate"}}) + "\n",
                     {"cations.txt:6: error: the Name runs past column 25",
                      "cations.txt:6: error: \"e\" is an invalid integer"},
                     2},
         TBrokenCase{"FifteenByteNameFitsExactly",
-                    kAnions + Anion("X", "abcdefghijklmno", "+1"),
+                    kAnions + Row("X", "abcdefghijklmno", "+1") + "\n",
                     kCations,
                     {},
                     0},
         TBrokenCase{"MissingSymbol",
-                    kAnions + Line({{11, "sodium"}, {26, "+1"}}),
+                    kAnions + Columns({{11, "sodium"}, {26, "+1"}}) + "\n",
                     kCations,
                     {"anions.txt:4: error: no Symbol in columns 1 to 10"},
                     1},
         TBrokenCase{"PositiveIonListedTwice",
-                    kAnions + Anion("Na", "sodium", "+1"),
+                    kAnions + Row("Na", "sodium", "+1") + "\n",
                     kCations,
                     {"anions.txt:4: error: Na with charges +1 is listed already on line 2"},
                     1},
         TBrokenCase{"NegativeIonListedTwice",
                     kAnions,
-                    kCations + "\n" + Cation("SO4", "sulfate", "-2", "1"),
+                    kCations + "\n" + CationRow("SO4", "sulfate", "-2", "1") + "\n",
                     {"cations.txt:7: error: SO4 with charge -2 and hydrogen count 1 is listed "
                      "already on line 5"},
                     1},
         TBrokenCase{"SameSymbolWithOtherChargesIsAllowed",
-                    kAnions + Anion("Fe", "iron", "+3"),
+                    kAnions + Row("Fe", "iron", "+3") + "\n",
                     kCations,
                     {},
                     0},
@@ -181,23 +186,24 @@ INSTANTIATE_TEST_SUITE_P(
                     2},
         TBrokenCase{"ChargeWithATrailingBlank",
                     kAnions,
-                    kCations + Cation("Br", "brom_ine", "1 "),
+                    kCations + Row("Br", "brom_ine", "1 ") + "\n",
                     {"cations.txt:6: error: \"1 \" is an invalid integer (the charge stands in "
                      "columns 26 and 27"},
                     2},
         TBrokenCase{"MissingCharges",
-                    kAnions + Line({{1, "Ca"}, {11, "calcium"}, {26, "    "}}),
+                    kAnions + Columns({{1, "Ca"}, {11, "calcium"}, {26, "    "}}) + "\n",
                     kCations,
                     {"anions.txt:4: error: \"\" is an invalid integer (no charges in columns 26 "
                      "to 35)"},
                     2},
-        TBrokenCase{"BlankInColumn31",
-                    kAnions,
-                    kCations + Line({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {32, "2"}}),
-                    {"cations.txt:6: error: \" \" is an invalid integer (column 31 holds the "
-                     "hydrogen count",
-                     "cations.txt:6: warning: text after column 31 is not read"},
-                    2},
+        TBrokenCase{
+            "BlankInColumn31",
+            kAnions,
+            kCations + Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {32, "2"}}) + "\n",
+            {"cations.txt:6: error: \" \" is an invalid integer (column 31 holds the "
+             "hydrogen count",
+             "cations.txt:6: warning: text after column 31 is not read"},
+            2},
         TBrokenCase{"ByteOrderMark",
                     "\xEF\xBB\xBF" + kAnions,
                     kCations,
@@ -206,63 +212,66 @@ INSTANTIATE_TEST_SUITE_P(
                      "anions.txt:1: warning: the file begins with a UTF-8 byte-order mark",
                      "anions.txt:1: warning: data line before the first header line"},
                     2},
-        TBrokenCase{"HydrogenCountInUnreadColumns",
-                    kAnions,
-                    kCations + Line({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {30, "2"}}),
-                    {"cations.txt:6: warning: columns 28 to 30 are not read"},
-                    0},
-        TBrokenCase{"TextAfterTheCharges",
-                    kAnions + Line({{1, "K"}, {11, "potassium"}, {26, "+1"}, {37, "alkali"}}),
-                    kCations,
-                    {"anions.txt:4: warning: text after column 35 is not read"},
-                    0},
+        TBrokenCase{
+            "HydrogenCountInUnreadColumns",
+            kAnions,
+            kCations + Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {30, "2"}}) + "\n",
+            {"cations.txt:6: warning: columns 28 to 30 are not read"},
+            0},
+        TBrokenCase{
+            "TextAfterTheCharges",
+            kAnions + Columns({{1, "K"}, {11, "potassium"}, {26, "+1"}, {37, "alkali"}}) + "\n",
+            kCations,
+            {"anions.txt:4: warning: text after column 35 is not read"},
+            0},
         TBrokenCase{"DataBeforeTheFirstHeader",
-                    Anion("Li", "lithium", "+1") + kAnions,
+                    Row("Li", "lithium", "+1") + "\n" + kAnions,
                     kCations,
                     {"anions.txt:1: warning: data line before the first header line"},
                     0},
         TBrokenCase{"HeaderWithoutGroupLetter",
-                    "*\n" + Anion("Li", "lithium", "+1"),
+                    "*\n" + Row("Li", "lithium", "+1") + "\n",
                     kCations,
                     {"anions.txt:1: warning: header line without a group letter in column 3"},
                     0},
         TBrokenCase{"GroupANameWithoutStem",
                     kAnions,
-                    "* A Stem\n" + Cation("Cl", "chloride", "-1"),
+                    "* A Stem\n" + Row("Cl", "chloride", "-1") + "\n",
                     {"cations.txt:2: warning: the Name \"chloride\" in group A has no \"_\""},
                     0},
         TBrokenCase{"LowerCaseGroupLetter",
                     kAnions,
-                    "* a Stem\n" + Cation("Cl", "chlor_ine", "-1"),
+                    "* a Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n",
                     {"cations.txt:2: warning: the Name \"chlor_ine\" holds \"_\" but the ion is "
                      "not in group A"},
                     0},
         TBrokenCase{"CrLfLineEndsAndBlankLines",
                     kAnions,
-                    WithLineEnds("* A Stem\n\n" + Cation("Cl", "chlor_ine", "-1") +
-                                     "\n* B Whole\n" + Cation("OH", "hydroxide", "+1"),
+                    WithLineEnds("* A Stem\n\n" + Row("Cl", "chlor_ine", "-1") + "\n" +
+                                     "\n* B Whole\n" + Row("OH", "hydroxide", "+1") + "\n",
                                  "\r\n"),
                     {"cations.txt:6: error: charge +1 of OH"},
                     1},
         TBrokenCase{"CrLineEnds",
-                    WithLineEnds(kAnions + "\n" + Anion("Ba", "barium", "+0"), "\r"),
+                    WithLineEnds(kAnions + "\n" + Row("Ba", "barium", "+0") + "\n", "\r"),
                     kCations,
                     {"anions.txt:5: error: charge 0 of Ba"},
                     1},
         TBrokenCase{"NothingAfterCtrlZIsRead",
-                    kAnions + "\x1a" + Anion("Ba", "barium", "+0") + "not a catalogue line\n",
+                    kAnions + "\x1a" + Row("Ba", "barium", "+0") + "\nnot a catalogue line\n",
                     kCations,
                     {},
                     0}),
     [](const auto& info) { return std::string(info.param.Title); });
 
 TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {
-    TCatalogueFolder folder;
-    folder.Write("anions.txt", Anion("Li", "lithium", "+1") + kAnions +
-                                   Anion("Ba", "barium", "+0"));  // warning 1, error 5
-    folder.Write("cations.txt", "* A Stem\n" + Cation("S", "sulf_ur", "-2", "1") +     // error 2
-                                    "* B Whole\n" + Cation("Cl", "chlor_ine", "-1") +  // warning 4
-                                    Cation("OH", "hydroxide", "+1"));                  // error 5
+    TTempFolder folder;
+    folder.Write("anions.txt", Row("Li", "lithium", "+1") + "\n" + kAnions +
+                                   Row("Ba", "barium", "+0") + "\n");  // warning 1, error 5
+    folder.Write("cations.txt",
+                 "* A Stem\n" + CationRow("S", "sulf_ur", "-2", "1") + "\n" +  // error 2
+                     "* B Whole\n" + Row("Cl", "chlor_ine", "-1") + "\n" +     // warning 4
+                     Row("OH", "hydroxide", "+1") + "\n");                     // error 5
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
@@ -281,8 +290,8 @@ TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {
 }
 
 TEST(Check, ReportsAMissingFileAndStillChecksTheOther) {
-    TCatalogueFolder folder;
-    folder.Write("anions.txt", kAnions + Anion("Ba", "barium", "+0"));
+    TTempFolder folder;
+    folder.Write("anions.txt", kAnions + Row("Ba", "barium", "+0") + "\n");
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
@@ -294,9 +303,10 @@ TEST(Check, ReportsAMissingFileAndStillChecksTheOther) {
 }
 
 TEST(Check, ReportsEveryUnreadableLineNotOnlyTheFirst) {
-    TCatalogueFolder folder;
-    folder.Write("anions.txt", kAnions + Anion("Ca", "calcium", "2 3") +
-                                   Anion("Mg", "magnesium", "+2") + Anion("Ba", "barium", "+2+"));
+    TTempFolder folder;
+    folder.Write("anions.txt", kAnions + Row("Ca", "calcium", "2 3") + "\n" +
+                                   Row("Mg", "magnesium", "+2") + "\n" +
+                                   Row("Ba", "barium", "+2+") + "\n");
     folder.Write("cations.txt", kCations);
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});

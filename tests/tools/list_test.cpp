@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "tests/tools/tool_fixtures.h"
+#include "tests/support/catalogue_rows.h"
+#include "tests/support/command_run.h"
+#include "tests/support/temp_folder.h"
 #include "tools/commands.h"
 
 namespace saltwise::test {
@@ -13,13 +15,13 @@ constexpr std::string_view kHeader =
     "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
 
 TEST(List, WritesEveryChargeAndHydrogenCountInCatalogueOrder) {
-    TCatalogueFolder folder;
-    folder.Write("anions.txt", "* M Metals\n" + Anion("Na", "sodium", "+1") +
-                                   Anion("Fe", "iron", "+2+3") + "\n* H Hydrogen\n" +
-                                   Anion("H", "hydrogen", "+1"));
-    folder.Write("cations.txt", "* A Stem\n" + Cation("Cl", "chlor_ine", "-1") + "* B Whole\n" +
-                                    Cation("SO4", "sulfate", "-2") +
-                                    Cation("PO4", "phosphate", "-3", "2"));
+    TTempFolder folder;
+    folder.Write("anions.txt", "* M Metals\n" + Row("Na", "sodium", "+1") + "\n" +
+                                   Row("Fe", "iron", "+2+3") + "\n\n* H Hydrogen\n" +
+                                   Row("H", "hydrogen", "+1") + "\n");
+    folder.Write("cations.txt", "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n* B Whole\n" +
+                                    Row("SO4", "sulfate", "-2") + "\n" +
+                                    CationRow("PO4", "phosphate", "-3", "2") + "\n");
 
     const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 
@@ -48,7 +50,7 @@ TEST(List, WritesEveryChargeAndHydrogenCountInCatalogueOrder) {
 }
 
 TEST(List, EmptyCataloguesGiveTheHeaderRowOnly) {
-    TCatalogueFolder folder;
+    TTempFolder folder;
     folder.Write("anions.txt", "* M Metals\n");
     folder.Write("cations.txt", "");
 
@@ -59,10 +61,11 @@ TEST(List, EmptyCataloguesGiveTheHeaderRowOnly) {
 }
 
 TEST(List, ReportsALoadFailureWithFileAndLine) {
-    TCatalogueFolder folder;
-    folder.Write("anions.txt", "* M Metals\n" + Anion("Na", "sodium", "+1"));
-    folder.Write("cations.txt", "* A Stem\n" + Cation("Cl", "chlor_ine", "-1") +
-                                    Cation("Br", "brom_ine", "1 ") + Cation("I", "iod_ine", "-1"));
+    TTempFolder folder;
+    folder.Write("anions.txt", "* M Metals\n" + Row("Na", "sodium", "+1") + "\n");
+    folder.Write("cations.txt", "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n" +
+                                    Row("Br", "brom_ine", "1 ") + "\n" + Row("I", "iod_ine", "-1") +
+                                    "\n");
 
     const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 
@@ -72,7 +75,7 @@ TEST(List, ReportsALoadFailureWithFileAndLine) {
 }
 
 TEST(List, ReportsMissingFiles) {
-    TCatalogueFolder folder;
+    TTempFolder folder;
 
     const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/tool_fixtures.h"
+#include "tests/support/command_run.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
 

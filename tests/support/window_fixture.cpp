@@ -1,10 +1,12 @@
-#include "fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QAction>
 #include <QFile>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "tests/support/catalogue_rows.h"
 
 namespace saltwise::test {
 
@@ -19,12 +21,6 @@ const std::vector<TIon> kPositive = {
     {"Na", "sodium"}, {"K", "potassium"}, {"Li", "lithium"}, {"Cs", "caesium"}, {"Rb", "rubidium"}};
 const std::vector<TIon> kHalides = {
     {"Cl", "chlor_ine"}, {"Br", "brom_ine"}, {"I", "iod_ine"}, {"F", "fluor_ine"}};
-
-// Symbol in columns 1-10, name in 11-25, then the rest from column 26.
-std::string Line(const char* symbol, const char* name, const char* rest) {
-    return QString::fromLatin1(symbol).leftJustified(10).toStdString() +
-           QString::fromLatin1(name).leftJustified(15).toStdString() + rest + "\n";
-}
 
 std::vector<TCompound> AllCompounds() {
     std::vector<TCompound> compounds;
@@ -47,7 +43,7 @@ std::vector<TCompound> AllCompounds() {
 std::string FixtureAnions() {
     std::string text = "* M metals\n";
     for (const TIon& ion : kPositive) {
-        text += Line(ion.Symbol, ion.Name, "+1");
+        text += Row(ion.Symbol, ion.Name, "+1") + "\n";
     }
     return text;
 }
@@ -55,10 +51,10 @@ std::string FixtureAnions() {
 std::string FixtureCations() {
     std::string text = "* A halides\n";
     for (const TIon& ion : kHalides) {
-        text += Line(ion.Symbol, ion.Name, "-1");
+        text += Row(ion.Symbol, ion.Name, "-1") + "\n";
     }
     text += "* B oxoanions\n";
-    text += Line("SO4", "sulfate", "-2");
+    text += Row("SO4", "sulfate", "-2") + "\n";
     return text;
 }
 
@@ -114,6 +110,42 @@ void TWorkFolder::Write(const QString& fileName, const std::string& bytes) const
 void TWorkFolder::WriteFixture() const {
     Write(QStringLiteral("anions.txt"), FixtureAnions());
     Write(QStringLiteral("cations.txt"), FixtureCations());
+}
+
+TFixtureWindow::TFixtureWindow() {
+    folder_.WriteFixture();
+    window_ = std::make_unique<TfCompounds>();
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+TFixtureWindow::~TFixtureWindow() = default;
+
+void TWindowFixture::init() {
+    opened_ = std::make_unique<TFixtureWindow>();
+}
+
+void TWindowFixture::cleanup() {
+    opened_.reset();
+}
+
+void VerifyModeControls(const QWidget& window, int mode) {
+    const auto visible = [&window](const char* name) {
+        const auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+        if (control == nullptr) {
+            qFatal("control %s is missing", name);
+        }
+        return control->isVisible();
+    };
+    const bool nameMode = mode == 1;
+    QCOMPARE(visible("laFormula"), nameMode);
+    QCOMPARE(visible("edFormula"), nameMode);
+    QCOMPARE(visible("edUName"), nameMode);
+    QCOMPARE(visible("laName"), !nameMode);
+    QCOMPARE(visible("edName"), !nameMode);
+    QCOMPARE(visible("edUFormula"), !nameMode);
+    QVERIFY(visible("Label1"));
 }
 
 void TriggerAction(const QWidget& window, const char* name) {

@@ -6,7 +6,7 @@
 
 #include "catalogue/errors.h"
 
-namespace saltwise::testing {
+namespace saltwise::test {
 
 template <typename TLoad>
 std::string LoadOutcome(TLoad load) {
@@ -19,4 +19,4 @@ std::string LoadOutcome(TLoad load) {
     }
 }
 
-}  // namespace saltwise::testing
+}  // namespace saltwise::test

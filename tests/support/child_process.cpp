@@ -1,4 +1,4 @@
-#include "tests/reliability/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 #include <exception>
 #include <stdexcept>
 
-namespace saltwise::testing {
+namespace saltwise::test {
 namespace {
 
 void WriteAll(int descriptor, const std::string& text) {
@@ -98,4 +98,4 @@ TChildResult RunInChild(const std::function<std::string()>& work, std::chrono::s
     return result;
 }
 
-}  // namespace saltwise::testing
+}  // namespace saltwise::test

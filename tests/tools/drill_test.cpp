@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
 #include "tools/commands.h"
 
@@ -41,20 +42,11 @@ const std::map<std::string, std::string> FormulaOf = {{"hydrochloric acid", "HCl
                                                       {"sodium chloride", "NaCl"},
                                                       {"sodium sulfate", "Na2SO4"}};
 
+using test::TRun;
 using test::TTempFolder;
 
-struct TRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
 TRun Drill(const TArgs& args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunDrill(args, in, out, err);
-    return {status, out.str(), err.str()};
+    return test::RunCommand(RunDrill, args, input);
 }
 
 // The texts after a prefix at the start of each output line, in order.

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace saltwise::testing {
+namespace saltwise::test {
 
 struct TChildResult {
     bool TimedOut = false;  // the child was killed after the time limit
@@ -18,4 +18,4 @@ struct TChildResult {
 // parent waits at most `limit`.
 TChildResult RunInChild(const std::function<std::string()>& work, std::chrono::seconds limit);
 
-}  // namespace saltwise::testing
+}  // namespace saltwise::test

@@ -1,4 +1,4 @@
-#include "modal.h"
+#include "tests/support/modal.h"
 
 #include <QApplication>
 #include <QLineEdit>

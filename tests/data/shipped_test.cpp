@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "tests/tools/shipped_data.h"
-#include "tests/tools/tool_fixtures.h"
+#include "tests/data/shipped_data.h"
+#include "tests/support/command_run.h"
 #include "tools/commands.h"
 
 namespace saltwise::test {
@@ -165,7 +165,7 @@ TEST_P(ShippedCompounds, AreListedAsATextbookPrintsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tools, ShippedCompounds,
+    Data, ShippedCompounds,
     testing::Values(
         TTextbookCompound{"Fe\t3\tSO4\t0\tFe2(SO4)3\tiron(III) sulfate\t"},
         TTextbookCompound{"NH4\t1\tPO4\t0\t(NH4)3PO4\tammonium phosphate\t"},

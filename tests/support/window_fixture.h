@@ -1,15 +1,19 @@
-// A small pair of catalogues in a temporary working folder, and what the
-// window must show and accept for each of their compounds.
+// The window tests' fixture: a small pair of catalogues in a temporary working
+// folder, what the window must show and accept for each of their compounds,
+// the window opened on them, and the checks and steps the window tests share.
 #pragma once
 
 #include <QDir>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "compounds/application.h"
+#include "compounds/compounds.h"
 
 namespace saltwise::test {
 
@@ -52,6 +56,46 @@ private:
     QTemporaryDir folder_;
     QString previous_;
 };
+
+// The window created in a working folder of the fixture catalogues, shown and
+// active. A window that does not come up fails the running test function.
+class TFixtureWindow {
+public:
+    TFixtureWindow();
+    ~TFixtureWindow();
+    TFixtureWindow(const TFixtureWindow&) = delete;
+    TFixtureWindow& operator=(const TFixtureWindow&) = delete;
+
+    TfCompounds& Window() const { return *window_; }
+    const TWorkFolder& Folder() const { return folder_; }
+
+private:
+    TWorkFolder folder_;
+    std::unique_ptr<TfCompounds> window_;
+};
+
+// Base of the QtTest objects whose every test function starts on a fresh
+// fixture window.
+class TWindowFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    // The window of the running test function.
+    TfCompounds& Window() const { return opened_->Window(); }
+    // Its working folder.
+    const TWorkFolder& Folder() const { return opened_->Folder(); }
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<TFixtureWindow> opened_;
+};
+
+// Verifies that the window shows the controls of one mode (1: find the name,
+// 2: find the formula) and hides those of the other.
+void VerifyModeControls(const QWidget& window, int mode);
 
 // Triggers the window's menu action of the given object name, as a click on
 // the menu item does.
