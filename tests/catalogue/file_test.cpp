@@ -12,13 +12,14 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "tests/support/catalogue_rows.h"
-#include "tests/support/convert_error.h"
+#include "tests/support/expected_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace saltwise {
 namespace {
 
 using test::ExpectConvertError;
+using test::ExpectError;
 using test::Fields;
 using test::Row;
 
@@ -29,23 +30,11 @@ const std::string CationBytes =
 
 class CatalogueFile : public ::testing::Test {
 protected:
-    // Runs load and returns the input/output error it raises.
-    static TInOutError InOutErrorOf(const std::function<void()>& load) {
-        try {
-            load();
-        } catch (const TInOutError& error) {
-            return error;
-        }
-        ADD_FAILURE() << "no input/output error";
-        return TInOutError("");
-    }
-
     // Expects both loaders to fail on path with message, located at path, line 0.
     static void ExpectBothFail(const std::string& path, const std::string& message) {
         for (const auto& load : {std::function<void()>([&] { LoadAnions(path); }),
                                  std::function<void()>([&] { LoadCations(path); })}) {
-            const TInOutError error = InOutErrorOf(load);
-            EXPECT_STREQ(error.what(), message.c_str()) << path;
+            const TInOutError error = ExpectError<TInOutError>(load, message);
             EXPECT_EQ(error.FileName(), path);
             EXPECT_EQ(error.LineNumber(), 0);
         }
@@ -153,12 +142,10 @@ TEST_F(WorkingFolder, LoadsBothCatalogues) {
 }
 
 TEST_F(WorkingFolder, MissingCataloguesAreNotFound) {
-    const TInOutError anions = InOutErrorOf([] { LoadAnions(); });
-    EXPECT_STREQ(anions.what(), "File not found");
-    EXPECT_EQ(anions.FileName(), "anions.txt");
-    const TInOutError cations = InOutErrorOf([] { LoadCations(); });
-    EXPECT_STREQ(cations.what(), "File not found");
-    EXPECT_EQ(cations.FileName(), "cations.txt");
+    EXPECT_EQ(ExpectError<TInOutError>([] { LoadAnions(); }, "File not found").FileName(),
+              "anions.txt");
+    EXPECT_EQ(ExpectError<TInOutError>([] { LoadCations(); }, "File not found").FileName(),
+              "cations.txt");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "catalogue/errors.h"
-#include "tests/support/convert_error.h"
+#include "tests/support/expected_error.h"
 
 namespace saltwise {
 namespace {

@@ -8,7 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "tests/support/catalogue_rows.h"
-#include "tests/support/convert_error.h"
+#include "tests/support/expected_error.h"
 
 namespace saltwise {
 namespace {

@@ -15,7 +15,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "tests/support/child_process.h"
-#include "tests/support/convert_error.h"
+#include "tests/support/expected_error.h"
 #include "tests/support/load_outcome.h"
 #include "tests/support/temp_folder.h"
 
