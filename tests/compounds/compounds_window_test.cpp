@@ -205,7 +205,8 @@ private slots:
         QCOMPARE(c_->ScoreColumn(), kEmptyScore);
         QCOMPARE(c_->btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c_->btQuestion->isEnabled());
-        QCOMPARE(window_->State().iQuestionType, mode);
+        QCOMPARE(window_->State().iQuestionType,
+                 mode == 1 ? TQuestionType::FindName : TQuestionType::FindFormula);
 
         // The next press starts a new exercise: its first question counts as 1.
         QTest::mouseClick(c_->btQuestion, Qt::LeftButton);
