@@ -29,7 +29,7 @@ inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
 
 // The state of the cycle, named as the window's fields are.
 struct TExerciseState {
-    TQuestionType iQuestionType = TQuestionType::FindName;
+    TQuestionType iQuestionType = TQuestionType::FindName;  // the mode of the File menu
     int32_t iAnion = 0;                           // index into aAnions of the current question
     int32_t iCation = 0;                          // index into aCations of the current question
     int32_t iQuestionsTotal = 0;                  // length of the running exercise
