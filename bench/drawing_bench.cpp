@@ -34,7 +34,7 @@ public:
     }
 
     // Back to "Start", as the File menu does.
-    void Restart() { exercise_.ChooseMode(1); }
+    void Restart() { exercise_.ChooseMode(TQuestionType::FindName); }
 
     // Asks and evaluates `count` questions.
     void Ask(int32_t count) {

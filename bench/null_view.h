@@ -29,7 +29,7 @@ public:
     void FocusUFormula() override {}
 
     void SetScoreCell(int32_t, const std::string&) override {}
-    void ShowModeControls(int32_t) override {}
+    void ShowModeControls(TQuestionType) override {}
     void ShowInformation(const std::string&, const std::string&) override {}
 
     // Whether the question button is enabled.

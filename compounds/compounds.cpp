@@ -4,27 +4,24 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRawFont>
 #include <QStringList>
 #include <QTableWidgetItem>
 #include <QUrl>
 #include <QtGlobal>
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 
 #include "catalogue/catalogue.h"
 #include "compounds/error_display.h"
-#include "compounds/questions_option.h"
+#include "compounds/font_fitting.h"
 #include "compounds/return_clicks.h"
 #include "compounds/scaling.h"
 #include "compounds/text.h"
+#include "exercise/clock_seed.h"
+#include "exercise/questions_setting.h"
 #include "ui_compounds.h"
 
 namespace saltwise {
@@ -49,21 +46,7 @@ constexpr int kGridFontPixels = 18;
 constexpr int kTitleColumnWidth = 101;
 constexpr int kValueColumnWidth = 62;
 constexpr int kGridRowHeight = 32;
-constexpr int kScoreRows = 4;
 constexpr int kValueColumn = 1;
-
-constexpr int32_t kDefaultQuestions = 20;
-
-// The question mode whose controls show a formula and ask for its name.
-constexpr int32_t kNameMode = 1;
-constexpr int32_t kFormulaMode = 2;
-
-// The system's tick count in milliseconds, the seed of each run.
-uint32_t TickCount() {
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
-}
 
 // The About box's text, with the Qt version the program runs on.
 QString AboutText() {
@@ -74,53 +57,8 @@ QString AboutText() {
            QString::fromLatin1(qVersion()) + QLatin1Char(')');
 }
 
-// The smallest pixel size a font is given.
-constexpr int kMinimumPixels = 2;
-
 // The family the score grid is drawn in where it is installed.
 constexpr QLatin1StringView kGridFamily("Consolas");
-
-// The height of a face's character cell at a pixel size, ascent plus descent
-// as the font metrics round them. It is measured on a copy of the loaded face
-// resized, which costs no new search of the font database.
-int CellHeight(QRawFont face, int pixels) {
-    face.setPixelSize(pixels);
-    return qRound(face.ascent()) + qRound(face.descent());
-}
-
-// The pixel size at which a face like `like` has a character cell about
-// `cellPixels` high: the cell height grows in proportion to the pixel size.
-int EstimatedPixels(const QFont& like, int cellPixels) {
-    const int likeHeight = QFontMetrics(like).height();
-    if (likeHeight <= 0) {
-        return cellPixels;
-    }
-    return static_cast<int>(
-        std::lround(static_cast<double>(cellPixels) * QFontInfo(like).pixelSize() / likeHeight));
-}
-
-// The font at the largest pixel size whose character cell is at most the
-// given height. Only the estimated size is loaded; the sizes around it are
-// measured on copies of that face, and the font's own metrics confirm the
-// size chosen.
-QFont WithCellHeight(QFont font, int cellPixels, int estimatedPixels) {
-    int pixels = std::clamp(estimatedPixels, kMinimumPixels, std::max(cellPixels, kMinimumPixels));
-    font.setPixelSize(pixels);
-    const QRawFont face = QRawFont::fromFont(font);
-    if (face.isValid()) {
-        while (pixels > kMinimumPixels && CellHeight(face, pixels) > cellPixels) {
-            --pixels;
-        }
-        while (pixels < cellPixels && CellHeight(face, pixels + 1) <= cellPixels) {
-            ++pixels;
-        }
-        font.setPixelSize(pixels);
-    }
-    while (pixels > kMinimumPixels && QFontMetrics(font).height() > cellPixels) {
-        font.setPixelSize(--pixels);
-    }
-    return font;
-}
 
 // Whether a font family is installed. The font database lists each family
 // alone or followed by its foundry in brackets; QFontDatabase::hasFamily would
@@ -215,7 +153,7 @@ void TfCompounds::SetUpGrid() {
     }
     grid->setColumnWidth(0, Scaled(kTitleColumnWidth, dpi));
     grid->setColumnWidth(kValueColumn, Scaled(kValueColumnWidth, dpi));
-    for (int row = 0; row < kScoreRows; ++row) {
+    for (int row = 0; row < ScoreRows; ++row) {
         grid->setRowHeight(row, Scaled(kGridRowHeight, dpi));
         // Column 0 holds fixed titles, drawn like the grid's fixed cells.
         QTableWidgetItem* title = grid->item(row, 0);
@@ -260,17 +198,17 @@ void TfCompounds::FormCreate() {
     TCations cations = LoadCations();
     exercise_.SetCatalogues(std::move(anions), std::move(cations));
 
-    exercise_.SetQuestionsOption(kDefaultQuestions);
-    exercise_.Seed(TickCount());
+    exercise_.SetQuestionsOption(DefaultQuestions);
+    exercise_.Seed(ClockSeed());
     ui_->mFileName->trigger();
 }
 
 void TfCompounds::mFileNameClick() {
-    exercise_.ChooseMode(kNameMode);
+    exercise_.ChooseMode(TQuestionType::FindName);
 }
 
 void TfCompounds::mFileFormulaClick() {
-    exercise_.ChooseMode(kFormulaMode);
+    exercise_.ChooseMode(TQuestionType::FindFormula);
 }
 
 void TfCompounds::mFileExitClick() {
@@ -280,7 +218,7 @@ void TfCompounds::mFileExitClick() {
 void TfCompounds::mOptionsQuestionsClick() {
     const QString current = QString::number(exercise_.State().iQuestionsOption);
     bool accepted = false;
-    QString entry = QInputDialog::getText(this, QStringLiteral("Ionic compounds"),
+    QString entry = QInputDialog::getText(this, ToQString(std::string(MessageTitle)),
                                           QStringLiteral("Number of exercise questions"),
                                           QLineEdit::Normal, current, &accepted);
     if (!accepted) {
@@ -363,8 +301,8 @@ void TfCompounds::SetScoreCell(int32_t row, const std::string& text) {
     }
 }
 
-void TfCompounds::ShowModeControls(int32_t questionType) {
-    const bool nameMode = questionType == kNameMode;
+void TfCompounds::ShowModeControls(TQuestionType questionType) {
+    const bool nameMode = questionType == TQuestionType::FindName;
     ui_->laFormula->setVisible(nameMode);
     ui_->edFormula->setVisible(nameMode);
     ui_->edUName->setVisible(nameMode);

@@ -69,7 +69,7 @@ public:
     void SetUFormulaText(const std::string& text) override;
     void FocusUFormula() override;
     void SetScoreCell(int32_t row, const std::string& text) override;
-    void ShowModeControls(int32_t questionType) override;
+    void ShowModeControls(TQuestionType questionType) override;
     void ShowInformation(const std::string& title, const std::string& text) override;
 
 private:

@@ -4,32 +4,16 @@
 #include <limits>
 #include <utility>
 
+#include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
 
 namespace saltwise {
 namespace {
 
-constexpr int32_t FindTheName = 1;
-constexpr int32_t ScoreRows = 4;
-
 // The number of entries a draw can reach: indexes are 32-bit integers.
 int32_t DrawableCount(std::size_t size) {
     constexpr std::size_t highest = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::min(size, highest));
-}
-
-// Up to this many pairs (16 MB of bits) the asked pairs are kept as a bitmap.
-constexpr uint64_t kMostBitmapPairs = uint64_t{1} << 27;
-
-// The bit of a pair in a bitmap of anions x cations bits.
-uint64_t PairBit(int32_t anionIndex, int32_t cationIndex, int32_t cations) {
-    return static_cast<uint64_t>(anionIndex) * static_cast<uint64_t>(cations) +
-           static_cast<uint64_t>(cationIndex);
-}
-
-uint64_t PairKey(int32_t anionIndex, int32_t cationIndex) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(anionIndex)) << 32) |
-           static_cast<uint32_t>(cationIndex);
 }
 
 }  // namespace
@@ -40,14 +24,12 @@ void TExercise::SetCatalogues(TAnions anions, TCations cations) {
     state_.aAnions = std::move(anions);
     state_.aCations = std::move(cations);
     state_.aDone.clear();
-    doneKeys_.clear();
     drawableAnions_ = DrawableCount(state_.aAnions.size());
     drawableCations_ = DrawableCount(state_.aCations.size());
     chargedAnions_ = static_cast<uint64_t>(
         std::count_if(state_.aAnions.begin(), state_.aAnions.begin() + drawableAnions_,
                       [](const TAnion& anion) { return !anion.Charges.empty(); }));
-    const uint64_t bits = PairBit(drawableAnions_, 0, drawableCations_);
-    doneBits_.assign(bits <= kMostBitmapPairs ? bits : 0, false);
+    asked_ = TAskedPairs(drawableAnions_, drawableCations_);
 }
 
 void TExercise::Seed(uint32_t seed) {
@@ -82,10 +64,10 @@ void TExercise::btQuestionClick() {
     }
 }
 
-void TExercise::ChooseMode(int32_t questionType) {
+void TExercise::ChooseMode(TQuestionType questionType) {
     state_.iQuestionType = questionType;
     view_.ShowModeControls(questionType);
-    if (questionType == FindTheName) {
+    if (questionType == TQuestionType::FindName) {
         view_.SetFormulaText("");
         view_.SetUNameText("");
     } else {
@@ -107,13 +89,8 @@ void TExercise::SetCycleState(TCycleState state) {
 }
 
 void TExercise::StartExercise() {
-    if (!doneBits_.empty()) {
-        for (const TDonePair& pair : state_.aDone) {
-            doneBits_[PairBit(pair.AnionIndex, pair.CationIndex, drawableCations_)] = false;
-        }
-    }
+    asked_.Clear(state_.aDone);
     state_.aDone.clear();
-    doneKeys_.clear();
     // An exercise never asks for more pairs than there are, so a new pair is
     // always left to draw.
     const uint64_t pairs = PairCount();
@@ -136,9 +113,9 @@ void TExercise::AskQuestion() {
     const TAnion& anion = state_.aAnions[state_.iAnion];
     const TCation& cation = state_.aCations[state_.iCation];
     const int32_t anionCharge = anion.Charges[Random(DrawableCount(anion.Charges.size()))];
-    // Hydrogen as the positive ion never gets hydrogens added to the negative one;
-    // a negative MaxH adds none either.
-    const int32_t hydrogens = cation.MaxH > 0 && anion.Symbol != "H" ? Random(cation.MaxH) + 1 : 0;
+    // A count is drawn only where hydrogens can be attached, even when one count is all.
+    const THydrogenCounts counts = HydrogenCounts(anion, cation);
+    const int32_t hydrogens = counts.Attached() ? counts[Random(counts.Size())] : counts.First();
 
     state_.sFormula =
         CompoundFormula(anion.Symbol, anionCharge, cation.Symbol, cation.Charge, hydrogens);
@@ -154,15 +131,7 @@ void TExercise::DrawNewPair() {
         if (state_.aAnions[anionIndex].Charges.empty()) {
             continue;
         }
-        bool isNew = false;
-        if (!doneBits_.empty()) {
-            auto bit = doneBits_[PairBit(anionIndex, cationIndex, drawableCations_)];
-            isNew = !bit;
-            bit = true;
-        } else {
-            isNew = doneKeys_.insert(PairKey(anionIndex, cationIndex)).second;
-        }
-        if (isNew) {
+        if (asked_.Insert(anionIndex, cationIndex)) {
             state_.iAnion = anionIndex;
             state_.iCation = cationIndex;
             state_.aDone.push_back(TDonePair{anionIndex, cationIndex});
@@ -172,7 +141,7 @@ void TExercise::DrawNewPair() {
 }
 
 void TExercise::ShowQuestion() {
-    if (state_.iQuestionType == FindTheName) {
+    if (state_.iQuestionType == TQuestionType::FindName) {
         view_.SetFormulaText(SubscriptFormula(state_.sFormula));
         view_.SetUNameText("");
         view_.FocusUName();
@@ -195,7 +164,7 @@ void TExercise::ShowQuestion() {
 void TExercise::EvaluateAnswer() {
     bool correct = false;
     std::string correction;
-    if (state_.iQuestionType == FindTheName) {
+    if (state_.iQuestionType == TQuestionType::FindName) {
         state_.sUName = view_.UNameText();
         correct = state_.sUName == state_.sName || state_.sUName == AlternateName(state_.sName);
         correction = state_.sName;

@@ -8,32 +8,17 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "exercise/asked_pairs.h"
+#include "exercise/cycle_state.h"
+#include "exercise/question_type.h"
+#include "exercise/questions_setting.h"
+#include "exercise/score.h"
 #include "exercise/view.h"
 
 namespace saltwise {
-
-// One asked pair of ions, told apart by its two catalogue indexes.
-struct TDonePair {
-    int32_t AnionIndex;
-    int32_t CationIndex;
-    bool operator==(const TDonePair&) const = default;
-};
-
-// What the next press of the question button does; the caption always shows it.
-enum class TCycleState { Start, Answer, Question };
-
-// The caption that shows a state: "Start", "Answer" or "Question".
-std::string CaptionOf(TCycleState state);
-
-// One score cell: value in decimal plus suffix, padded on the left to 5 characters.
-std::string FormatCount(int32_t value, const std::string& suffix);
-
-// correct * 100 / asked, rounded to nearest with ties to even; 0 when asked is below 1.
-int32_t SuccessPercent(int32_t correct, int32_t asked);
 
 // The texts the cycle shows.
 inline constexpr std::string_view MessageTitle = "Ionic compounds";
@@ -44,17 +29,17 @@ inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
 
 // The state of the cycle, named as the window's fields are.
 struct TExerciseState {
-    int32_t iQuestionType = 1;      // 1 = find the name, anything else = find the formula
-    int32_t iAnion = 0;             // index into aAnions of the current question
-    int32_t iCation = 0;            // index into aCations of the current question
-    int32_t iQuestionsTotal = 0;    // length of the running exercise
-    int32_t iQuestionsOption = 20;  // the number-of-questions setting
-    int32_t iQuestion = 0;          // questions asked so far, the current one included
-    int32_t iCorrect = 0;           // answers judged correct so far
-    std::string sFormula;           // correct formula, plain digits
-    std::string sName;              // correct name
-    std::string sUFormula;          // last formula typed
-    std::string sUName;             // last name typed
+    TQuestionType iQuestionType = TQuestionType::FindName;  // the mode of the File menu
+    int32_t iAnion = 0;                           // index into aAnions of the current question
+    int32_t iCation = 0;                          // index into aCations of the current question
+    int32_t iQuestionsTotal = 0;                  // length of the running exercise
+    int32_t iQuestionsOption = DefaultQuestions;  // the number-of-questions setting
+    int32_t iQuestion = 0;  // questions asked so far, the current one included
+    int32_t iCorrect = 0;   // answers judged correct so far
+    std::string sFormula;   // correct formula, plain digits
+    std::string sName;      // correct name
+    std::string sUFormula;  // last formula typed
+    std::string sUName;     // last name typed
     TAnions aAnions;
     TCations aCations;
     std::vector<TDonePair> aDone;  // pairs asked in the running exercise, in order
@@ -76,9 +61,9 @@ public:
 
     // One press of the question button: start, ask or evaluate, as the caption says.
     void btQuestionClick();
-    // Chooses mode 1 (find the name) or 2 (find the formula): shows its controls,
-    // empties the texts and the score, enables the button with "Start".
-    void ChooseMode(int32_t questionType);
+    // Chooses the kind of question: shows its controls, empties the texts and the
+    // score, enables the button with "Start".
+    void ChooseMode(TQuestionType questionType);
 
     const TExerciseState& State() const { return state_; }
     // False once an exercise has ended, until a mode is chosen again; presses
@@ -103,11 +88,7 @@ private:
     TExerciseView& view_;
     TExerciseState state_;
     std::mt19937 random_;
-    // The pairs of aDone as 64-bit keys, for a constant-time "is this pair new?".
-    std::unordered_set<uint64_t> doneKeys_;
-    // The same pairs as one bit per pair, indexed anion * cations + cation, used
-    // instead of doneKeys_ when the catalogues give few enough pairs.
-    std::vector<bool> doneBits_;
+    TAskedPairs asked_;            // the pairs of aDone, for a constant-time "is this pair new?"
     int32_t drawableAnions_ = 0;   // entries of aAnions the draw can reach
     int32_t drawableCations_ = 0;  // entries of aCations the draw can reach
     uint64_t chargedAnions_ = 0;   // reachable positive ions with at least one charge

@@ -1,10 +1,8 @@
+#include "exercise/score.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <string>
-
-#include "exercise/exercise.h"
 
 namespace saltwise {
 namespace {
@@ -26,18 +24,6 @@ double RoundHalfToEven(double value) {
 }
 
 }  // namespace
-
-std::string CaptionOf(TCycleState state) {
-    switch (state) {
-        case TCycleState::Start:
-            return "Start";
-        case TCycleState::Answer:
-            return "Answer";
-        case TCycleState::Question:
-            return "Question";
-    }
-    return "Start";
-}
 
 std::string FormatCount(int32_t value, const std::string& suffix) {
     std::string cell = std::to_string(value) + suffix;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "exercise/question_type.h"
+
 namespace saltwise {
 
 class TExerciseView {
@@ -36,9 +38,9 @@ public:
     // Column 1 of the score grid, rows 0 (Questions) to 3 (Success).
     virtual void SetScoreCell(int32_t row, const std::string& text) = 0;
 
-    // Shows the controls of mode 1 (laFormula, edFormula, edUName) or of mode 2
-    // (laName, edName, edUFormula) and hides those of the other mode.
-    virtual void ShowModeControls(int32_t questionType) = 0;
+    // Shows the controls of one kind of question, FindName (laFormula, edFormula,
+    // edUName) or FindFormula (laName, edName, edUFormula), and hides the others.
+    virtual void ShowModeControls(TQuestionType questionType) = 0;
 
     // A modal information message with one OK button; returns once it is closed.
     virtual void ShowInformation(const std::string& title, const std::string& text) = 0;

@@ -58,14 +58,15 @@ public:
         exercise_.SetCatalogues(std::move(anions), std::move(cations));
     }
 
-    void ChooseMode(int32_t mode) {
+    void ChooseMode(saltwise::TQuestionType mode) {
         exercise_.ChooseMode(mode);
         mode_ = mode;
         Require(view_.Caption == "Start" && view_.Enabled, "a mode switch leaves no enabled Start");
         Require(view_.ShownMode == mode, "a mode switch shows the controls of another mode");
         Require(view_.Eval.empty(), "a mode switch keeps the evaluation line");
-        Require(mode == 1 ? view_.Formula.empty() && view_.UName.empty()
-                          : view_.Name.empty() && view_.UFormula.empty(),
+        Require(mode == saltwise::TQuestionType::FindName
+                    ? view_.Formula.empty() && view_.UName.empty()
+                    : view_.Name.empty() && view_.UFormula.empty(),
                 "a mode switch keeps the texts of its mode");
         for (const std::string& cell : view_.Score) {
             Require(cell.empty(), "a mode switch keeps the score");
@@ -98,7 +99,8 @@ public:
 
     // The answer the cycle takes as right for the question shown.
     std::string RightAnswer() const {
-        return mode_ == 1 ? exercise_.State().sName : exercise_.State().sFormula;
+        return mode_ == saltwise::TQuestionType::FindName ? exercise_.State().sName
+                                                          : exercise_.State().sFormula;
     }
 
 private:
@@ -135,7 +137,7 @@ private:
         Require(state.aDone.size() == done_.size(), "aDone does not hold the pairs asked");
         Require(view_.Caption == "Answer" && view_.Eval.empty(), "a question not shown as asked");
         Require(view_.Messages.size() == messages, "a message while asking");
-        if (mode_ == 1) {
+        if (mode_ == saltwise::TQuestionType::FindName) {
             Require(view_.Formula == saltwise::SubscriptFormula(state.sFormula),
                     "mode 1 does not show the formula with subscripts");
             Require(view_.UName.empty() && view_.Focus == TFocus::UName,
@@ -155,7 +157,7 @@ private:
         const std::string name = state.sName;
         const std::string formula = state.sFormula;
         bool right = false;
-        if (mode_ == 1) {
+        if (mode_ == saltwise::TQuestionType::FindName) {
             view_.UName = answer;
             right = answer == name || answer == saltwise::AlternateName(name);
         } else {
@@ -166,10 +168,11 @@ private:
         exercise_.btQuestionClick();
         correct_ += right ? 1 : 0;
 
-        const std::string correction = mode_ == 1 ? name : saltwise::SubscriptFormula(formula);
+        const std::string correction =
+            mode_ == saltwise::TQuestionType::FindName ? name : saltwise::SubscriptFormula(formula);
         Require(view_.Eval == (right ? "This is correct." : "False! Correct is: " + correction),
                 "the evaluation line does not judge the answer");
-        if (mode_ != 1) {
+        if (mode_ != saltwise::TQuestionType::FindName) {
             Require(view_.UFormula == saltwise::SubscriptFormula(answer),
                     "the typed formula is not shown back with subscripts");
         }
@@ -199,7 +202,7 @@ private:
     const bool empty_;
     const size_t anionCount_;
     const size_t cationCount_;
-    int32_t mode_ = 1;
+    saltwise::TQuestionType mode_ = saltwise::TQuestionType::FindName;
     int32_t option_ = 20;
     int64_t total_ = 0;
     int64_t asked_ = 0;
@@ -228,14 +231,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     TDriver driver(std::move(anions), std::move(cations), input.ConsumeIntegral<uint32_t>());
     driver.SetOption(DrawOption(input));
-    driver.ChooseMode(1);
+    driver.ChooseMode(saltwise::TQuestionType::FindName);
     while (input.remaining_bytes() > 0) {
         switch (input.ConsumeIntegralInRange(0, 6)) {
             case 0:
-                driver.ChooseMode(1);
+                driver.ChooseMode(saltwise::TQuestionType::FindName);
                 break;
             case 1:
-                driver.ChooseMode(2);
+                driver.ChooseMode(saltwise::TQuestionType::FindFormula);
                 break;
             case 2:
                 driver.SetOption(DrawOption(input));

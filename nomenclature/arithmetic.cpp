@@ -31,7 +31,9 @@ int32_t GCD(int32_t a, int32_t b) {
 }
 
 int32_t LCM(int32_t a, int32_t b) {
-    // Out-of-range quotients wrap modulo 2^32, as integer conversion does.
+    // A quotient beyond the 32-bit range keeps its low 32 bits, read as a signed
+    // number (LCM(INT_MAX, 2) is -2): the conversion to uint32_t is taken modulo
+    // 2^32, and so is the one back to int32_t.
     return static_cast<int32_t>(static_cast<uint32_t>(Lcm64(a, b)));
 }
 

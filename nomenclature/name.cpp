@@ -5,13 +5,12 @@
 
 #include "nomenclature/nomenclature.h"
 #include "nomenclature/roman.h"
+#include "nomenclature/symbols.h"
 #include "nomenclature/text.h"
 
 namespace saltwise {
 
 namespace {
-
-constexpr char StemGroup = 'A';
 
 // Turns a negative ion's name into its acid's word: sulfate -> sulfuric, nitrite -> nitrous.
 // The order matters: sulfate must become sulfuric before "ate" could make it sulfic.
@@ -41,24 +40,24 @@ std::string Concatenate(std::string_view a, std::string_view b, std::string_view
 // Hydrogen with a negative ion: an acid, or a compound of its own common name.
 std::string AcidName(const TCation& cation) {
     if (cation.Group == StemGroup) {
-        if (cation.Symbol == "O") {
+        if (cation.Symbol == OxygenSymbol) {
             return "water";
         }
-        if (cation.Symbol == "N") {
+        if (cation.Symbol == NitrogenSymbol) {
             return "hydrogen nitride";
         }
-        if (cation.Symbol == "S") {
+        if (cation.Symbol == SulfurSymbol) {
             return "hydrogen sulfide";
         }
         return Concatenate("hydro", Stem(cation.Name), "ic acid");
     }
-    if (cation.Symbol == "OH") {
+    if (cation.Symbol == HydroxideSymbol) {
         return "water";
     }
-    if (cation.Symbol == "CN") {
+    if (cation.Symbol == CyanideSymbol) {
         return "hydrogen cyanide";
     }
-    if (cation.Symbol == "O2") {
+    if (cation.Symbol == PeroxideSymbol) {
         return "hydrogen peroxide";
     }
     constexpr std::string_view Acid = " acid";
@@ -88,7 +87,7 @@ std::string SaltName(const TAnion& anion, const TCation& cation, int32_t iAnionC
     std::string_view oxidationState;
     if (anion.Charges.size() > 1) {
         oxidationState = numeral.Text();
-    } else if (anion.Symbol == "Hg") {
+    } else if (anion.Symbol == MercurySymbol) {
         oxidationState = "II";
     }
 
@@ -118,7 +117,7 @@ std::string SaltName(const TAnion& anion, const TCation& cation, int32_t iAnionC
 
 std::string CompoundName(const TAnion& anion, const TCation& cation, int32_t iAnionCharge,
                          int32_t iHydrogens) {
-    if (anion.Symbol == "H") {
+    if (anion.Symbol == HydrogenSymbol) {
         return AcidName(cation);
     }
     return SaltName(anion, cation, iAnionCharge, iHydrogens);

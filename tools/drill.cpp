@@ -1,4 +1,3 @@
-#include <chrono>
 #include <exception>
 #include <istream>
 #include <ostream>
@@ -7,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
+#include "exercise/clock_seed.h"
 #include "exercise/exercise.h"
 #include "tools/catalogue_folder.h"
 #include "tools/cli_options.h"
@@ -19,13 +19,6 @@ namespace {
 
 constexpr int ExitOk = 0;
 constexpr int ExitFailure = 2;
-
-// A seed from the clock's milliseconds, taken once per drill.
-uint32_t ClockSeed() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
 
 // One line of input without its line end; a CR before the LF belongs to the line
 // end (a file written on Windows). False at the end of the input.

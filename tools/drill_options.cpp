@@ -1,15 +1,11 @@
 #include "tools/drill_options.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "catalogue/errors.h"
-#include "catalogue/integer.h"
 
 namespace saltwise {
 namespace {
-
-constexpr int32_t FewestQuestions = 10;
 
 // The seed as an unsigned 32-bit decimal number, nothing before or after it.
 std::optional<uint32_t> ParseSeed(const std::string& text) {
@@ -62,16 +58,16 @@ TDrillParse ParseDrillOptions(const TArgs& args) {
             options.Dir = value;
         } else if (option == "--mode") {
             if (value == "name") {
-                options.QuestionType = 1;
+                options.QuestionType = TQuestionType::FindName;
             } else if (value == "formula") {
-                options.QuestionType = 2;
+                options.QuestionType = TQuestionType::FindFormula;
             } else {
                 parse.Error = "--mode: '" + value + "' is neither name nor formula";
                 return parse;
             }
         } else if (option == "--questions") {
             try {
-                options.Questions = std::max(StrToInt(value), FewestQuestions);
+                options.Questions = QuestionsSettingFromText(value);
             } catch (const TConvertError& error) {
                 parse.Error = std::string("--questions: ") + error.what();
                 return parse;

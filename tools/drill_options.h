@@ -5,14 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "exercise/question_type.h"
+#include "exercise/questions_setting.h"
 #include "tools/commands.h"
 
 namespace saltwise {
 
 struct TDrillOptions {
-    std::string Dir;               // --dir: where the catalogues are; empty for the usual lookup
-    int32_t QuestionType = 1;      // --mode: 1 = name (a formula is shown), 2 = formula
-    int32_t Questions = 20;        // --questions, never below 10
+    std::string Dir;  // --dir: where the catalogues are; empty for the usual lookup
+    TQuestionType QuestionType = TQuestionType::FindName;  // --mode: name or formula
+    int32_t Questions = DefaultQuestions;                  // --questions, never below 10
     std::optional<uint32_t> Seed;  // --seed: a fixed seed; none seeds from the clock
     bool Help = false;             // --help
 };

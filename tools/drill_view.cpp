@@ -2,17 +2,16 @@
 
 #include <ostream>
 
-#include "exercise/exercise.h"
+#include "exercise/score.h"
 
 namespace saltwise {
 namespace {
 
-constexpr std::array<const char*, 4> ScoreTitles = {"Questions", "Correct", "False", "Success"};
-constexpr int32_t LastScoreRow = 3;
+constexpr int32_t LastScoreRow = ScoreRows - 1;
 
 }  // namespace
 
-std::string ScoreLine(const std::array<std::string, 4>& cells) {
+std::string ScoreLine(const TScoreCells& cells) {
     std::string line;
     for (std::size_t row = 0; row < cells.size(); ++row) {
         if (row > 0) {
@@ -55,7 +54,7 @@ void TTerminalView::ShowInformation(const std::string&, const std::string& text)
 }
 
 void TTerminalView::TypeAnswer(const std::string& answer) {
-    if (questionType_ == 1) {
+    if (questionType_ == TQuestionType::FindName) {
         uName_ = answer;
     } else {
         uFormula_ = answer;

@@ -2,11 +2,12 @@
 // what the learner would see appear is printed as lines.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 
+#include "exercise/question_type.h"
+#include "exercise/score.h"
 #include "exercise/view.h"
 
 namespace saltwise {
@@ -37,7 +38,7 @@ public:
     // Keeps the cell; prints the score line once row 3 has been written.
     void SetScoreCell(int32_t row, const std::string& text) override;
 
-    void ShowModeControls(int32_t questionType) override { questionType_ = questionType; }
+    void ShowModeControls(TQuestionType questionType) override { questionType_ = questionType; }
     // Prints the message's text as a line.
     void ShowInformation(const std::string& title, const std::string& text) override;
 
@@ -51,16 +52,16 @@ private:
     std::ostream& out_;
     std::string caption_;
     bool enabled_ = true;
-    int32_t questionType_ = 1;
+    TQuestionType questionType_ = TQuestionType::FindName;
     std::string formula_;
     std::string name_;
     std::string uName_;
     std::string uFormula_;
-    std::array<std::string, 4> score_;
+    TScoreCells score_;
 };
 
 // One line of the four score cells, e.g.
 // "Questions    1  Correct    1  False    0  Success 100%".
-std::string ScoreLine(const std::array<std::string, 4>& cells);
+std::string ScoreLine(const TScoreCells& cells);
 
 }  // namespace saltwise

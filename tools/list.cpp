@@ -1,9 +1,9 @@
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
+#include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
 #include "tools/catalogue_folder.h"
 #include "tools/cli_options.h"
@@ -36,19 +36,6 @@ constexpr std::string_view kListHelp =
     "\n"
     "Exit status: 0 when listed, 2 when a catalogue cannot be read.\n"
     "A tidy view: saltwise-cli list | column -t -s $'\\t'\n";
-
-// The hydrogen counts an exercise can draw for a pair: none for the acids of
-// hydrogen itself and for ions without a count, else 1 to MaxH.
-std::vector<int32_t> HydrogenCounts(const TAnion& anion, const TCation& cation) {
-    if (cation.MaxH <= 0 || anion.Symbol == "H") {
-        return {0};
-    }
-    std::vector<int32_t> counts;
-    for (int32_t count = 1; count <= cation.MaxH; ++count) {
-        counts.push_back(count);
-    }
-    return counts;
-}
 
 void WriteRow(std::ostream& out, const TAnion& anion, int32_t charge, const TCation& cation,
               int32_t hydrogens) {

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Start"));
         QVERIFY(button->isEnabled());
         VerifyModeControls(window, 1);
-        QCOMPARE(window.State().iQuestionType, 1);
+        QCOMPARE(window.State().iQuestionType, TQuestionType::FindName);
         QCOMPARE(int(window.State().aAnions.size()), anionsLoaded);
         QVERIFY(window.State().aCations.empty());
 

@@ -179,7 +179,8 @@ private slots:
         QCOMPARE(c.ScoreColumn(), kEmptyScore);
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c.btQuestion->isEnabled());
-        QCOMPARE(Window().State().iQuestionType, mode);
+        QCOMPARE(Window().State().iQuestionType,
+                 mode == 1 ? TQuestionType::FindName : TQuestionType::FindFormula);
 
         // The next press starts a new exercise: its first question counts as 1.
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);

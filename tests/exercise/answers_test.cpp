@@ -39,7 +39,7 @@ TEST_P(NameAnswerTest, ComparesExactlyWithTheNameOrItsAlternate) {
     TRecordingView view;
     TExercise exercise(view, 1);
     exercise.SetCatalogues({Anion("Zn", "zinc", {2})}, {Cation('A', "Cl", "chlor_ine", -1)});
-    AskTheOnlyPair(exercise, 1);
+    AskTheOnlyPair(exercise, TQuestionType::FindName);
     ASSERT_EQ(exercise.State().sName, "zinc chloride");
     EXPECT_EQ(view.Formula, "ZnCl\u2082");
     EXPECT_EQ(view.UName, "");
@@ -68,7 +68,7 @@ TEST_P(FormulaAnswerTest, ComparesAsTypedAndShowsItBackWithSubscripts) {
     TRecordingView view;
     TExercise exercise(view, 1);
     exercise.SetCatalogues({Anion("Ca", "calcium", {2})}, {Cation('A', "Cl", "chlor_ine", -1)});
-    AskTheOnlyPair(exercise, 2);
+    AskTheOnlyPair(exercise, TQuestionType::FindFormula);
     ASSERT_EQ(exercise.State().sFormula, "CaCl2");
     EXPECT_EQ(view.Name, "calcium chloride");
 
@@ -92,7 +92,7 @@ TEST(FormulaAnswer, TypedFormulaIsShownBackInSubscriptsEvenWhenFalse) {
     TRecordingView view;
     TExercise exercise(view, 1);
     exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
-    AskTheOnlyPair(exercise, 2);
+    AskTheOnlyPair(exercise, TQuestionType::FindFormula);
     Answer(exercise, view, "Na2Cl10");
     EXPECT_EQ(view.UFormula, "Na\u2082Cl\u2081\u2080");
     EXPECT_EQ(view.Eval, "False! Correct is: NaCl");
@@ -105,7 +105,7 @@ std::map<std::string, int> ShownNames(const TAnions& anions, const TCations& cat
     exercise.SetCatalogues(anions, cations);
     std::map<std::string, int> shown;
     for (int32_t run = 0; run < Exercises; ++run) {
-        AskTheOnlyPair(exercise, 2);
+        AskTheOnlyPair(exercise, TQuestionType::FindFormula);
         ++shown[view.Name];
     }
     return shown;
@@ -129,7 +129,7 @@ TEST(ShownName, TheFormulaToTypeIsTheSameForEitherName) {
     TExercise exercise(view, 5);
     exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('B', "CO3", "carbonate", -2, 1)});
     for (int32_t run = 0; run < Exercises; ++run) {
-        AskTheOnlyPair(exercise, 2);
+        AskTheOnlyPair(exercise, TQuestionType::FindFormula);
         EXPECT_EQ(exercise.State().sName, "sodium hydrogen carbonate");
         Answer(exercise, view, "NaHCO3");
         EXPECT_EQ(view.Eval, "This is correct.") << "shown as " << view.Name;
@@ -140,12 +140,12 @@ TEST(NameAnswer, FalseAnswerShowsTheNameNotItsAlternate) {
     TRecordingView view;
     TExercise exercise(view, 1);
     exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('B', "CO3", "carbonate", -2, 1)});
-    AskTheOnlyPair(exercise, 1);
+    AskTheOnlyPair(exercise, TQuestionType::FindName);
     EXPECT_EQ(view.Formula, "NaHCO\u2083");
     Answer(exercise, view, "sodium carbonate");
     EXPECT_EQ(view.Eval, "False! Correct is: sodium hydrogen carbonate");
 
-    AskTheOnlyPair(exercise, 1);
+    AskTheOnlyPair(exercise, TQuestionType::FindName);
     Answer(exercise, view, "sodium bicarbonate");
     EXPECT_EQ(view.Eval, "This is correct.");
 }
@@ -157,7 +157,7 @@ std::map<std::string, int> PhosphateFormulas(const TAnion& anion) {
     exercise.SetCatalogues({anion}, {Cation('B', "PO4", "phosphate", -3, 2)});
     std::map<std::string, int> formulas;
     for (int32_t run = 0; run < Exercises; ++run) {
-        AskTheOnlyPair(exercise, 1);
+        AskTheOnlyPair(exercise, TQuestionType::FindName);
         ++formulas[exercise.State().sFormula];
     }
     return formulas;
@@ -181,7 +181,7 @@ TEST(Charge, EachListedChargeIsDrawn) {
     exercise.SetCatalogues({Anion("Fe", "iron", {2, 3})}, {Cation('A', "O", "ox_ygen", -2)});
     std::map<std::string, std::string> asked;
     for (int32_t run = 0; run < Exercises; ++run) {
-        AskTheOnlyPair(exercise, 2);
+        AskTheOnlyPair(exercise, TQuestionType::FindFormula);
         asked[exercise.State().sName] = exercise.State().sFormula;
     }
     EXPECT_EQ(asked, (std::map<std::string, std::string>{{"iron(II) oxide", "FeO"},

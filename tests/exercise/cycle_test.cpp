@@ -50,10 +50,10 @@ int32_t AnswerAllCorrectly(TExercise& exercise, TRecordingView& view) {
     return asked;
 }
 
-class WholeExerciseTest : public ::testing::TestWithParam<int32_t> {};
+class WholeExerciseTest : public ::testing::TestWithParam<TQuestionType> {};
 
 TEST_P(WholeExerciseTest, EndsAfterTheTwentiethEvaluation) {
-    const int32_t mode = GetParam();
+    const TQuestionType mode = GetParam();
     TRecordingView view;
     TExercise exercise(view, 11);
     exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
@@ -66,9 +66,9 @@ TEST_P(WholeExerciseTest, EndsAfterTheTwentiethEvaluation) {
         ASSERT_EQ(view.Caption, "Answer") << "question " << question;
         EXPECT_EQ(exercise.State().State, TCycleState::Answer);
         EXPECT_EQ(exercise.State().iQuestion, question);
-        EXPECT_EQ(view.Focus, mode == 1 ? TFocus::UName : TFocus::UFormula);
+        EXPECT_EQ(view.Focus, mode == TQuestionType::FindName ? TFocus::UName : TFocus::UFormula);
         EXPECT_EQ(view.Eval, "");
-        EXPECT_FALSE((mode == 1 ? view.Formula : view.Name).empty());
+        EXPECT_FALSE((mode == TQuestionType::FindName ? view.Formula : view.Name).empty());
 
         Answer(exercise, view, CorrectAnswer(exercise));
         EXPECT_EQ(view.Eval, "This is correct.");
@@ -99,14 +99,15 @@ TEST_P(WholeExerciseTest, EndsAfterTheTwentiethEvaluation) {
     EXPECT_EQ(exercise.State().iCorrect, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, WholeExerciseTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(BothModes, WholeExerciseTest,
+                         ::testing::Values(TQuestionType::FindName, TQuestionType::FindFormula));
 
 TEST(Exercise, NeverAsksAPairTwiceAndMayAskItAgainNextTime) {
     TRecordingView view;
     TExercise exercise(view, 5);
     exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
     exercise.SetQuestionsOption(25);
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 25);
 
@@ -115,7 +116,7 @@ TEST(Exercise, NeverAsksAPairTwiceAndMayAskItAgainNextTime) {
     EXPECT_EQ(DistinctPairs(done).size(), 25u);
     EXPECT_EQ(done.back(), (TDonePair{exercise.State().iAnion, exercise.State().iCation}));
 
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     ASSERT_EQ(exercise.State().aDone.size(), 1u);
     EXPECT_EQ(exercise.State().iQuestion, 1);
@@ -129,7 +130,7 @@ TEST(Exercise, EndsOnceEveryPairOfATwoByThreeCatalogueIsAsked) {
                            {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "Br", "brom_ine", -1),
                             Cation('A', "I", "iod_ine", -1)});
     EXPECT_EQ(exercise.PairCount(), 6u);
-    exercise.ChooseMode(2);
+    exercise.ChooseMode(TQuestionType::FindFormula);
     exercise.btQuestionClick();
     EXPECT_EQ(exercise.State().iQuestionsTotal, 6);
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 6);
@@ -142,13 +143,13 @@ TEST(Exercise, ReadsTheSettingOnlyWhenAnExerciseStarts) {
     TRecordingView view;
     TExercise exercise(view, 8);
     exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     exercise.SetQuestionsOption(12);
     EXPECT_EQ(exercise.State().iQuestionsTotal, 20);
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 20);
 
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 12);
 }
@@ -157,7 +158,7 @@ TEST(Exercise, ChoosingAModeAbandonsTheExercise) {
     TRecordingView view;
     TExercise exercise(view, 21);
     exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     Answer(exercise, view, CorrectAnswer(exercise));
     exercise.btQuestionClick();
@@ -166,8 +167,8 @@ TEST(Exercise, ChoosingAModeAbandonsTheExercise) {
     view.UName = "half typed";
     const std::string shownFormula = view.Formula;
 
-    exercise.ChooseMode(2);
-    EXPECT_EQ(view.ShownMode, 2);
+    exercise.ChooseMode(TQuestionType::FindFormula);
+    EXPECT_EQ(view.ShownMode, TQuestionType::FindFormula);
     EXPECT_EQ(view.Name, "");
     EXPECT_EQ(view.UFormula, "");
     EXPECT_EQ(view.Eval, "");
@@ -179,7 +180,7 @@ TEST(Exercise, ChoosingAModeAbandonsTheExercise) {
     EXPECT_EQ(view.Formula, shownFormula);
     EXPECT_EQ(view.UName, "half typed");
     EXPECT_EQ(exercise.State().iQuestion, 3);
-    EXPECT_EQ(exercise.State().iQuestionType, 2);
+    EXPECT_EQ(exercise.State().iQuestionType, TQuestionType::FindFormula);
 
     exercise.btQuestionClick();
     EXPECT_EQ(exercise.State().iQuestion, 1);
@@ -196,12 +197,12 @@ TEST(Exercise, ChoosingAModeAfterTheEndEnablesTheButton) {
     TRecordingView view;
     TExercise exercise(view, 2);
     exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     Answer(exercise, view, "sodium chloride");
     ASSERT_FALSE(view.Enabled);
 
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     EXPECT_TRUE(view.Enabled);
     EXPECT_EQ(view.Caption, "Start");
     EXPECT_EQ(view.Formula, "");
@@ -226,7 +227,7 @@ TEST_P(EmptyCatalogueTest, StartSaysSoAndStaysAtStart) {
     TRecordingView view;
     TExercise exercise(view, 1);
     exercise.SetCatalogues(GetParam().Anions, GetParam().Cations);
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     for (int press = 1; press <= 2; ++press) {
         exercise.btQuestionClick();
         EXPECT_EQ(view.Messages, std::vector<TMessage>(press, NoIons));
@@ -256,7 +257,7 @@ TEST(Exercise, NeverDrawsAPositiveIonWithoutCharges) {
     exercise.SetCatalogues({Anion("Xx", "nothing", {}), Anion("Na", "sodium", {1})},
                            {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "Br", "brom_ine", -1)});
     EXPECT_EQ(exercise.PairCount(), 2u);
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     EXPECT_EQ(exercise.State().iQuestionsTotal, 2);
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 2);
@@ -269,7 +270,7 @@ TEST(Exercise, EndsWhenReplacedCataloguesLeaveNoNewPair) {
     TRecordingView view;
     TExercise exercise(view, 6);
     exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     Answer(exercise, view, "wrong");
     exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
@@ -289,7 +290,7 @@ TEST(Exercise, TheSameSeedAsksTheSamePairs) {
         TRecordingView view;
         TExercise exercise(view, 1234);
         exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
-        exercise.ChooseMode(2);
+        exercise.ChooseMode(TQuestionType::FindFormula);
         exercise.btQuestionClick();
         AnswerAllCorrectly(exercise, view);
         run = exercise.State().aDone;
@@ -316,7 +317,7 @@ TEST_P(ScoreGridTest, ShowsCountsAndRoundedPercentage) {
     TExercise exercise(view, 9);
     exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
     exercise.SetQuestionsOption(c.Questions);
-    exercise.ChooseMode(1);
+    exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     for (int32_t question = 1; question <= c.Questions; ++question) {
         Answer(exercise, view, question <= c.Correct ? CorrectAnswer(exercise) : "");

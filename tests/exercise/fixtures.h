@@ -34,12 +34,12 @@ inline TCations FiveCations() {
 // The correct answer of the question on show, as the learner would type it.
 inline std::string CorrectAnswer(const TExercise& exercise) {
     const TExerciseState& state = exercise.State();
-    return state.iQuestionType == 1 ? state.sName : state.sFormula;
+    return state.iQuestionType == TQuestionType::FindName ? state.sName : state.sFormula;
 }
 
 // Types an answer into the answer box of the running mode and presses "Answer".
 inline void Answer(TExercise& exercise, TRecordingView& view, const std::string& answer) {
-    if (exercise.State().iQuestionType == 1) {
+    if (exercise.State().iQuestionType == TQuestionType::FindName) {
         view.UName = answer;
     } else {
         view.UFormula = answer;
@@ -48,7 +48,7 @@ inline void Answer(TExercise& exercise, TRecordingView& view, const std::string&
 }
 
 // Chooses a mode and starts an exercise of one question on a catalogue of one pair.
-inline void AskTheOnlyPair(TExercise& exercise, int32_t questionType) {
+inline void AskTheOnlyPair(TExercise& exercise, TQuestionType questionType) {
     exercise.ChooseMode(questionType);
     exercise.btQuestionClick();
 }

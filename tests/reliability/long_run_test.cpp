@@ -52,10 +52,10 @@ std::string CationCatalogue() {
     return text;
 }
 
-class LongRun : public ::testing::TestWithParam<int32_t> {};
+class LongRun : public ::testing::TestWithParam<TQuestionType> {};
 
 TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
-    const int32_t mode = GetParam();
+    const TQuestionType mode = GetParam();
     TAnions anions = ParseAnions(AnionCatalogue());
     TCations cations = ParseCations(CationCatalogue());
     ASSERT_EQ(anions.size(), static_cast<size_t>(Ions));
@@ -76,8 +76,8 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
         const TExerciseState& state = exercise.State();
         repeated += asked.insert(int64_t{state.iAnion} * Ions + state.iCation).second ? 0 : 1;
         const bool right = question % 2 == 1;
-        const std::string answer = mode == 1 ? state.sName : state.sFormula;
-        if (mode == 1) {
+        const std::string answer = mode == TQuestionType::FindName ? state.sName : state.sFormula;
+        if (mode == TQuestionType::FindName) {
             view.UName = right ? answer : answer + "?";
         } else {
             view.UFormula = right ? answer : answer + "?";
@@ -103,8 +103,11 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     EXPECT_EQ(exercise.State().aDone.size(), static_cast<size_t>(Pairs));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, LongRun, ::testing::Values(1, 2),
-                         [](const auto& info) { return info.param == 1 ? "Name" : "Formula"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, LongRun,
+                         ::testing::Values(TQuestionType::FindName, TQuestionType::FindFormula),
+                         [](const auto& info) {
+                             return info.param == TQuestionType::FindName ? "Name" : "Formula";
+                         });
 
 }  // namespace
 }  // namespace saltwise

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "exercise/question_type.h"
 #include "exercise/view.h"
 
 namespace saltwise::test {
@@ -39,7 +41,7 @@ public:
     void FocusUFormula() override { Focus = TFocus::UFormula; }
 
     void SetScoreCell(int32_t row, const std::string& text) override { Score.at(row) = text; }
-    void ShowModeControls(int32_t questionType) override { ShownMode = questionType; }
+    void ShowModeControls(TQuestionType questionType) override { ShownMode = questionType; }
     void ShowInformation(const std::string& title, const std::string& text) override {
         Messages.push_back({title, text});
     }
@@ -53,7 +55,7 @@ public:
     std::string UName;
     std::string UFormula;
     std::array<std::string, 4> Score = {"never set", "never set", "never set", "never set"};
-    int32_t ShownMode = 0;
+    std::optional<TQuestionType> ShownMode;
     std::vector<TMessage> Messages;
 };
 

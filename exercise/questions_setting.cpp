@@ -1,4 +1,4 @@
-#include "compounds/questions_option.h"
+#include "exercise/questions_setting.h"
 
 #include <algorithm>
 
@@ -6,11 +6,15 @@
 
 namespace saltwise {
 
+int32_t QuestionsSettingFromText(const std::string& text) {
+    return std::max(StrToInt(text), FewestQuestions);
+}
+
 std::optional<int32_t> QuestionsOptionFromEntry(const std::string& entry) {
     if (entry.empty()) {
         return std::nullopt;
     }
-    return std::max(StrToInt(entry), kFewestQuestions);
+    return QuestionsSettingFromText(entry);
 }
 
 }  // namespace saltwise

@@ -1,0 +1,45 @@
+// The pairs of ions asked in the running exercise, kept for a constant-time
+// "is this pair new?": one bit for every pair of the catalogues while they give
+// few enough pairs, else a hash set of the pairs asked.
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+namespace saltwise {
+
+// One asked pair of ions, told apart by its two catalogue indexes.
+struct TDonePair {
+    int32_t AnionIndex;
+    int32_t CationIndex;
+    bool operator==(const TDonePair&) const = default;
+};
+
+class TAskedPairs {
+public:
+    // Up to this many pairs (16 MB of bits) the pairs are kept as bits.
+    static constexpr uint64_t MostBitmapPairs = uint64_t{1} << 27;
+
+    // No pair asked yet, of catalogues of `anions` and `cations` entries (neither
+    // negative); bits when they give from 1 to mostBitmapPairs pairs, else a hash set.
+    explicit TAskedPairs(int32_t anions = 0, int32_t cations = 0,
+                         uint64_t mostBitmapPairs = MostBitmapPairs);
+
+    // Records a pair of indexes into the catalogues; true when it is new.
+    bool Insert(int32_t anionIndex, int32_t cationIndex);
+    // Forgets every pair. `asked` holds each pair recorded since the last Clear, so
+    // that the bits are cleared in time proportional to them.
+    void Clear(const std::vector<TDonePair>& asked);
+    // Whether the pairs are kept as bits rather than in a hash set.
+    bool UsesBits() const { return !bits_.empty(); }
+
+private:
+    uint64_t Bit(int32_t anionIndex, int32_t cationIndex) const;
+
+    int32_t cations_;
+    std::vector<bool> bits_;             // indexed anion * cations + cation
+    std::unordered_set<uint64_t> keys_;  // anion in the high 32 bits, cation in the low
+};
+
+}  // namespace saltwise
