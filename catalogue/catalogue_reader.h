@@ -90,7 +90,7 @@ std::vector<TRecord> ReadCatalogue(std::string_view bytes, const std::string& fi
         record.Group = line.Group;
         try {
             readDataLine(line.Text, record);
-        } catch (TCatalogueError& error) {
+        } catch (TRunTimeError& error) {
             records.pop_back();
             error.SetLocation(fileName, line.Number);
             throw;

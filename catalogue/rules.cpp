@@ -103,7 +103,7 @@ TRule CationReadFailure(std::string_view line) {
     }
     try {
         StrToInt(Cut(line, CationChargeFirstColumn, CationChargeLastColumn));
-    } catch (const TCatalogueError&) {
+    } catch (const TRunTimeError&) {
         return TRule::ChargeUnreadable;
     }
     return TRule::MaxHUnreadable;

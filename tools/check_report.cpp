@@ -184,7 +184,7 @@ TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks li
         const TRecord* loaded = &record;
         try {
             readLine(line.Text, record);
-        } catch (const TCatalogueError& error) {
+        } catch (const TRunTimeError& error) {
             failure = error.what();
             loaded = nullptr;
         }
