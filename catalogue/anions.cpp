@@ -3,6 +3,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_reader.h"
+#include "catalogue/columns.h"
+#include "catalogue/data_lines.h"
 #include "catalogue/file_reader.h"
 #include "catalogue/integer.h"
 #include "catalogue/lines.h"
@@ -15,6 +17,7 @@ constexpr std::size_t ChargePieceLength = 2;
 // The charges field holds one charge per two bytes, starting at its first
 // non-blank byte; even an empty field is converted once, and so fails.
 void SplitCharges(std::string_view text, std::vector<int32_t>& charges) {
+    charges.clear();
     charges.reserve((text.size() + ChargePieceLength - 1) / ChargePieceLength);
     do {
         const std::string_view piece = text.substr(0, ChargePieceLength);
@@ -23,14 +26,13 @@ void SplitCharges(std::string_view text, std::vector<int32_t>& charges) {
     } while (!text.empty());
 }
 
-// Columns 1-10 symbol, 11-25 name, 26-35 charges; the rest is not read.
-void ReadAnionLine(std::string_view line, TAnion& anion) {
-    anion.Symbol.assign(Trim(Cut(line, 1, 10)));
-    anion.Name.assign(Trim(Cut(line, 11, 25)));
-    SplitCharges(Trim(Cut(line, 26, 35)), anion.Charges);
-}
-
 }  // namespace
+
+void ReadAnionLine(std::string_view line, TAnion& anion) {
+    anion.Symbol.assign(Trim(Cut(line, SymbolFirstColumn, SymbolLastColumn)));
+    anion.Name.assign(Trim(Cut(line, NameFirstColumn, NameLastColumn)));
+    SplitCharges(Trim(Cut(line, AnionChargesFirstColumn, AnionChargesLastColumn)), anion.Charges);
+}
 
 TAnions ParseAnions(std::string_view bytes, const std::string& fileName) {
     return ReadCatalogue<TAnion>(bytes, fileName, ReadAnionLine);

@@ -4,25 +4,70 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalogue/columns.h"
 #include "catalogue/errors.h"
 #include "catalogue/lines.h"
 
 namespace saltwise {
 
-constexpr char HeaderMark = '*';
-constexpr std::size_t GroupColumn = 3;
-constexpr char NoGroup = ' ';  // before the first header, or a header without column 3
-// A data line that loads reaches at least column 26, where its number field starts.
-constexpr std::size_t ShortestDataLine = 26;
+// A header or data line of a catalogue, with what the lines above it set.
+struct TCatalogueLine {
+    int64_t Number = 0;          // 1-based, counting every line, blank lines too
+    std::string_view Text;       // the line as read, without its line end
+    bool IsHeader = false;       // a header line; otherwise a data line
+    char Group = NoGroup;        // the group in force: this header's, or the last one's above
+    bool HeaderAbove = false;    // a header line stands above this line
+    int64_t DataLinesAbove = 0;  // for a data line, the index of its record in the list
+};
 
-// The group a header line sets: the byte in its column 3.
-inline char HeaderGroup(std::string_view header) {
-    return header.size() >= GroupColumn ? header[GroupColumn - 1] : NoGroup;
-}
+// Walks the header and data lines of catalogue bytes, skipping blank lines, as
+// both loaders read them.
+class TCatalogueLineReader {
+public:
+    explicit TCatalogueLineReader(std::string_view bytes)
+        : lines_(bytes), mostRecords_(bytes.size() / ShortestDataLine + 1) {}
+
+    // Moves to the next header or data line; false at the end of the text.
+    bool Next() {
+        while (lines_.Next(line_.Text)) {
+            if (IsBlankLine(line_.Text)) {
+                continue;
+            }
+            line_.Number = lines_.LineNumber();
+            line_.IsHeader = IsHeaderLine(line_.Text);
+            line_.HeaderAbove = headerSeen_;
+            line_.DataLinesAbove = dataLines_;
+            if (line_.IsHeader) {
+                line_.Group = HeaderGroup(line_.Text);
+                headerSeen_ = true;
+            } else {
+                ++dataLines_;
+            }
+            return true;
+        }
+        return false;
+    }
+    // The line last reached by Next.
+    const TCatalogueLine& Line() const { return line_; }
+    // At least the number of records the lines not yet reached can give: at
+    // most one per line, and at most one per ShortestDataLine bytes, which
+    // bounds it by the size of the text. Counts the line ends left.
+    std::size_t MostRecordsLeft() const {
+        return std::min(lines_.LineEndsLeft() + 1, mostRecords_);
+    }
+
+private:
+    TLineReader lines_;
+    std::size_t mostRecords_;
+    TCatalogueLine line_;  // keeps the group in force from one line to the next
+    bool headerSeen_ = false;
+    int64_t dataLines_ = 0;
+};
 
 // Reads every line of bytes; readDataLine(line, record) fills the fields of a
 // data line's record other than its Group, in place at the end of the list. An
@@ -32,29 +77,22 @@ template <typename TRecord, typename TReadDataLine>
 std::vector<TRecord> ReadCatalogue(std::string_view bytes, const std::string& fileName,
                                    TReadDataLine readDataLine) {
     std::vector<TRecord> records;
-    TLineReader reader(bytes);
+    TCatalogueLineReader reader(bytes);
     // Room for every record up front, so that the list never moves while it
-    // grows: at most one per line, and at most one per ShortestDataLine bytes,
-    // which bounds the room by the size of the file. Room left over by header
-    // and blank lines is never touched.
-    records.reserve(std::min(reader.LineEndsLeft(), bytes.size() / ShortestDataLine) + 1);
-    char group = NoGroup;
-    std::string_view line;
-    while (reader.Next(line)) {
-        if (IsBlankLine(line)) {
-            continue;
-        }
-        if (line.front() == HeaderMark) {
-            group = HeaderGroup(line);
+    // grows. Room left over by header and blank lines is never touched.
+    records.reserve(reader.MostRecordsLeft());
+    while (reader.Next()) {
+        const TCatalogueLine& line = reader.Line();
+        if (line.IsHeader) {
             continue;
         }
         TRecord& record = records.emplace_back();
-        record.Group = group;
+        record.Group = line.Group;
         try {
-            readDataLine(line, record);
-        } catch (TCatalogueError& error) {
+            readDataLine(line.Text, record);
+        } catch (TRunTimeError& error) {
             records.pop_back();
-            error.SetLocation(fileName, reader.LineNumber());
+            error.SetLocation(fileName, line.Number);
             throw;
         }
     }

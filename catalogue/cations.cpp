@@ -3,6 +3,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_reader.h"
+#include "catalogue/columns.h"
+#include "catalogue/data_lines.h"
 #include "catalogue/file_reader.h"
 #include "catalogue/integer.h"
 #include "catalogue/lines.h"
@@ -10,23 +12,22 @@
 namespace saltwise {
 namespace {
 
-constexpr std::size_t MaxHColumn = 31;
-
 // Column 31, when the line reaches it; a line that ends earlier has no hydrogens.
 int32_t ParseMaxH(std::string_view line) {
-    return line.size() >= MaxHColumn ? StrToInt(Cut(line, MaxHColumn, MaxHColumn)) : 0;
-}
-
-// Columns 1-10 symbol, 11-25 name, 26-27 charge (not trimmed), 31 hydrogens.
-// The fields are converted in column order, so the first bad one is reported.
-void ReadCationLine(std::string_view line, TCation& cation) {
-    cation.Symbol.assign(Trim(Cut(line, 1, 10)));
-    cation.Name.assign(Trim(Cut(line, 11, 25)));
-    cation.Charge = StrToInt(Cut(line, 26, 27));
-    cation.MaxH = ParseMaxH(line);
+    return line.size() >= CationMaxHColumn ? StrToInt(Cut(line, CationMaxHColumn, CationMaxHColumn))
+                                           : 0;
 }
 
 }  // namespace
+
+// The charge is cut and converted untrimmed; the fields are converted in
+// column order, so the first bad one is reported.
+void ReadCationLine(std::string_view line, TCation& cation) {
+    cation.Symbol.assign(Trim(Cut(line, SymbolFirstColumn, SymbolLastColumn)));
+    cation.Name.assign(Trim(Cut(line, NameFirstColumn, NameLastColumn)));
+    cation.Charge = StrToInt(Cut(line, CationChargeFirstColumn, CationChargeLastColumn));
+    cation.MaxH = ParseMaxH(line);
+}
 
 TCations ParseCations(std::string_view bytes, const std::string& fileName) {
     return ReadCatalogue<TCation>(bytes, fileName, ReadCationLine);

@@ -10,10 +10,12 @@
 
 namespace saltwise {
 
-// Common base: a message plus, when raised while reading a file, where.
-class TCatalogueError : public std::runtime_error {
+// The base of the errors of the program's run-time operations, reading a file
+// and converting a number: a message plus, when raised while reading a file,
+// where.
+class TRunTimeError : public std::runtime_error {
 public:
-    explicit TCatalogueError(const std::string& message) : std::runtime_error(message) {}
+    explicit TRunTimeError(const std::string& message) : std::runtime_error(message) {}
 
     // The file being read, or empty when no file was involved.
     const std::string& FileName() const { return fileName_; }
@@ -32,15 +34,16 @@ private:
 
 // Opening or reading a file failed: "File not found", "Access denied", or the
 // system's description of the failure.
-class TInOutError : public TCatalogueError {
+class TInOutError : public TRunTimeError {
 public:
-    using TCatalogueError::TCatalogueError;
+    using TRunTimeError::TRunTimeError;
 };
 
 // A text is not a valid 32-bit integer: "\"<text>\" is an invalid integer".
-class TConvertError : public TCatalogueError {
+// Raised for the numbers of a catalogue and for the number-of-questions entry.
+class TConvertError : public TRunTimeError {
 public:
-    using TCatalogueError::TCatalogueError;
+    using TRunTimeError::TRunTimeError;
 };
 
 }  // namespace saltwise

@@ -33,7 +33,7 @@ template <typename TList, typename TParse>
 TList ParseOrEmpty(TParse parse, const std::string& bytes) {
     try {
         return parse(bytes);
-    } catch (const saltwise::TCatalogueError&) {
+    } catch (const saltwise::TRunTimeError&) {
         return {};  // the window goes on with an empty catalogue
     }
 }

@@ -43,7 +43,7 @@ TLoadOutcome<TList> Load(TParse parse, std::string_view bytes) {
         outcome.Message = error.what();
         CheckConversionMessage(outcome.Message);
         Require(error.LineNumber() >= 1, "conversion error without its line number");
-    } catch (const TCatalogueError&) {
+    } catch (const TRunTimeError&) {
         Require(false, "parsing bytes in memory raised an error other than a conversion error");
     }
     return outcome;

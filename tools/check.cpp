@@ -1,16 +1,14 @@
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <optional>
+#include <exception>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "catalogue/errors.h"
+#include "catalogue/file_reader.h"
 #include "tools/catalogue_folder.h"
-#include "tools/check_rules.h"
+#include "tools/check_report.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
 
@@ -51,43 +49,19 @@ struct TCheckedFile {
     TFileReport Report;
 };
 
-bool HasErrorOnLine(const TFileReport& report, int64_t line) {
-    return std::any_of(report.Findings.begin(), report.Findings.end(), [&](const TFinding& f) {
-        return f.Severity == TSeverity::Error && f.Line == line;
-    });
-}
-
-// Loads the file through the program's own loader first, so that a missing or
-// unreadable file is reported with the loader's message; then checks its text.
-template <typename Load, typename Check>
-TCheckedFile CheckFile(const std::string& path, Load load, Check check) {
+// Reads the file as the loaders do, so that a missing or unreadable file is
+// reported with the loader's message, and checks its text.
+TCheckedFile CheckFile(const std::string& path, TFileReport (*check)(std::string_view)) {
     TCheckedFile checked{path, {}};
-    std::optional<TFinding> loadFailure;
+    std::string bytes;
     try {
-        load(path);
-    } catch (const TInOutError& error) {
-        checked.Report.Findings.push_back({TSeverity::Error, 0, error.what()});
-        checked.Report.Unreadable = true;
-        return checked;
-    } catch (const TCatalogueError& error) {
-        loadFailure = TFinding{TSeverity::Error, error.LineNumber(), error.what()};
+        bytes = ReadWholeFile(path);
     } catch (const std::exception& error) {
         checked.Report.Findings.push_back({TSeverity::Error, 0, error.what()});
         checked.Report.Unreadable = true;
         return checked;
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) {
-        checked.Report.Findings.push_back({TSeverity::Error, 0, "the file cannot be read"});
-        checked.Report.Unreadable = true;
-        return checked;
-    }
-    checked.Report = check(bytes, path);
-    if (loadFailure && !HasErrorOnLine(checked.Report, loadFailure->Line)) {
-        checked.Report.Findings.push_back(*loadFailure);
-        checked.Report.Unreadable = true;
-    }
+    checked.Report = check(bytes);
     return checked;
 }
 
@@ -156,12 +130,8 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
     }
     const std::string folder = CatalogueFolder(options->Dir);
     const std::vector<TCheckedFile> files = {
-        CheckFile(
-            CatalogueFilePath(folder, "anions.txt"),
-            [](const std::string& path) { LoadAnions(path); }, CheckAnionsText),
-        CheckFile(
-            CatalogueFilePath(folder, "cations.txt"),
-            [](const std::string& path) { LoadCations(path); }, CheckCationsText),
+        CheckFile(CatalogueFilePath(folder, "anions.txt"), CheckAnionsText),
+        CheckFile(CatalogueFilePath(folder, "cations.txt"), CheckCationsText),
     };
     WriteFindings(out, files);
     WriteSummary(out, files);

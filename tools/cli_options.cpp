@@ -66,7 +66,7 @@ std::string CatalogueFilePath(const std::string& folder, const std::string& file
     return (std::filesystem::path(folder) / fileName).string();
 }
 
-std::string LoadFailureText(const std::string& path, const TCatalogueError& error) {
+std::string LoadFailureText(const std::string& path, const TRunTimeError& error) {
     const std::string where =
         error.LineNumber() > 0 ? path + ":" + std::to_string(error.LineNumber()) : path;
     return where + ": " + error.what();

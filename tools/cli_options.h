@@ -27,6 +27,6 @@ std::string CatalogueFilePath(const std::string& folder, const std::string& file
 
 // A failed load as "file:line: message", or "file: message" when the failure
 // is not tied to a line.
-std::string LoadFailureText(const std::string& path, const TCatalogueError& error);
+std::string LoadFailureText(const std::string& path, const TRunTimeError& error);
 
 }  // namespace saltwise

@@ -57,7 +57,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         anions = LoadAnions(anionsPath);
         loading = cationsPath;
         cations = LoadCations(cationsPath);
-    } catch (const TCatalogueError& error) {
+    } catch (const TRunTimeError& error) {
         err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
         return ExitFailure;
     } catch (const std::exception& error) {

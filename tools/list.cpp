@@ -65,13 +65,13 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
     bool loaded = true;
     try {
         anions = LoadAnions(anionsPath);
-    } catch (const TCatalogueError& error) {
+    } catch (const TRunTimeError& error) {
         err << LoadFailureText(anionsPath, error) << '\n';
         loaded = false;
     }
     try {
         cations = LoadCations(cationsPath);
-    } catch (const TCatalogueError& error) {
+    } catch (const TRunTimeError& error) {
         err << LoadFailureText(cationsPath, error) << '\n';
         loaded = false;
     }

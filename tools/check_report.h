@@ -1,4 +1,5 @@
-// The rules saltwise-cli check applies to the text of one catalogue file.
+// What saltwise-cli check reports for the text of one catalogue file: the
+// rules of catalogue/rules.h that its lines break, each as a message.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace saltwise {
+#include "catalogue/rules.h"
 
-enum class TSeverity { Error, Warning };
+namespace saltwise {
 
 // One thing wrong with a catalogue, or worth a second look.
 struct TFinding {
@@ -24,11 +25,10 @@ struct TFileReport {
     int64_t Entries = 0;             // data lines, that is ions, in the file
 };
 
-// Checks the bytes of a positive-ion catalogue (anions.txt); fileName labels
-// the loader's errors.
-TFileReport CheckAnionsText(std::string_view bytes, const std::string& fileName);
+// Checks the bytes of a positive-ion catalogue (anions.txt).
+TFileReport CheckAnionsText(std::string_view bytes);
 
 // Checks the bytes of a negative-ion catalogue (cations.txt).
-TFileReport CheckCationsText(std::string_view bytes, const std::string& fileName);
+TFileReport CheckCationsText(std::string_view bytes);
 
 }  // namespace saltwise

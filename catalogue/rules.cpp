@@ -1,0 +1,239 @@
+#include "catalogue/rules.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "catalogue/columns.h"
+#include "catalogue/entry_limits.h"
+#include "catalogue/errors.h"
+#include "catalogue/integer.h"
+#include "catalogue/lines.h"
+
+namespace saltwise {
+namespace {
+
+constexpr std::string_view ByteOrderMarkBytes = "\xEF\xBB\xBF";
+// The bytes a number field can start with; a Name that runs into one of them
+// is taken for a Name that ends in column 25 before a number.
+constexpr std::string_view NumberStarts = "+-0123456789$%&";
+
+// The byte of a 1-based column, or 0 when the line ends before it.
+char ColumnByte(std::string_view line, std::size_t column) {
+    return column <= line.size() ? line[column - 1] : '\0';
+}
+
+// True when the line reaches the column and holds a byte above 32 there.
+bool HoldsText(std::string_view line, std::size_t column) {
+    return column <= line.size() && !IsBlankByte(line[column - 1]);
+}
+
+bool AnyText(std::string_view text) {
+    return !IsBlankLine(text);
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// A Symbol that fills its columns and runs on into the Name has lost its end.
+// It still loads, so this is told only of lines that do.
+bool SymbolIsCut(std::string_view line) {
+    return HoldsText(line, SymbolLastColumn) && HoldsText(line, SymbolLastColumn + 1);
+}
+
+// A Name that runs on into the number field mostly makes the line unreadable;
+// this says why.
+bool NameIsCut(std::string_view line) {
+    const char afterName = ColumnByte(line, NameLastColumn + 1);
+    return HoldsText(line, NameLastColumn) && HoldsText(line, NameLastColumn + 1) &&
+           NumberStarts.find(afterName) == std::string_view::npos;
+}
+
+// Text in the columns from first on, which no field reads.
+bool TextFrom(std::string_view line, std::size_t first) {
+    return line.size() >= first && AnyText(line.substr(first - 1));
+}
+
+void AddIf(TRuleBreaks& breaks, bool broken, TRule rule, int64_t value = 0) {
+    if (broken) {
+        breaks.push_back({rule, value});
+    }
+}
+
+// The rules of the line's place in the file and of the Symbol and Name columns.
+void AddLayoutBreaks(const TCatalogueLine& line, bool loads, TRuleBreaks& breaks) {
+    AddIf(breaks, line.DataLinesAbove == 0 && !line.HeaderAbove, TRule::DataBeforeHeader);
+    AddIf(breaks, loads && SymbolIsCut(line.Text), TRule::SymbolCut);
+    AddIf(breaks, NameIsCut(line.Text), TRule::NameCut);
+}
+
+void AddFilledBreaks(const std::string& symbol, const std::string& name, TRuleBreaks& breaks) {
+    AddIf(breaks, symbol.empty(), TRule::NoSymbol);
+    AddIf(breaks, name.empty(), TRule::NoName);
+}
+
+template <std::size_t N>
+void AddSpellingBreaks(const std::string& symbol, const std::array<std::string_view, N>& exact,
+                       TRuleBreaks& breaks) {
+    for (const std::string_view written : exact) {
+        if (symbol != written && EqualIgnoringCase(symbol, written)) {
+            breaks.push_back({TRule::SymbolMisspelt, 0, written});
+        }
+    }
+}
+
+TRule AnionReadFailure(std::string_view line) {
+    if (line.size() < AnionChargesFirstColumn) {
+        return TRule::LineEndsBeforeNumbers;
+    }
+    if (!AnyText(Cut(line, AnionChargesFirstColumn, AnionChargesLastColumn))) {
+        return TRule::NoCharges;
+    }
+    return TRule::ChargesUnreadable;
+}
+
+TRule CationReadFailure(std::string_view line) {
+    if (line.size() < CationChargeFirstColumn) {
+        return TRule::LineEndsBeforeNumbers;
+    }
+    try {
+        StrToInt(Cut(line, CationChargeFirstColumn, CationChargeLastColumn));
+    } catch (const TRunTimeError&) {
+        return TRule::ChargeUnreadable;
+    }
+    return TRule::MaxHUnreadable;
+}
+
+void AddAnionBreaks(const TAnion& anion, TRuleBreaks& breaks) {
+    AddFilledBreaks(anion.Symbol, anion.Name, breaks);
+    for (const int32_t charge : anion.Charges) {
+        if (charge < 1) {
+            breaks.push_back({TRule::ChargeBelowOne, charge});
+        } else if (anion.Charges.size() > 1 && charge > HighestNumeralCharge) {
+            breaks.push_back({TRule::ChargeBeyondNumerals, charge});
+        }
+    }
+    AddSpellingBreaks(anion.Symbol, RecognisedPositiveSymbols, breaks);
+}
+
+void AddCationBreaks(const TCation& cation, TRuleBreaks& breaks) {
+    AddFilledBreaks(cation.Symbol, cation.Name, breaks);
+    AddIf(breaks, cation.Charge > -1, TRule::ChargeNotNegative);
+    if (cation.MaxH < 0 || cation.MaxH > MostHydrogens) {
+        breaks.push_back({TRule::MaxHOutOfRange});
+    } else {
+        AddIf(breaks, cation.Charge <= -1 && cation.Charge + cation.MaxH > -1,
+              TRule::MaxHCancelsCharge);
+    }
+    const bool stemGroup = cation.Group == StemGroup;
+    const bool hasStemMark = cation.Name.find(StemMark) != std::string::npos;
+    AddIf(breaks, stemGroup && cation.MaxH > 0, TRule::MaxHInStemGroup);
+    AddIf(breaks, stemGroup && !cation.Name.empty() && !hasStemMark,
+          TRule::StemGroupNameWithoutStemMark);
+    AddIf(breaks, !stemGroup && hasStemMark, TRule::StemMarkOutsideStemGroup);
+    AddSpellingBreaks(cation.Symbol, RecognisedNegativeSymbols, breaks);
+}
+
+}  // namespace
+
+TSeverity SeverityOf(TRule rule) {
+    // Every rule is listed, so that the compiler asks for the severity of a new one.
+    switch (rule) {
+        case TRule::ByteOrderMark:
+        case TRule::HeaderWithoutGroup:
+        case TRule::DataBeforeHeader:
+        case TRule::TextInColumns28To30:
+        case TRule::TextAfterLastColumn:
+        case TRule::StemGroupNameWithoutStemMark:
+        case TRule::StemMarkOutsideStemGroup:
+            return TSeverity::Warning;
+        case TRule::NoIons:
+        case TRule::LineEndsBeforeNumbers:
+        case TRule::NoCharges:
+        case TRule::ChargesUnreadable:
+        case TRule::ChargeUnreadable:
+        case TRule::MaxHUnreadable:
+        case TRule::SymbolCut:
+        case TRule::NameCut:
+        case TRule::NoSymbol:
+        case TRule::NoName:
+        case TRule::ChargeBelowOne:
+        case TRule::ChargeBeyondNumerals:
+        case TRule::ChargeNotNegative:
+        case TRule::MaxHOutOfRange:
+        case TRule::MaxHCancelsCharge:
+        case TRule::MaxHInStemGroup:
+        case TRule::SymbolMisspelt:
+        case TRule::Repeated:
+            return TSeverity::Error;
+    }
+    return TSeverity::Error;
+}
+
+bool IsReadFailure(TRule rule) {
+    switch (rule) {
+        case TRule::LineEndsBeforeNumbers:
+        case TRule::NoCharges:
+        case TRule::ChargesUnreadable:
+        case TRule::ChargeUnreadable:
+        case TRule::MaxHUnreadable:
+            return true;
+        default:
+            return false;
+    }
+}
+
+TRuleBreaks FileStartBreaks(std::string_view bytes) {
+    TRuleBreaks breaks;
+    AddIf(breaks, bytes.starts_with(ByteOrderMarkBytes), TRule::ByteOrderMark);
+    return breaks;
+}
+
+TRuleBreaks FileEndBreaks(int64_t dataLines) {
+    TRuleBreaks breaks;
+    AddIf(breaks, dataLines == 0, TRule::NoIons);
+    return breaks;
+}
+
+TRuleBreaks HeaderLineBreaks(const TCatalogueLine& line) {
+    TRuleBreaks breaks;
+    AddIf(breaks, line.Text.size() < GroupColumn, TRule::HeaderWithoutGroup);
+    return breaks;
+}
+
+TRuleBreaks AnionLineBreaks(const TCatalogueLine& line, const TAnion* anion) {
+    TRuleBreaks breaks;
+    AddLayoutBreaks(line, anion != nullptr, breaks);
+    if (anion == nullptr) {
+        breaks.push_back({AnionReadFailure(line.Text)});
+    }
+    AddIf(breaks, TextFrom(line.Text, AnionChargesLastColumn + 1), TRule::TextAfterLastColumn,
+          AnionChargesLastColumn);
+    if (anion != nullptr) {
+        AddAnionBreaks(*anion, breaks);
+    }
+    return breaks;
+}
+
+TRuleBreaks CationLineBreaks(const TCatalogueLine& line, const TCation* cation) {
+    TRuleBreaks breaks;
+    AddLayoutBreaks(line, cation != nullptr, breaks);
+    if (cation == nullptr) {
+        breaks.push_back({CationReadFailure(line.Text)});
+    }
+    AddIf(breaks, AnyText(Cut(line.Text, CationChargeLastColumn + 1, CationMaxHColumn - 1)),
+          TRule::TextInColumns28To30);
+    AddIf(breaks, TextFrom(line.Text, CationMaxHColumn + 1), TRule::TextAfterLastColumn,
+          CationMaxHColumn);
+    if (cation != nullptr) {
+        AddCationBreaks(*cation, breaks);
+    }
+    return breaks;
+}
+
+}  // namespace saltwise

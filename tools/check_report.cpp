@@ -1,0 +1,215 @@
+#include "tools/check_report.h"
+
+#include <string>
+#include <utility>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_reader.h"
+#include "catalogue/data_lines.h"
+#include "catalogue/errors.h"
+#include "catalogue/repeats.h"
+
+namespace saltwise {
+namespace {
+
+std::string SignedText(int64_t value) {
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+std::string ChargesText(const std::vector<int32_t>& charges) {
+    std::string text;
+    for (const int32_t charge : charges) {
+        text += SignedText(charge);
+    }
+    return text;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// What a message may name besides the rule: the line's record, when the line
+// loads, and the loader's message, when it does not.
+struct TLineContext {
+    const TAnion* Anion = nullptr;
+    const TCation* Cation = nullptr;
+    std::string_view Failure;
+
+    const std::string& Symbol() const { return Anion != nullptr ? Anion->Symbol : Cation->Symbol; }
+};
+
+// Why a line that does not load fails, by the columns the failure comes from.
+std::string_view ReadFailureHint(TRule rule) {
+    switch (rule) {
+        case TRule::LineEndsBeforeNumbers:
+            return "the line ends before column 26, where the charges begin; a header or title "
+                   "line needs \"*\" in column 1";
+        case TRule::NoCharges:
+            return "no charges in columns 26 to 35";
+        case TRule::ChargesUnreadable:
+            return "the charges start in column 26, each a sign and a digit, such as +2+3";
+        case TRule::ChargeUnreadable:
+            return "the charge stands in columns 26 and 27, a minus sign and a digit, such as -2";
+        case TRule::MaxHUnreadable:
+            return "column 31 holds the hydrogen count, one digit, or the line ends before it";
+        default:
+            return {};
+    }
+}
+
+std::string RepeatedMessage(const TLineContext& context, int64_t firstLine) {
+    std::string ion;
+    if (context.Anion != nullptr) {
+        ion = context.Anion->Symbol + " with charges " + ChargesText(context.Anion->Charges);
+    } else {
+        const TCation& cation = *context.Cation;
+        ion = cation.Symbol + " with charge " + SignedText(cation.Charge) +
+              (cation.MaxH > 0 ? " and hydrogen count " + std::to_string(cation.MaxH)
+                               : " and no hydrogen count");
+    }
+    return ion + " is listed already on line " + std::to_string(firstLine);
+}
+
+std::string HydrogenCountOf(const TCation& cation) {
+    return "hydrogen count " + std::to_string(cation.MaxH) + " of " + cation.Symbol;
+}
+
+std::string Message(const TRuleBreak& broken, const TLineContext& context) {
+    switch (broken.Rule) {
+        case TRule::ByteOrderMark:
+            return "the file begins with a UTF-8 byte-order mark, so its first line is never a "
+                   "header line; save the file as UTF-8 without one";
+        case TRule::NoIons:
+            return "the file lists no ions: each catalogue needs at least one";
+        case TRule::HeaderWithoutGroup:
+            return "header line without a group letter in column 3, such as \"* A\"";
+        case TRule::LineEndsBeforeNumbers:
+        case TRule::NoCharges:
+        case TRule::ChargesUnreadable:
+        case TRule::ChargeUnreadable:
+        case TRule::MaxHUnreadable:
+            return std::string(context.Failure) + " (" + std::string(ReadFailureHint(broken.Rule)) +
+                   ")";
+        case TRule::DataBeforeHeader:
+            return "data line before the first header line; begin the file with a header line, "
+                   "\"*\" in column 1 and the group letter in column 3";
+        case TRule::SymbolCut:
+            return "the Symbol runs past column 10 into the Name and is cut: a Symbol has at most "
+                   "10 bytes, and the Name starts in column 11";
+        case TRule::NameCut:
+            return "the Name runs past column 25 into the charge and is cut: a Name has at most "
+                   "15 bytes (columns 11 to 25)";
+        case TRule::TextInColumns28To30:
+            return "columns 28 to 30 are not read: a hydrogen count belongs in column 31";
+        case TRule::TextAfterLastColumn:
+            return "text after column " + std::to_string(broken.Value) + " is not read";
+        case TRule::NoSymbol:
+            return "no Symbol in columns 1 to 10";
+        case TRule::NoName:
+            return "no Name in columns 11 to 25";
+        case TRule::ChargeBelowOne:
+            return "charge " + SignedText(broken.Value) + " of " + context.Symbol() +
+                   ": every charge of a positive ion must be 1 or more";
+        case TRule::ChargeBeyondNumerals:
+            return "charge " + SignedText(broken.Value) + " of " + context.Symbol() +
+                   ": an ion with several charges may list only charges 1 to 6, which the names "
+                   "show as the Roman numerals I to VI";
+        case TRule::ChargeNotNegative:
+            return "charge " + SignedText(context.Cation->Charge) + " of " + context.Symbol() +
+                   ": the charge of a negative ion must be -1 or lower";
+        case TRule::MaxHOutOfRange:
+            return HydrogenCountOf(*context.Cation) + ": the hydrogen count must be 0, 1 or 2";
+        case TRule::MaxHCancelsCharge:
+            return HydrogenCountOf(*context.Cation) + " with charge " +
+                   SignedText(context.Cation->Charge) +
+                   ": the hydrogens would leave the ion without charge; the count must stay "
+                   "below the size of the charge";
+        case TRule::MaxHInStemGroup:
+            return HydrogenCountOf(*context.Cation) +
+                   " in group A: its acid salts would be named without \"hydrogen\" (Ca(HS)2 as "
+                   "calcium sulfide); list such an ion in another group, or leave column 31 empty";
+        case TRule::StemGroupNameWithoutStemMark:
+            return "the Name " + Quoted(context.Cation->Name) +
+                   " in group A has no \"_\": its stem is empty, so its compounds are named \"... "
+                   "ide\"; write the stem, \"_\" and the rest, such as chlor_ine";
+        case TRule::StemMarkOutsideStemGroup:
+            return "the Name " + Quoted(context.Cation->Name) +
+                   " holds \"_\" but the ion is not in group A (column 3 of the header line "
+                   "above, upper-case), so compound names show the whole Name with its \"_\"";
+        case TRule::SymbolMisspelt:
+            return "the Symbol " + Quoted(context.Symbol()) + " must be written " +
+                   Quoted(broken.Spelling) + ": the program recognises it only in that spelling";
+        case TRule::Repeated:
+            return RepeatedMessage(context, broken.Value);
+    }
+    return {};
+}
+
+void Report(TFileReport& report, int64_t line, const TRuleBreaks& breaks,
+            const TLineContext& context = {}) {
+    for (const TRuleBreak& broken : breaks) {
+        report.Findings.push_back({SeverityOf(broken.Rule), line, Message(broken, context)});
+        report.Unreadable = report.Unreadable || IsReadFailure(broken.Rule);
+    }
+}
+
+TLineContext ContextOf(const TAnion* anion, std::string_view failure) {
+    return {anion, nullptr, failure};
+}
+
+TLineContext ContextOf(const TCation* cation, std::string_view failure) {
+    return {nullptr, cation, failure};
+}
+
+// One pass over the lines: each data line is read into the same record, as
+// the loader reads it, and checked; a line that does not load is checked for
+// why and the walk goes on.
+template <typename TRecord, typename TReadLine, typename TLineBreaks>
+TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks lineBreaks) {
+    TFileReport report;
+    Report(report, 1, FileStartBreaks(bytes));
+    TCatalogueLineReader reader(bytes);
+    TRecord record{};
+    TRepeats repeats;
+    repeats.Reserve(reader.MostRecordsLeft());
+    std::string failure;
+    while (reader.Next()) {
+        const TCatalogueLine& line = reader.Line();
+        if (line.IsHeader) {
+            Report(report, line.Number, HeaderLineBreaks(line));
+            continue;
+        }
+        ++report.Entries;
+        record.Group = line.Group;
+        const TRecord* loaded = &record;
+        try {
+            readLine(line.Text, record);
+        } catch (const TRunTimeError& error) {
+            failure = error.what();
+            loaded = nullptr;
+        }
+        const TLineContext context = ContextOf(loaded, failure);
+        Report(report, line.Number, lineBreaks(line, loaded), context);
+        if (loaded != nullptr) {
+            Report(report, line.Number, repeats.Meet(record, line.Number), context);
+        }
+    }
+    // What concerns the whole file stands on line 0, so it goes first.
+    TFileReport whole;
+    Report(whole, 0, FileEndBreaks(report.Entries));
+    report.Findings.insert(report.Findings.begin(), std::make_move_iterator(whole.Findings.begin()),
+                           std::make_move_iterator(whole.Findings.end()));
+    return report;
+}
+
+}  // namespace
+
+TFileReport CheckAnionsText(std::string_view bytes) {
+    return CheckText<TAnion>(bytes, ReadAnionLine, AnionLineBreaks);
+}
+
+TFileReport CheckCationsText(std::string_view bytes) {
+    return CheckText<TCation>(bytes, ReadCationLine, CationLineBreaks);
+}
+
+}  // namespace saltwise
