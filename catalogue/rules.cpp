@@ -118,7 +118,7 @@ void AddAnionBreaks(const TAnion& anion, TRuleBreaks& breaks) {
             breaks.push_back({TRule::ChargeBeyondNumerals, charge});
         }
     }
-    AddSpellingBreaks(anion.Symbol, RecognisedPositiveSymbols, breaks);
+    AddSpellingBreaks(anion.Symbol, SingledOutPositiveSymbols, breaks);
 }
 
 void AddCationBreaks(const TCation& cation, TRuleBreaks& breaks) {
@@ -136,7 +136,7 @@ void AddCationBreaks(const TCation& cation, TRuleBreaks& breaks) {
     AddIf(breaks, stemGroup && !cation.Name.empty() && !hasStemMark,
           TRule::StemGroupNameWithoutStemMark);
     AddIf(breaks, !stemGroup && hasStemMark, TRule::StemMarkOutsideStemGroup);
-    AddSpellingBreaks(cation.Symbol, RecognisedNegativeSymbols, breaks);
+    AddSpellingBreaks(cation.Symbol, SingledOutNegativeSymbols, breaks);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "nomenclature/hydrogen_counts.h"
 
-#include "nomenclature/symbols.h"
+#include "catalogue/entry_limits.h"
 
 namespace saltwise {
 

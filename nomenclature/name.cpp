@@ -5,7 +5,7 @@
 
 #include "nomenclature/nomenclature.h"
 #include "nomenclature/roman.h"
-#include "nomenclature/symbols.h"
+#include "catalogue/entry_limits.h"
 #include "nomenclature/text.h"
 
 namespace saltwise {
@@ -24,7 +24,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> AcidEndin
 
 // The part of a group A name before its first "_" (chlor_ine -> chlor); empty without one.
 std::string_view Stem(std::string_view name) {
-    const std::size_t underscore = name.find('_');
+    const std::size_t underscore = name.find(StemMark);
     return underscore == std::string_view::npos ? std::string_view{} : name.substr(0, underscore);
 }
 

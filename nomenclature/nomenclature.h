@@ -10,14 +10,13 @@
 #include <utility>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/entry_limits.h"
 
 namespace saltwise {
 
-// Roman numerals for the charges 1 to 6 (index 0 is charge 1).
-inline constexpr std::array<std::string_view, 6> RomanNumerals = {"I",  "II", "III",
-                                                                  "IV", "V",  "VI"};
-// The highest charge RomanNumerals names.
-inline constexpr int32_t HighestTabledNumeral = static_cast<int32_t>(RomanNumerals.size());
+// Roman numerals for the charges 1 to HighestNumeralCharge (index 0 is charge 1).
+inline constexpr std::array<std::string_view, HighestNumeralCharge> RomanNumerals = {
+    "I", "II", "III", "IV", "V", "VI"};
 
 // (from, to) replacements of AlternateName, in their order of application.
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 15> AlternateNamePairs =

@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 10> RomanOnes = {"",  "I",  "II",  "III",
 }  // namespace
 
 TChargeNumeral::TChargeNumeral(int32_t charge) {
-    if (charge >= 1 && charge <= HighestTabledNumeral) {
+    if (charge >= 1 && charge <= HighestNumeralCharge) {
         Append(RomanNumerals[static_cast<std::size_t>(charge - 1)]);
     } else if (charge > 0 && charge <= LargestRomanNumeral) {
         const auto value = static_cast<std::size_t>(charge);

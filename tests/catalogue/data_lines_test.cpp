@@ -4,7 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/data_lines.h"
-#include "tests/catalogue/catalogue_rows.h"
+#include "tests/support/catalogue_rows.h"
 
 namespace saltwise {
 namespace {

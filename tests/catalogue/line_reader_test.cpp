@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/lines.h"
-#include "tests/catalogue/catalogue_rows.h"
+#include "tests/support/catalogue_rows.h"
 
 namespace saltwise {
 namespace {

@@ -10,7 +10,7 @@
 #include "catalogue/data_lines.h"
 #include "catalogue/errors.h"
 #include "catalogue/rules.h"
-#include "tests/catalogue/catalogue_rows.h"
+#include "tests/support/catalogue_rows.h"
 
 namespace saltwise {
 

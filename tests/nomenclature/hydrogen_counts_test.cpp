@@ -9,7 +9,7 @@
 
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
-#include "nomenclature/symbols.h"
+#include "catalogue/entry_limits.h"
 
 namespace saltwise {
 namespace {
