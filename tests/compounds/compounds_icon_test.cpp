@@ -62,7 +62,11 @@ private slots:
             QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(48, 48)}));
         } else {
             QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(128, 128), QSize(256, 256)}));
-            QCOMPARE(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+            for (const int size : {256, 128, 48, 512}) {
+                const QPixmap rendering = icon.pixmap(QSize(size, size));
+                QCOMPARE(rendering.size(), QSize(size, size));
+                QVERIFY(rendering.toImage().pixelColor(size / 2, size / 2).alpha() > 0);
+            }
         }
 
         TWorkFolder folder;
