@@ -7,6 +7,9 @@
 
 namespace saltwise {
 
+// The application id: the name of the desktop entry, the metainfo and the icon.
+inline constexpr char kApplicationId[] = "org.saltwise.Saltwise";
+
 class TApplication : public QApplication {
 public:
     // Starts the application and sets its style.

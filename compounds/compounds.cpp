@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 #include <QTableWidgetItem>
 #include <QUrl>
@@ -19,9 +20,11 @@
 #include "compounds/font_fitting.h"
 #include "compounds/return_clicks.h"
 #include "compounds/scaling.h"
+#include "compounds/screen_fit.h"
 #include "compounds/text.h"
 #include "exercise/clock_seed.h"
 #include "exercise/questions_setting.h"
+#include "compounds/window_icon.h"
 #include "ui_compounds.h"
 
 namespace saltwise {
@@ -34,6 +37,11 @@ constexpr int kDesignLeft = 308;
 constexpr int kDesignTop = 171;
 constexpr int kClientWidth = 723;
 constexpr int kClientHeight = 237;
+
+// Room left on the screen for the title bar and borders that the desktop puts
+// around the window, in logical pixels: the frame is not known before the
+// window is shown, and most desktops draw it smaller than this.
+constexpr QSize kFrameAllowance(16, 48);
 
 // Font heights in pixels at the design density: the height of a character
 // cell, ascent plus descent, as a font height counts on the desktop the form
@@ -108,27 +116,38 @@ void TfCompounds::SetUpForm() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    ScaleToDensity();
-    SetUpFonts();
-    SetUpGrid();
+    setWindowIcon(WindowIcon());
+    const double dpi = FormDpi();
+    ScaleToDensity(dpi);
+    SetUpFonts(dpi);
+    SetUpGrid(dpi);
     SetUpKeyboard();
     ConnectHandlers();
 }
 
-void TfCompounds::ScaleToDensity() {
-    const double dpi = logicalDpiY();
+double TfCompounds::FormDpi() const {
+    const QSize unscaled = kFrameAllowance + QSize(0, ui_->mMenu->sizeHint().height());
+    return FittingDpi(logicalDpiY(), QSize(kClientWidth, kClientHeight), unscaled,
+                      screen()->availableGeometry().size());
+}
+
+void TfCompounds::ScaleToDensity(double dpi) {
     const auto controls = ui_->centralWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
         control->setGeometry(Scaled(control->geometry(), dpi));
     }
-    move(Scaled(kDesignLeft, dpi), Scaled(kDesignTop, dpi));
-    resize(Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi) + ui_->mMenu->sizeHint().height());
+    const QSize size(Scaled(kClientWidth, dpi),
+                     Scaled(kClientHeight, dpi) + ui_->mMenu->sizeHint().height());
+    resize(size);
+    // The window opens where it was designed to, moved as far as needed to lie
+    // on the screen's free area.
+    move(PlacedOnScreen(QPoint(Scaled(kDesignLeft, dpi), Scaled(kDesignTop, dpi)),
+                        size + kFrameAllowance, screen()->availableGeometry()));
 }
 
-void TfCompounds::SetUpFonts() {
+void TfCompounds::SetUpFonts(double dpi) {
     // The default face is already loaded for the controls; the title and the
     // grid take their first estimate from the size found for it.
-    const double dpi = logicalDpiY();
     const QFont base = ui_->centralWidget->font();
     const int cellPixels = Scaled(kFontPixels, dpi);
     const QFont font = WithCellHeight(base, cellPixels, EstimatedPixels(base, cellPixels));
@@ -144,8 +163,7 @@ void TfCompounds::SetUpFonts() {
     ui_->sgEval->setFont(WithCellHeight(GridFont(), gridPixels, EstimatedPixels(font, gridPixels)));
 }
 
-void TfCompounds::SetUpGrid() {
-    const double dpi = logicalDpiY();
+void TfCompounds::SetUpGrid(double dpi) {
     QTableWidget* grid = ui_->sgEval;
     for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
         header->setMinimumSectionSize(1);
@@ -205,10 +223,13 @@ void TfCompounds::FormCreate() {
 
 void TfCompounds::mFileNameClick() {
     exercise_.ChooseMode(TQuestionType::FindName);
+    // Return or Space then starts the exercise.
+    ui_->btQuestion->setFocus();
 }
 
 void TfCompounds::mFileFormulaClick() {
     exercise_.ChooseMode(TQuestionType::FindFormula);
+    ui_->btQuestion->setFocus();
 }
 
 void TfCompounds::mFileExitClick() {

@@ -38,6 +38,7 @@ public:
     void FormCreate();
 
     // File, "Find compound name": mode 1, a formula is shown and its name typed.
+    // Either mode leaves the focus on the button, which reads "Start".
     void mFileNameClick();
     // File, "Find compound formula": mode 2, a name is shown and its formula typed.
     void mFileFormulaClick();
@@ -73,11 +74,14 @@ public:
     void ShowInformation(const std::string& title, const std::string& text) override;
 
 private:
-    // Frame, scaling, fonts, grid, keyboard, accessibility and connections.
+    // Frame, icon, scaling, fonts, grid, keyboard, accessibility and connections.
     void SetUpForm();
-    void ScaleToDensity();
-    void SetUpFonts();
-    void SetUpGrid();
+    // The density the form is drawn at: the screen's, or less where the window
+    // would not fit on the screen (screen_fit.h).
+    double FormDpi() const;
+    void ScaleToDensity(double dpi);
+    void SetUpFonts(double dpi);
+    void SetUpGrid(double dpi);
     void SetUpKeyboard();
     void ConnectHandlers();
 

@@ -23,7 +23,13 @@ BUILD_PACKAGES=(cmake make g++ libgtest-dev qt6-base-dev fonts-dejavu-core)
 
 # What the installation tests and packaging/build-deb.sh need: the validators
 # of desktop entries and AppStream metainfo, and dpkg-shlibdeps for CPack.
-PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
+# lintian judges the Debian package; man renders the manual pages.
+PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db)
+
+# What packaging/build-deb.sh installs: the programs' build without the tests
+# (no GoogleTest, no fonts), dpkg-buildflags and dpkg-shlibdeps (dpkg-dev),
+# and file, which CPack uses to find the programs it strips.
+DEB_BUILD_PACKAGES=(cmake make g++ qt6-base-dev dpkg-dev file)
 
 # What bench/run-benchmarks.sh needs beyond the build: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)

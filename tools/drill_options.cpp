@@ -32,7 +32,10 @@ std::string DrillUsage() {
            "                   formula: find the formula of a name\n"
            "  --questions N    questions in the exercise (at least 10; default 20)\n"
            "  --seed N         a fixed seed for the random draw, for repeatable runs\n"
-           "  --help           print this help\n";
+           "  --help           print this help\n"
+           "\n"
+           "Exit status: 0 when the exercise ran, to its end or to the end of the\n"
+           "input; 2 when a catalogue cannot be read or holds no ion to ask.\n";
 }
 
 TDrillParse ParseDrillOptions(const TArgs& args) {

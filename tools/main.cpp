@@ -15,7 +15,10 @@ constexpr const char* kUsage =
     "  check    check the ion catalogues against the catalogue rules\n"
     "  drill    run an exercise on the terminal\n"
     "\n"
-    "Run 'saltwise-cli COMMAND --help' for the options of a command.\n";
+    "Run 'saltwise-cli COMMAND --help' for the options of a command.\n"
+    "\n"
+    "Exit status: each command's help gives its own; a missing or unknown\n"
+    "command, or a wrong option of a command, gives 2.\n";
 
 // The usage text followed by where the commands look for the catalogues.
 void PrintUsage(std::ostream& out) {

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Starts the real program on an X server of its own (Xvfb) in the given
-# working folder, waits for its window and saves a picture of it.
-# Usage: screenshot.sh SALTWISE WORKING_FOLDER OUTPUT.png
-# Exits 77 (skipped) when Xvfb, xwininfo or ImageMagick's import is missing.
+# working folder, waits for its window and saves a picture of it. With a
+# desktop entry, also checks that the window carries an icon and the class
+# that the entry's StartupWMClass names, by which a shell ties the two.
+# Usage: screenshot.sh SALTWISE WORKING_FOLDER OUTPUT.png [DESKTOP_ENTRY]
+# Exits 77 (skipped) when Xvfb, xwininfo, xprop or ImageMagick's import is
+# missing.
 set -u
 program=$1
 folder=$2
 output=$3
+desktop_entry=${4:-}
 
-for tool in Xvfb xwininfo import; do
+for tool in Xvfb xwininfo xprop import; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -65,8 +69,28 @@ fi
 
 # Give the window a moment to paint, then take it with its menu bar.
 sleep 1
-if ! import -display "$display" -window "$window" "$output"; then
+# Without metadata (times of taking), so that the picture can be kept as it is.
+if ! import -display "$display" -window "$window" -strip "$output"; then
     echo "could not take the picture"
     exit 1
 fi
 echo "window $window saved to $output"
+
+if [ -n "$desktop_entry" ]; then
+    wanted=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^StartupWMClass=//p}' "$desktop_entry")
+    if [ -z "$wanted" ]; then
+        echo "$desktop_entry has no StartupWMClass"
+        exit 1
+    fi
+    # WM_CLASS(STRING) = "instance", "class"
+    class=$(xprop -display "$display" -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+    if [ "$class" != "$wanted" ]; then
+        echo "the window's class is '$class'; the desktop entry names '$wanted'"
+        exit 1
+    fi
+    if ! xprop -display "$display" -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = '; then
+        echo "the window has no icon"
+        exit 1
+    fi
+    echo "window class $class and icon match $desktop_entry"
+fi

@@ -21,6 +21,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "the package section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "the package has no maintainer"
 [ -n "$(field Description)" ] || fail "the package has no description"
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' \
+    "$source_dir/packaging/$app_id.metainfo.xml")
+[ -n "$homepage" ] && [ "$(field Homepage)" = "$homepage" ] ||
+    fail "the package's Homepage '$(field Homepage)' is not the metainfo's '$homepage'"
 
 # Every file of the installation, and nothing else, under the prefix.
 root=${prefix#/}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The AppStream metainfo passes appstreamcli validate (offline) and names the
-# desktop entry and the programs that are installed.
+# desktop entry and the programs that are installed, its homepage and bug
+# tracker, and a screenshot kept beside it in screenshots/ with the size given.
 # Usage: check_metainfo.sh METAINFO_FILE
 set -eEuo pipefail
 . "$(dirname "$0")/common.sh"
@@ -10,4 +11,20 @@ grep -q "<id>$app_id</id>" "$1" || fail "$1: the id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$1" ||
     fail "$1: the launchable is not $app_id.desktop"
 grep -q '<release version="1.0"' "$1" || fail "$1: no release 1.0"
+for kind in homepage bugtracker; do
+    grep -q "<url type=\"$kind\">https://saltwise.org/" "$1" || fail "$1: no https $kind on saltwise.org"
+done
+
+# <image type="source" width="W" height="H">https://.../NAME.png</image>
+image=$(grep -o '<image type="source"[^>]*>[^<]*</image>' "$1" | head -n 1)
+[ -n "$image" ] || fail "$1: no screenshot image"
+url=$(sed 's|.*>\([^<]*\)</image>|\1|' <<<"$image")
+[[ $url == https://* ]] || fail "$1: the screenshot $url is not an https address"
+kept=$(dirname "$1")/screenshots/$(basename "$url")
+[ -f "$kept" ] || fail "$1: the screenshot $url is not kept as $kept"
+header=$(od -An -tx1 -j12 -N12 "$kept" | tr -d ' \n')
+[ "${header:0:8}" = 49484452 ] || fail "$kept is not a PNG image"
+width=$((16#${header:8:8})) height=$((16#${header:16:8}))
+grep -q "width=\"$width\" height=\"$height\"" <<<"$image" ||
+    fail "$1: the screenshot is ${width}x$height, the metainfo says otherwise: $image"
 echo "ok: $1"

@@ -24,7 +24,14 @@ need_tool() {
 expected_files() {
     local with_qt=$1
     echo bin/saltwise-cli
-    [ "$with_qt" = 1 ] && echo bin/saltwise
+    echo share/man/man1/saltwise-cli.1.gz
+    if [ "$with_qt" = 1 ]; then
+        echo bin/saltwise
+        echo share/man/man1/saltwise.1.gz
+    fi
+    echo share/doc/saltwise/copyright
+    echo share/doc/saltwise/changelog.gz
+    echo share/lintian/overrides/saltwise
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"
     echo "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -51,7 +58,7 @@ desktop_value() {
 }
 
 # Fails unless the desktop entry starts saltwise in data_folder, with the
-# program's icon and the categories Education and Chemistry.
+# program's icon, its window class and the categories Education and Chemistry.
 check_desktop_entry() {
     local file=$1 data_folder=$2
     [ "$(desktop_value "$file" Exec)" = saltwise ] || fail "$file: Exec is not saltwise"
@@ -60,6 +67,8 @@ check_desktop_entry() {
     [ "$(desktop_value "$file" Icon)" = "$app_id" ] || fail "$file: Icon is not $app_id"
     [ "$(desktop_value "$file" Name)" = Saltwise ] || fail "$file: Name is not Saltwise"
     [ "$(desktop_value "$file" Terminal)" = false ] || fail "$file: Terminal is not false"
+    [ "$(desktop_value "$file" StartupWMClass)" = saltwise ] ||
+        fail "$file: StartupWMClass is not saltwise, the class of the window"
     local categories
     categories=";$(desktop_value "$file" Categories)"
     [[ $categories == *";Education;"* ]] || fail "$file: Categories lack Education"

@@ -1,0 +1,74 @@
+#include "compounds/window_icon.h"
+
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QString>
+
+#include "compounds/application.h"
+
+namespace saltwise {
+
+namespace {
+
+// The sizes of the renderings built into the program.
+constexpr int kSmallRendering = 128;
+constexpr int kLargeRendering = 256;
+
+// The icon's renderings built into the program, each read when a size that
+// it serves is first asked for: on a desktop that does not show window icons
+// (and under the offscreen platform) no image is ever decoded.
+class TBuiltInIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new TBuiltInIconEngine(*this); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    // The smallest rendering at least as large as asked for, scaled to fit.
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        const bool small = size.width() <= kSmallRendering && size.height() <= kSmallRendering;
+        QPixmap& rendering = small ? small_ : large_;
+        if (rendering.isNull()) {
+            rendering = Read(small ? kSmallRendering : kLargeRendering);
+        }
+        if (rendering.isNull() || rendering.size() == size) {
+            return rendering;
+        }
+        return rendering.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return {QSize(kSmallRendering, kSmallRendering), QSize(kLargeRendering, kLargeRendering)};
+    }
+
+private:
+    // The format is named and not guessed: guessing would load every image
+    // format plugin to ask each of them.
+    static QPixmap Read(int size) {
+        QImageReader reader(
+            QStringLiteral(":/icons/%1-%2.png").arg(QLatin1StringView(kApplicationId)).arg(size),
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }
+
+    QPixmap small_;
+    QPixmap large_;
+};
+
+}  // namespace
+
+QIcon WindowIcon() {
+    // A theme icon that no theme folder holds has no sizes.
+    QIcon icon = QIcon::fromTheme(QLatin1StringView(kApplicationId));
+    if (!icon.availableSizes().isEmpty()) {
+        return icon;
+    }
+    return QIcon(new TBuiltInIconEngine);
+}
+
+}  // namespace saltwise
