@@ -40,6 +40,10 @@ void TExercise::SetQuestionsOption(int32_t questions) {
     state_.iQuestionsOption = questions;
 }
 
+void TExercise::SetMixedKinds(bool mixed) {
+    mixedKinds_ = mixed;
+}
+
 uint64_t TExercise::PairCount() const {
     return chargedAnions_ * static_cast<uint64_t>(drawableCations_);
 }
@@ -108,6 +112,11 @@ void TExercise::AskQuestion() {
         return;
     }
     ++state_.iQuestion;
+    if (mixedKinds_) {
+        state_.iQuestionType =
+            Random(2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
+        view_.ShowModeControls(state_.iQuestionType);
+    }
     DrawNewPair();
 
     const TAnion& anion = state_.aAnions[state_.iAnion];
@@ -208,11 +217,7 @@ void TExercise::EndExercise() {
 }
 
 int32_t TExercise::Random(int32_t n) {
-    if (n < 1) {
-        return 0;
-    }
-    std::uniform_int_distribution<int32_t> draw(0, n - 1);
-    return draw(random_);
+    return RandomBelow(random_, n);
 }
 
 }  // namespace saltwise

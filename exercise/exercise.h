@@ -15,6 +15,7 @@
 #include "exercise/cycle_state.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
+#include "exercise/random_draw.h"
 #include "exercise/score.h"
 #include "exercise/view.h"
 
@@ -58,6 +59,11 @@ public:
     void Seed(uint32_t seed);
     // The number-of-questions setting, read when an exercise starts.
     void SetQuestionsOption(int32_t questions);
+    // Mixed kinds (for worksheets): while on, each question draws its own kind by
+    // one Random(2) before its pair, 0 finding the name and 1 the formula, and
+    // shows that kind's controls. Off unless set; ChooseMode chooses the kind of
+    // the questions while it is off.
+    void SetMixedKinds(bool mixed);
 
     // One press of the question button: start, ask or evaluate, as the caption says.
     void btQuestionClick();
@@ -87,12 +93,13 @@ private:
 
     TExerciseView& view_;
     TExerciseState state_;
-    std::mt19937 random_;
+    TRandomGenerator random_;
     TAskedPairs asked_;            // the pairs of aDone, for a constant-time "is this pair new?"
     int32_t drawableAnions_ = 0;   // entries of aAnions the draw can reach
     int32_t drawableCations_ = 0;  // entries of aCations the draw can reach
     uint64_t chargedAnions_ = 0;   // reachable positive ions with at least one charge
     bool enabled_ = true;
+    bool mixedKinds_ = false;
 };
 
 }  // namespace saltwise

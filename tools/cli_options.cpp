@@ -7,54 +7,72 @@ namespace saltwise {
 
 namespace {
 
-constexpr std::string_view kDirOption = "--dir";
+constexpr TValueOption kDirOption{"--dir", "a folder"};
+
+}  // namespace
 
 void ReportUsageError(std::ostream& err, std::string_view command, const std::string& problem) {
     err << "saltwise-cli " << command << ": " << problem << "\n"
         << "Run 'saltwise-cli " << command << " --help' for its options.\n";
 }
 
-}  // namespace
-
-std::optional<TCatalogueOptions> ParseCatalogueOptions(const TArgs& args, std::string_view command,
-                                                       std::ostream& err) {
-    TCatalogueOptions options;
-    bool dirGiven = false;
+std::optional<TParsedOptions> ParseOptions(const TArgs& args, std::span<const TValueOption> known,
+                                           std::string_view command, std::ostream& err) {
+    TParsedOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             options.Help = true;
             continue;
         }
-        std::optional<std::string> dir;
-        if (arg == kDirOption) {
-            if (i + 1 == args.size()) {
-                ReportUsageError(err, command, "option '--dir' needs a folder");
-                return std::nullopt;
+        const TValueOption* option = nullptr;
+        std::optional<std::string> value;
+        for (const TValueOption& candidate : known) {
+            if (arg == candidate.Name) {
+                option = &candidate;
+                if (i + 1 < args.size()) {
+                    value = args[++i];
+                }
+            } else if (arg.size() > candidate.Name.size() && arg.starts_with(candidate.Name) &&
+                       arg[candidate.Name.size()] == '=') {
+                option = &candidate;
+                value = arg.substr(candidate.Name.size() + 1);
             }
-            dir = args[++i];
-        } else if (arg.starts_with("--dir=")) {
-            dir = arg.substr(kDirOption.size() + 1);
-        }
-        if (dir) {
-            if (dir->empty()) {
-                ReportUsageError(err, command, "option '--dir' needs a folder");
-                return std::nullopt;
+            if (option != nullptr) {
+                break;
             }
-            if (dirGiven) {
-                ReportUsageError(err, command, "option '--dir' is given twice");
-                return std::nullopt;
-            }
-            dirGiven = true;
-            options.Dir = *dir;
-            continue;
         }
-        if (arg.starts_with("-")) {
-            ReportUsageError(err, command, "unknown option '" + arg + "'");
-        } else {
-            ReportUsageError(err, command, "unexpected argument '" + arg + "'");
+        if (option == nullptr) {
+            ReportUsageError(err, command,
+                             (arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
+                                 arg + "'");
+            return std::nullopt;
         }
+        const std::string name(option->Name);
+        if (!value || value->empty()) {
+            ReportUsageError(err, command,
+                             "option '" + name + "' needs " + std::string(option->Needs));
+            return std::nullopt;
+        }
+        if (!options.Values.emplace(name, *value).second) {
+            ReportUsageError(err, command, "option '" + name + "' is given twice");
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::optional<TCatalogueOptions> ParseCatalogueOptions(const TArgs& args, std::string_view command,
+                                                       std::ostream& err) {
+    const std::optional<TParsedOptions> parsed = ParseOptions(args, {&kDirOption, 1}, command, err);
+    if (!parsed) {
         return std::nullopt;
+    }
+    TCatalogueOptions options;
+    options.Help = parsed->Help;
+    if (const auto dir = parsed->Values.find(std::string(kDirOption.Name));
+        dir != parsed->Values.end()) {
+        options.Dir = dir->second;
     }
     return options;
 }

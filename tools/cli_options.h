@@ -2,7 +2,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,27 @@
 #include "tools/commands.h"
 
 namespace saltwise {
+
+// An option that takes a value, and what the value is, for the message when it
+// is missing: {"--dir", "a folder"}.
+struct TValueOption {
+    std::string_view Name;
+    std::string_view Needs;
+};
+
+struct TParsedOptions {
+    bool Help = false;                          // --help or -h was given
+    std::map<std::string, std::string> Values;  // option name -> value, for those given
+};
+
+// Reads --help (or -h) and the value options, each as "--name VALUE" or
+// "--name=VALUE", at most once and never with an empty value; on any other
+// argument writes a message naming the subcommand to err and returns nothing.
+std::optional<TParsedOptions> ParseOptions(const TArgs& args, std::span<const TValueOption> known,
+                                           std::string_view command, std::ostream& err);
+
+// Writes "saltwise-cli COMMAND: PROBLEM" and where to find the options to err.
+void ReportUsageError(std::ostream& err, std::string_view command, const std::string& problem);
 
 struct TCatalogueOptions {
     bool Help = false;  // --help or -h was given

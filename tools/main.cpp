@@ -11,9 +11,10 @@ constexpr const char* kUsage =
     "Usage: saltwise-cli COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
-    "  list     print every compound the ion catalogues can produce\n"
-    "  check    check the ion catalogues against the catalogue rules\n"
-    "  drill    run an exercise on the terminal\n"
+    "  list       print every compound the ion catalogues can produce\n"
+    "  check      check the ion catalogues against the catalogue rules\n"
+    "  drill      run an exercise on the terminal\n"
+    "  worksheet  print a seeded worksheet and its answer key\n"
     "\n"
     "Run 'saltwise-cli COMMAND --help' for the options of a command.\n"
     "\n"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     }
     if (command == "drill") {
         return saltwise::RunDrill(args, std::cin, std::cout, std::cerr);
+    }
+    if (command == "worksheet") {
+        return saltwise::RunWorksheet(args, std::cout, std::cerr);
     }
     if (command == "--help" || command == "-h" || command == "help") {
         PrintUsage(std::cout);

@@ -1,0 +1,91 @@
+#include "worksheet/worksheet.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "exercise/exercise.h"
+#include "exercise/view.h"
+#include "nomenclature/nomenclature.h"
+
+namespace saltwise {
+namespace {
+
+// The screen of the exercise a sheet is drawn from: it keeps the caption and
+// the name shown in mode 2 and leaves every answer box empty.
+class TSheetView : public TExerciseView {
+public:
+    std::string QuestionCaption() const override { return caption_; }
+    void SetQuestionCaption(const std::string& caption) override { caption_ = caption; }
+    void SetQuestionEnabled(bool) override {}
+    void FocusQuestion() override {}
+    void SetFormulaText(const std::string&) override {}
+    void SetNameText(const std::string& text) override { shownName_ = text; }
+    void SetEvalText(const std::string&) override {}
+    std::string UNameText() const override { return {}; }
+    void SetUNameText(const std::string&) override {}
+    void FocusUName() override {}
+    std::string UFormulaText() const override { return {}; }
+    void SetUFormulaText(const std::string&) override {}
+    void FocusUFormula() override {}
+    void SetScoreCell(int32_t, const std::string&) override {}
+    void ShowModeControls(TQuestionType) override {}
+    void ShowInformation(const std::string&, const std::string&) override {}
+
+    const std::string& ShownName() const { return shownName_; }
+
+private:
+    std::string caption_;
+    std::string shownName_;
+};
+
+TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView& view) {
+    TWorksheetQuestion question{state.iQuestionType, {}, state.sFormula, state.sName, {},
+                                state.iAnion,        state.iCation};
+    question.Shown =
+        state.iQuestionType == TQuestionType::FindName ? state.sFormula : view.ShownName();
+    if (std::string alternate = AlternateName(state.sName); alternate != state.sName) {
+        question.Alternate = std::move(alternate);
+    }
+    return question;
+}
+
+}  // namespace
+
+TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
+                          const TWorksheetRequest& request) {
+    TWorksheet sheet{request.Title, request.Seed, request.Mode, request.Questions, {}};
+    if (request.Questions < 1) {
+        return sheet;
+    }
+    TSheetView view;
+    TExercise exercise(view, request.Seed);
+    exercise.SetCatalogues(anions, cations);
+    exercise.SetQuestionsOption(request.Questions);
+    exercise.ChooseMode(request.Mode == TWorksheetMode::FindFormula ? TQuestionType::FindFormula
+                                                                    : TQuestionType::FindName);
+    exercise.SetMixedKinds(request.Mode == TWorksheetMode::Mixed);
+
+    exercise.btQuestionClick();
+    if (exercise.State().State != TCycleState::Answer) {
+        return sheet;  // nothing to ask
+    }
+    sheet.Questions.reserve(static_cast<std::size_t>(exercise.State().iQuestionsTotal));
+    for (;;) {
+        sheet.Questions.push_back(QuestionOnShow(exercise.State(), view));
+        exercise.btQuestionClick();  // the empty answer
+        if (!exercise.QuestionEnabled()) {
+            return sheet;
+        }
+        exercise.btQuestionClick();  // the next question
+    }
+}
+
+int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations) {
+    TSheetView view;
+    TExercise exercise(view, 0);
+    exercise.SetCatalogues(anions, cations);
+    constexpr uint64_t highest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::min(exercise.PairCount(), highest));
+}
+
+}  // namespace saltwise

@@ -1,0 +1,63 @@
+// A worksheet for a class: the questions of a seeded exercise on paper, with
+// their answer key. The sheet is drawn by running a real exercise of that seed,
+// so it asks exactly what the exercise (the window's or saltwise-cli drill's)
+// asks with the same catalogues, mode and seed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "exercise/question_type.h"
+#include "exercise/questions_setting.h"
+
+namespace saltwise {
+
+// The title of a sheet when none is given.
+inline constexpr std::string_view DefaultWorksheetTitle = "Ionic compounds";
+
+// Which questions a sheet asks: all of one kind, or each of a kind drawn for it.
+enum class TWorksheetMode { FindName, FindFormula, Mixed };
+
+struct TWorksheetRequest {
+    TWorksheetMode Mode = TWorksheetMode::FindName;
+    int32_t Questions = DefaultQuestions;  // questions wanted; none below 1
+    uint32_t Seed = 0;                     // the exercise's seed
+    std::string Title{DefaultWorksheetTitle};
+};
+
+// One question of a sheet and its answers.
+struct TWorksheetQuestion {
+    TQuestionType Kind;     // FindName: the formula is shown; FindFormula: a name
+    std::string Shown;      // the plain formula, or the name as the exercise shows it
+    std::string Formula;    // the formula with plain digits
+    std::string Name;       // the name
+    std::string Alternate;  // the accepted alternate name, empty when it is the name
+    int32_t AnionIndex;     // the pair, as indexes into the catalogues
+    int32_t CationIndex;
+};
+
+struct TWorksheet {
+    std::string Title;
+    uint32_t Seed = 0;
+    TWorksheetMode Mode = TWorksheetMode::FindName;
+    int32_t Requested = 0;  // the questions asked for
+    std::vector<TWorksheetQuestion> Questions;
+
+    // Whether the catalogues gave fewer questions than were asked for.
+    bool Cut() const { return static_cast<int64_t>(Questions.size()) < Requested; }
+};
+
+// Draws a sheet: the first request.Questions questions of the exercise of
+// request.Seed on these catalogues (in Mixed mode with each question's kind
+// drawn first), cut to what the exercise can ask. No questions below 1.
+TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
+                          const TWorksheetRequest& request);
+
+// The most questions a sheet of these catalogues can have: the exercise's count
+// of pairs, at most the largest 32-bit integer.
+int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations);
+
+}  // namespace saltwise
