@@ -34,6 +34,10 @@ DEB_BUILD_PACKAGES=(cmake make g++ qt6-base-dev dpkg-dev file)
 # What bench/run-benchmarks.sh needs beyond the build: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
 
+# What the tests need beyond the build: Python's HTML parser reads the HTML
+# worksheet back, and poppler's pdftotext the printed one.
+TEST_PACKAGES=(python3 poppler-utils)
+
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
