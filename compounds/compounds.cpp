@@ -7,8 +7,12 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMenuBar>
+#include <QMarginsF>
 #include <QMessageBox>
 #include <QScreen>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 #include <QTableWidgetItem>
 #include <QUrl>
@@ -22,9 +26,13 @@
 #include "compounds/scaling.h"
 #include "compounds/screen_fit.h"
 #include "compounds/text.h"
+#include "compounds/worksheet_dialog.h"
+#include "compounds/worksheet_printing.h"
 #include "exercise/clock_seed.h"
 #include "exercise/questions_setting.h"
 #include "compounds/window_icon.h"
+#include "worksheet/sheet_text.h"
+#include "worksheet/worksheet.h"
 #include "ui_compounds.h"
 
 namespace saltwise {
@@ -197,6 +205,8 @@ void TfCompounds::ConnectHandlers() {
     };
     connect(ui_->mFileName, &QAction::triggered, this, guarded(&TfCompounds::mFileNameClick));
     connect(ui_->mFileFormula, &QAction::triggered, this, guarded(&TfCompounds::mFileFormulaClick));
+    connect(ui_->mFileWorksheet, &QAction::triggered, this,
+            guarded(&TfCompounds::mFileWorksheetClick));
     connect(ui_->mFileExit, &QAction::triggered, this, guarded(&TfCompounds::mFileExitClick));
     connect(ui_->mOptionsQuestions, &QAction::triggered, this,
             guarded(&TfCompounds::mOptionsQuestionsClick));
@@ -230,6 +240,32 @@ void TfCompounds::mFileNameClick() {
 void TfCompounds::mFileFormulaClick() {
     exercise_.ChooseMode(TQuestionType::FindFormula);
     ui_->btQuestion->setFocus();
+}
+
+void TfCompounds::mFileWorksheetClick() {
+    const TExerciseState& state = exercise_.State();
+    TfWorksheet dialog(MostWorksheetQuestions(state.aAnions, state.aCations),
+                       state.iQuestionsOption, FreshWorksheetSeed(ClockSeed()), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const TWorksheet sheet = BuildWorksheet(state.aAnions, state.aCations, dialog.Request());
+    if (sheet.Questions.empty()) {
+        ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
+                             ToQString(std::string(NoIonsText)));
+        return;
+    }
+    QPrinter printer;
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(ToQString(PrintableText(sheet.Title)));
+    QPrintDialog print(&printer, this);
+    if (print.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (!PrintWorksheet(sheet, printer)) {
+        ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
+                             QStringLiteral("The worksheet could not be printed."));
+    }
 }
 
 void TfCompounds::mFileExitClick() {

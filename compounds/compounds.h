@@ -42,6 +42,10 @@ public:
     void mFileNameClick();
     // File, "Find compound formula": mode 2, a name is shown and its formula typed.
     void mFileFormulaClick();
+    // File, "Worksheet...": asks for a sheet (kind, number of questions, seed,
+    // title) and prints it with its answer key through the print dialog, to a
+    // printer or a PDF file; nothing is printed unless both dialogs are accepted.
+    void mFileWorksheetClick();
     // File, "Exit": closes the window, which ends the program.
     void mFileExitClick();
     // Options, "Number of questions": asks for the length of the next exercise.
