@@ -62,7 +62,11 @@ std::string WorksheetUsage() {
            "  --title TEXT     the sheet's title (default: Ionic compounds)\n"
            "  --format FORMAT  text: plain UTF-8 text (the default);\n"
            "                   html: one page to print, the key on a page of its own\n"
-           "  --help           print this help\n";
+           "  --help           print this help\n"
+           "\n"
+           "Exit status: 0 when the sheet was printed, also when it was cut to what the\n"
+           "catalogues can give; 2 when a catalogue cannot be read or holds no ion to\n"
+           "ask, or the sheet cannot be written.\n";
 }
 
 std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::ostream& err) {
