@@ -6,13 +6,13 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QMenuBar>
 #include <QMarginsF>
+#include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStringList>
 #include <QTableWidgetItem>
 #include <QUrl>

@@ -25,8 +25,7 @@ class TfWorksheet : public QDialog {
 public:
     // Offers from 1 to mostQuestions questions (at least 1), starting at
     // `questions` cut to that range, with the given seed and the default title.
-    TfWorksheet(int32_t mostQuestions, int32_t questions, int32_t seed,
-                QWidget* parent = nullptr);
+    TfWorksheet(int32_t mostQuestions, int32_t questions, int32_t seed, QWidget* parent = nullptr);
     ~TfWorksheet() override;
 
     // The sheet the entries ask for; an empty title stands for the default one.

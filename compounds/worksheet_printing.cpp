@@ -15,10 +15,10 @@ namespace {
 constexpr double kTitlePoints = 18;
 constexpr double kHeadingPoints = 15;
 constexpr double kBodyPoints = 12;
-constexpr double kSubscriptScale = 0.7;   // subscript digits, of the body size
-constexpr double kSubscriptDrop = 0.25;   // how far they sit below the baseline, in ems
-constexpr double kQuestionLines = 2.4;    // the height of a question, in lines
-constexpr double kLeastAnswerShare = 0.3; // the least width of an answer line
+constexpr double kSubscriptScale = 0.7;    // subscript digits, of the body size
+constexpr double kSubscriptDrop = 0.25;    // how far they sit below the baseline, in ems
+constexpr double kQuestionLines = 2.4;     // the height of a question, in lines
+constexpr double kLeastAnswerShare = 0.3;  // the least width of an answer line
 
 // Paints lines of text top to bottom, starting a new page where one is full.
 class TSheetPainter {

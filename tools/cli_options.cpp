@@ -43,9 +43,9 @@ std::optional<TParsedOptions> ParseOptions(const TArgs& args, std::span<const TV
             }
         }
         if (option == nullptr) {
-            ReportUsageError(err, command,
-                             (arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
-                                 arg + "'");
+            ReportUsageError(
+                err, command,
+                (arg.starts_with("-") ? "unknown option '" : "unexpected argument '") + arg + "'");
             return std::nullopt;
         }
         const std::string name(option->Name);

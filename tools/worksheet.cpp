@@ -54,8 +54,8 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
     }
     if (sheet.Cut()) {
         err << "saltwise-cli worksheet: the catalogues give " << sheet.Questions.size()
-            << " questions, not " << sheet.Requested << "; the sheet has "
-            << sheet.Questions.size() << "\n";
+            << " questions, not " << sheet.Requested << "; the sheet has " << sheet.Questions.size()
+            << "\n";
     }
     out << (options->Format == TSheetFormat::Html ? WorksheetHtml(sheet) : WorksheetText(sheet));
     out.flush();

@@ -13,9 +13,9 @@ namespace saltwise {
 enum class TSheetFormat { Text, Html };
 
 struct TWorksheetOptions {
-    bool Help = false;                        // --help
-    std::string Dir;                          // --dir, empty for the usual lookup
-    TWorksheetRequest Request;                // --mode, --questions, --seed, --title
+    bool Help = false;                         // --help
+    std::string Dir;                           // --dir, empty for the usual lookup
+    TWorksheetRequest Request;                 // --mode, --questions, --seed, --title
     TSheetFormat Format = TSheetFormat::Text;  // --format
 };
 

@@ -39,7 +39,7 @@ private:
 };
 
 TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView& view) {
-    TWorksheetQuestion question{state.iQuestionType, {}, state.sFormula, state.sName, {},
+    TWorksheetQuestion question{state.iQuestionType, {},           state.sFormula, state.sName, {},
                                 state.iAnion,        state.iCation};
     question.Shown =
         state.iQuestionType == TQuestionType::FindName ? state.sFormula : view.ShownName();

@@ -26,14 +26,15 @@ namespace {
 // The pages of a PDF as pdftotext reads them; fails the test when it cannot run.
 QStringList PdfPages(const QString& path) {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                  path, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
         qWarning("pdftotext (poppler-utils) is needed: %s",
                  qPrintable(pdftotext.errorString() + pdftotext.readAllStandardError()));
         return {};
     }
-    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    QStringList pages =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
         pages.removeLast();
     }
@@ -75,7 +76,8 @@ private slots:
             QCOMPARE(questions->value(), 20);
             auto* seed = Child<QSpinBox>(dialog, "spSeed");
             QCOMPARE(seed->maximum(), HighestWorksheetSeed);
-            QCOMPARE(Child<QLineEdit>(dialog, "edTitle")->text(), QStringLiteral("Ionic compounds"));
+            QCOMPARE(Child<QLineEdit>(dialog, "edTitle")->text(),
+                     QStringLiteral("Ionic compounds"));
             dialog->reject();
         });
         TriggerAction(Window(), "mFileWorksheet");
@@ -94,12 +96,12 @@ private slots:
         QTest::addColumn<int>("wantedQuestions");
         QTest::addColumn<int>("wantedMode");
         QTest::addColumn<QString>("wantedTitle");
-        QTest::newRow("name") << 25 << 20 << 0 << "Class 3b" << 20
-                              << int(TWorksheetMode::FindName) << "Class 3b";
+        QTest::newRow("name") << 25 << 20 << 0 << "Class 3b" << 20 << int(TWorksheetMode::FindName)
+                              << "Class 3b";
         QTest::newRow("formula, cut to the pairs")
             << 25 << 40 << 1 << "<b>x</b>" << 25 << int(TWorksheetMode::FindFormula) << "<b>x</b>";
-        QTest::newRow("mixed, empty title") << 25 << 5 << 2 << "" << 5
-                                            << int(TWorksheetMode::Mixed) << "Ionic compounds";
+        QTest::newRow("mixed, empty title")
+            << 25 << 5 << 2 << "" << 5 << int(TWorksheetMode::Mixed) << "Ionic compounds";
         QTest::newRow("no pairs") << 0 << 20 << 0 << "t" << 1 << int(TWorksheetMode::FindName)
                                   << "t";
     }

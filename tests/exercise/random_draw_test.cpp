@@ -35,13 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Draw,
     ::testing::Values(
         // 2^32 mod 3 = 1: only the highest output, 4294967295, is thrown away.
-        TDrawCase{3, {4294967295u, 4294967294u}, 4294967294 % 3, 2},
-        TDrawCase{3, {7}, 1, 1},
+        TDrawCase{3, {4294967295u, 4294967294u}, 4294967294 % 3, 2}, TDrawCase{3, {7}, 1, 1},
         // 2^32 mod 10 = 6: outputs from 4294967290 on are thrown away.
         TDrawCase{10, {4294967290u, 4294967295u, 4294967289u}, 9, 3},
         // Powers of two throw nothing away; n = 1 still takes one output.
-        TDrawCase{2, {4294967295u}, 1, 1},
-        TDrawCase{1, {123}, 0, 1},
+        TDrawCase{2, {4294967295u}, 1, 1}, TDrawCase{1, {123}, 0, 1},
         // 2^32 mod (2^31 - 1) = 2: the two highest outputs are thrown away.
         TDrawCase{2147483647, {4294967294u, 4294967293u}, 4294967293u % 2147483647u, 2},
         // Nothing to draw from: 0, and no output taken.

@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(WorksheetCommand, TextSheetOfASeedIsPinned) {
-    const TRun run = Worksheet({"--mode", "formula", "--questions", "6", "--seed", "2",
-                                "--title", "Class 3b"});
+    const TRun run =
+        Worksheet({"--mode", "formula", "--questions", "6", "--seed", "2", "--title", "Class 3b"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     // Seed 2 shows the alternate of sodium hydrogen carbonate; the key gives both.
@@ -183,9 +183,9 @@ TEST_F(WorksheetCommand, AFailedWriteIsAnError) {
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     std::ostringstream err;
-    const int status = RunWorksheet({"--dir", folder_.Path().string(), "--mode", "name",
-                                     "--questions", "5", "--seed", "1"},
-                                    out, err);
+    const int status = RunWorksheet(
+        {"--dir", folder_.Path().string(), "--mode", "name", "--questions", "5", "--seed", "1"},
+        out, err);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(err.str(), "saltwise-cli worksheet: the sheet could not be written\n");
 }

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TPrintableCase{"Plain", "Class 3b <b>&amp;", "Class 3b <b>&amp;"},
         TPrintableCase{"Empty", "", ""},
-        TPrintableCase{"WellFormed", "Na\u2082SO\u2084 \u00e9 \U0001F9EA", "Na\u2082SO\u2084 \u00e9 \U0001F9EA"},
+        TPrintableCase{"WellFormed", "Na\u2082SO\u2084 \u00e9 \U0001F9EA",
+                       "Na\u2082SO\u2084 \u00e9 \U0001F9EA"},
         TPrintableCase{"Controls", std::string("a\x1b[2Jb\tc\nd\re\x7f", 13) + std::string(1, '\0'),
                        "a" + R + "[2Jb" + R + "c" + R + "d" + R + "e" + R + R},
         TPrintableCase{"StrayContinuation", "a\x80z", "a" + R + "z"},
@@ -46,12 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormulaRuns, DigitsBecomeSubscriptRuns) {
     using R2 = std::vector<TFormulaRun>;
-    EXPECT_EQ(FormulaRuns("Al2(SO4)3"), (R2{{"Al", false},
-                                           {"2", true},
-                                           {"(SO", false},
-                                           {"4", true},
-                                           {")", false},
-                                           {"3", true}}));
+    EXPECT_EQ(
+        FormulaRuns("Al2(SO4)3"),
+        (R2{{"Al", false}, {"2", true}, {"(SO", false}, {"4", true}, {")", false}, {"3", true}}));
     EXPECT_EQ(FormulaRuns("NaCl"), (R2{{"NaCl", false}}));
     EXPECT_EQ(FormulaRuns("H12"), (R2{{"H", false}, {"12", true}}));
     EXPECT_EQ(FormulaRuns(""), R2{});
@@ -65,11 +63,10 @@ TWorksheetQuestion Question(TQuestionType kind, std::string shown, std::string f
 
 TEST(WorksheetText, QuestionsThenKeyEachOnANumberedLine) {
     TWorksheet sheet{"Quiz \x1b]0;x\x07", 9, TWorksheetMode::Mixed, 2, {}};
-    sheet.Questions = {
-        Question(TQuestionType::FindName, "NaHCO3", "NaHCO3", "sodium hydrogen carbonate",
-                 "sodium bicarbonate"),
-        Question(TQuestionType::FindFormula, "iron(III) sulfate", "Fe2(SO4)3",
-                 "iron(III) sulfate", "")};
+    sheet.Questions = {Question(TQuestionType::FindName, "NaHCO3", "NaHCO3",
+                                "sodium hydrogen carbonate", "sodium bicarbonate"),
+                       Question(TQuestionType::FindFormula, "iron(III) sulfate", "Fe2(SO4)3",
+                                "iron(III) sulfate", "")};
     const std::string text = WorksheetText(sheet);
     const std::vector<std::string> lines = test::Lines(text);
     ASSERT_FALSE(lines.empty());

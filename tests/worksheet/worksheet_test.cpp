@@ -40,8 +40,8 @@ std::vector<TAsked> ExerciseQuestions(TQuestionType type, int32_t questions, uin
     std::vector<TAsked> asked;
     while (exercise.QuestionEnabled()) {
         const TExerciseState& state = exercise.State();
-        asked.push_back({type == TQuestionType::FindName ? view.Formula : view.Name,
-                         state.sFormula, state.sName});
+        asked.push_back({type == TQuestionType::FindName ? view.Formula : view.Name, state.sFormula,
+                         state.sName});
         test::Answer(exercise, view, "wrong");
         exercise.btQuestionClick();
     }
@@ -51,9 +51,8 @@ std::vector<TAsked> ExerciseQuestions(TQuestionType type, int32_t questions, uin
 std::vector<TAsked> SheetQuestions(const TWorksheet& sheet) {
     std::vector<TAsked> asked;
     for (const TWorksheetQuestion& question : sheet.Questions) {
-        asked.push_back({question.Kind == TQuestionType::FindName
-                             ? SubscriptFormula(question.Shown)
-                             : question.Shown,
+        asked.push_back({question.Kind == TQuestionType::FindName ? SubscriptFormula(question.Shown)
+                                                                  : question.Shown,
                          question.Formula, question.Name});
     }
     return asked;
@@ -186,8 +185,8 @@ TEST(Worksheet, MixedDrawsEachKindBeforeItsPair) {
     std::set<TQuestionType> kinds;
     for (uint32_t seed = 0; seed < 16; ++seed) {
         TRandomGenerator generator(seed);
-        const TQuestionType expected = RandomBelow(generator, 2) == 0 ? TQuestionType::FindName
-                                                                      : TQuestionType::FindFormula;
+        const TQuestionType expected =
+            RandomBelow(generator, 2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
         const TWorksheet sheet =
             BuildWorksheet(anions, cations, TWorksheetRequest{TWorksheetMode::Mixed, 1, seed, ""});
         ASSERT_EQ(sheet.Questions.size(), 1u);
