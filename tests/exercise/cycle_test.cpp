@@ -298,6 +298,37 @@ TEST(Exercise, TheSameSeedAsksTheSamePairs) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+TEST(Exercise, MixedKindsShowAndJudgeEachQuestionAsItsOwnKind) {
+    TRecordingView view;
+    TExercise exercise(view, 99);
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.ChooseMode(TQuestionType::FindName);
+    exercise.SetMixedKinds(true);
+    exercise.btQuestionClick();
+    std::set<TQuestionType> kinds;
+    while (exercise.QuestionEnabled()) {
+        const TQuestionType kind = exercise.State().iQuestionType;
+        kinds.insert(kind);
+        EXPECT_EQ(view.ShownMode, kind);
+        EXPECT_EQ(view.Focus, kind == TQuestionType::FindName ? TFocus::UName : TFocus::UFormula);
+        Answer(exercise, view, CorrectAnswer(exercise));
+        EXPECT_EQ(view.Eval, "This is correct.");
+        exercise.btQuestionClick();
+    }
+    EXPECT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(exercise.State().iCorrect, 20);
+
+    // Off again, the kind chosen in the menu holds for every question.
+    exercise.SetMixedKinds(false);
+    exercise.ChooseMode(TQuestionType::FindFormula);
+    exercise.btQuestionClick();
+    while (exercise.QuestionEnabled()) {
+        EXPECT_EQ(exercise.State().iQuestionType, TQuestionType::FindFormula);
+        Answer(exercise, view, CorrectAnswer(exercise));
+        exercise.btQuestionClick();
+    }
+}
+
 // The score cells after an exercise of a given length with the first answers right.
 struct TScoreCase {
     int32_t Questions;
