@@ -31,8 +31,8 @@
 #include "exercise/clock_seed.h"
 #include "exercise/questions_setting.h"
 #include "compounds/window_icon.h"
-#include "worksheet/sheet_text.h"
-#include "worksheet/worksheet.h"
+#include "exercise/sheet_text.h"
+#include "exercise/worksheet.h"
 #include "ui_compounds.h"
 
 namespace saltwise {

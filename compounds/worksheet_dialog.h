@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "worksheet/worksheet.h"
+#include "exercise/worksheet.h"
 
 namespace Ui {
 class TfWorksheet;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "compounds/text.h"
-#include "worksheet/sheet_text.h"
+#include "exercise/sheet_text.h"
 
 namespace saltwise {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QPagedPaintDevice>
 
-#include "worksheet/worksheet.h"
+#include "exercise/worksheet.h"
 
 namespace saltwise {
 

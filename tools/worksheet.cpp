@@ -8,8 +8,8 @@
 #include "tools/cli_options.h"
 #include "tools/commands.h"
 #include "tools/worksheet_options.h"
-#include "worksheet/sheet_text.h"
-#include "worksheet/worksheet.h"
+#include "exercise/sheet_text.h"
+#include "exercise/worksheet.h"
 
 namespace saltwise {
 namespace {

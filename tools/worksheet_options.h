@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tools/commands.h"
-#include "worksheet/worksheet.h"
+#include "exercise/worksheet.h"
 
 namespace saltwise {
 

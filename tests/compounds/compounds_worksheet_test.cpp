@@ -17,7 +17,7 @@
 #include "tests/exercise/fixtures.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
-#include "worksheet/worksheet.h"
+#include "exercise/worksheet.h"
 
 namespace saltwise::test {
 

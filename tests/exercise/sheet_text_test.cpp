@@ -1,5 +1,5 @@
 // The texts a worksheet prints: safe text, formula runs, the plain-text sheet.
-#include "worksheet/sheet_text.h"
+#include "exercise/sheet_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worksheet/worksheet.h"
+#include "exercise/worksheet.h"
 
 #include <algorithm>
 #include <limits>

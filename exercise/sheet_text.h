@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "worksheet/worksheet.h"
+#include "exercise/worksheet.h"
 
 namespace saltwise {
 

@@ -1,4 +1,4 @@
-#include "worksheet/sheet_text.h"
+#include "exercise/sheet_text.h"
 
 namespace saltwise {
 namespace {

@@ -1,5 +1,5 @@
 // The worksheet builder against the exercise it is drawn from.
-#include "worksheet/worksheet.h"
+#include "exercise/worksheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "nomenclature/nomenclature.h"
-#include "worksheet/sheet_text.h"
+#include "exercise/sheet_text.h"
 
 namespace saltwise {
 namespace {

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "worksheet/sheet_text.h"
+#include "exercise/sheet_text.h"
 
 namespace saltwise {
 namespace {
