@@ -30,7 +30,10 @@ public:
 
     void SetScoreCell(int32_t, const std::string&) override {}
     void ShowModeControls(TQuestionType) override {}
-    void ShowInformation(const std::string&, const std::string&) override {}
+    void SetAnswerReadOnly(bool) override {}
+    void SetStatusText(const std::string&) override {}
+    void SetPractiseEnabled(bool) override {}
+    void ShowInformation(const std::string&, const std::string&, const std::string&) override {}
 
     // Whether the question button is enabled.
     bool QuestionEnabled() const { return enabled_; }

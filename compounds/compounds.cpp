@@ -1,18 +1,22 @@
 #include "compounds/compounds.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMarginsF>
 #include <QMenuBar>
+#include <QList>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTableWidgetItem>
 #include <QUrl>
@@ -98,10 +102,23 @@ QFont GridFont() {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
-// A modal message with the information icon and one OK button.
-void ShowPlainInformation(QWidget* parent, const QString& title, const QString& text) {
+// A modal message with the information icon and one OK button. A detail
+// that is not empty goes into the box's scrolling detail area, opened at once.
+void ShowPlainInformation(QWidget* parent, const QString& title, const QString& text,
+                          const QString& detail = QString()) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    if (!detail.isEmpty()) {
+        // The detail area shows its text as plain text.
+        box.setDetailedText(detail);
+        // Its Show Details button is the box's only button of the action role.
+        const QList<QAbstractButton*> buttons = box.buttons();
+        for (QAbstractButton* button : buttons) {
+            if (box.buttonRole(button) == QMessageBox::ActionRole) {
+                button->click();
+            }
+        }
+    }
     box.exec();
 }
 
@@ -125,6 +142,7 @@ void TfCompounds::SetUpForm() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(WindowIcon());
+    SetUpStatusBar();
     const double dpi = FormDpi();
     ScaleToDensity(dpi);
     SetUpFonts(dpi);
@@ -134,7 +152,9 @@ void TfCompounds::SetUpForm() {
 }
 
 double TfCompounds::FormDpi() const {
-    const QSize unscaled = kFrameAllowance + QSize(0, ui_->mMenu->sizeHint().height());
+    const QSize unscaled =
+        kFrameAllowance +
+        QSize(0, ui_->mMenu->sizeHint().height() + ui_->sbStatus->sizeHint().height());
     return FittingDpi(logicalDpiY(), QSize(kClientWidth, kClientHeight), unscaled,
                       screen()->availableGeometry().size());
 }
@@ -144,13 +164,24 @@ void TfCompounds::ScaleToDensity(double dpi) {
     for (QWidget* control : controls) {
         control->setGeometry(Scaled(control->geometry(), dpi));
     }
-    const QSize size(Scaled(kClientWidth, dpi),
-                     Scaled(kClientHeight, dpi) + ui_->mMenu->sizeHint().height());
+    // The status bar stands below the client area.
+    const QSize size(Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi) +
+                                                    ui_->mMenu->sizeHint().height() +
+                                                    ui_->sbStatus->sizeHint().height());
     resize(size);
     // The window opens where it was designed to, moved as far as needed to lie
     // on the screen's free area.
     move(PlacedOnScreen(QPoint(Scaled(kDesignLeft, dpi), Scaled(kDesignTop, dpi)),
                         size + kFrameAllowance, screen()->availableGeometry()));
+}
+
+void TfCompounds::SetUpStatusBar() {
+    // A label of its own keeps the text while the menus show their status tips.
+    laStatus_ = new QLabel(ui_->sbStatus);
+    laStatus_->setObjectName(QStringLiteral("laStatus"));
+    laStatus_->setTextFormat(Qt::PlainText);
+    laStatus_->setAccessibleName(QStringLiteral("Status"));
+    ui_->sbStatus->addWidget(laStatus_, 1);
 }
 
 void TfCompounds::SetUpFonts(double dpi) {
@@ -205,6 +236,8 @@ void TfCompounds::ConnectHandlers() {
     };
     connect(ui_->mFileName, &QAction::triggered, this, guarded(&TfCompounds::mFileNameClick));
     connect(ui_->mFileFormula, &QAction::triggered, this, guarded(&TfCompounds::mFileFormulaClick));
+    connect(ui_->mFilePractise, &QAction::triggered, this,
+            guarded(&TfCompounds::mFilePractiseClick));
     connect(ui_->mFileWorksheet, &QAction::triggered, this,
             guarded(&TfCompounds::mFileWorksheetClick));
     connect(ui_->mFileExit, &QAction::triggered, this, guarded(&TfCompounds::mFileExitClick));
@@ -240,6 +273,10 @@ void TfCompounds::mFileNameClick() {
 void TfCompounds::mFileFormulaClick() {
     exercise_.ChooseMode(TQuestionType::FindFormula);
     ui_->btQuestion->setFocus();
+}
+
+void TfCompounds::mFilePractiseClick() {
+    exercise_.PractiseMistakes();
 }
 
 void TfCompounds::mFileWorksheetClick() {
@@ -370,8 +407,22 @@ void TfCompounds::ShowModeControls(TQuestionType questionType) {
     ui_->Label1->setBuddy(nameMode ? ui_->edUName : ui_->edUFormula);
 }
 
-void TfCompounds::ShowInformation(const std::string& title, const std::string& text) {
-    ShowPlainInformation(this, ToQString(title), ToQString(text));
+void TfCompounds::SetAnswerReadOnly(bool readOnly) {
+    ui_->edUName->setReadOnly(readOnly);
+    ui_->edUFormula->setReadOnly(readOnly);
+}
+
+void TfCompounds::SetStatusText(const std::string& text) {
+    laStatus_->setText(ToQString(text));
+}
+
+void TfCompounds::SetPractiseEnabled(bool enabled) {
+    ui_->mFilePractise->setEnabled(enabled);
+}
+
+void TfCompounds::ShowInformation(const std::string& title, const std::string& text,
+                                  const std::string& detail) {
+    ShowPlainInformation(this, ToQString(title), ToQString(text), ToQString(detail));
 }
 
 }  // namespace saltwise

@@ -16,6 +16,8 @@
 #include "exercise/exercise.h"
 #include "exercise/view.h"
 
+class QLabel;
+
 namespace Ui {
 class TfCompounds;
 }
@@ -42,6 +44,9 @@ public:
     void mFileNameClick();
     // File, "Find compound formula": mode 2, a name is shown and its formula typed.
     void mFileFormulaClick();
+    // File, "Practise mistakes": starts a round of the compounds answered false
+    // in the exercise that has just ended.
+    void mFilePractiseClick();
     // File, "Worksheet...": asks for a sheet (kind, number of questions, seed,
     // title) and prints it with its answer key through the print dialog, to a
     // printer or a PDF file; nothing is printed unless both dialogs are accepted.
@@ -75,7 +80,11 @@ public:
     void FocusUFormula() override;
     void SetScoreCell(int32_t row, const std::string& text) override;
     void ShowModeControls(TQuestionType questionType) override;
-    void ShowInformation(const std::string& title, const std::string& text) override;
+    void SetAnswerReadOnly(bool readOnly) override;
+    void SetStatusText(const std::string& text) override;
+    void SetPractiseEnabled(bool enabled) override;
+    void ShowInformation(const std::string& title, const std::string& text,
+                         const std::string& detail) override;
 
 private:
     // Frame, icon, scaling, fonts, grid, keyboard, accessibility and connections.
@@ -83,6 +92,7 @@ private:
     // The density the form is drawn at: the screen's, or less where the window
     // would not fit on the screen (screen_fit.h).
     double FormDpi() const;
+    void SetUpStatusBar();
     void ScaleToDensity(double dpi);
     void SetUpFonts(double dpi);
     void SetUpGrid(double dpi);
@@ -90,6 +100,7 @@ private:
     void ConnectHandlers();
 
     std::unique_ptr<Ui::TfCompounds> ui_;
+    QLabel* laStatus_ = nullptr;  // the status bar's text, owned by the status bar
     TExercise exercise_;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "exercise/status_text.h"
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
 
@@ -24,6 +25,11 @@ void TExercise::SetCatalogues(TAnions anions, TCations cations) {
     state_.aAnions = std::move(anions);
     state_.aCations = std::move(cations);
     state_.aDone.clear();
+    // The answers and the compounds missed point into the catalogues replaced.
+    answered_.clear();
+    round_.clear();
+    practising_ = false;
+    ForgetMistakes();
     drawableAnions_ = DrawableCount(state_.aAnions.size());
     drawableCations_ = DrawableCount(state_.aCations.size());
     chargedAnions_ = static_cast<uint64_t>(
@@ -55,7 +61,7 @@ void TExercise::btQuestionClick() {
     const std::string caption = view_.QuestionCaption();
     if (caption == CaptionOf(TCycleState::Start)) {
         if (PairCount() == 0) {
-            view_.ShowInformation(std::string(MessageTitle), std::string(NoIonsText));
+            view_.ShowInformation(std::string(MessageTitle), std::string(NoIonsText), "");
             state_.State = TCycleState::Start;
             return;
         }
@@ -69,9 +75,47 @@ void TExercise::btQuestionClick() {
 }
 
 void TExercise::ChooseMode(TQuestionType questionType) {
+    if (questionType != state_.iQuestionType) {
+        ForgetMistakes();
+    }
+    practising_ = false;
     state_.iQuestionType = questionType;
     view_.ShowModeControls(questionType);
-    if (questionType == TQuestionType::FindName) {
+    ClearQuestionTexts();
+    enabled_ = true;
+    view_.SetQuestionEnabled(true);
+    view_.SetAnswerReadOnly(false);
+    view_.SetStatusText("");
+    SetCycleState(TCycleState::Start);
+}
+
+void TExercise::PractiseMistakes() {
+    if (mistakes_.empty()) {
+        return;
+    }
+    // A new order: each compound is as likely at every place.
+    round_ = mistakes_;
+    for (std::size_t last = round_.size() - 1; last > 0; --last) {
+        const auto other = static_cast<std::size_t>(Random(static_cast<int32_t>(last + 1)));
+        std::swap(round_[last], round_[other]);
+    }
+    practising_ = true;
+    ClearQuestionTexts();
+    enabled_ = true;
+    view_.SetQuestionEnabled(true);
+    view_.SetAnswerReadOnly(false);
+
+    asked_.Clear(state_.aDone);
+    state_.aDone.clear();
+    answered_.clear();
+    state_.iQuestionsTotal = static_cast<int32_t>(round_.size());
+    state_.iQuestion = 0;
+    state_.iCorrect = 0;
+    AskQuestion();
+}
+
+void TExercise::ClearQuestionTexts() {
+    if (state_.iQuestionType == TQuestionType::FindName) {
         view_.SetFormulaText("");
         view_.SetUNameText("");
     } else {
@@ -82,9 +126,13 @@ void TExercise::ChooseMode(TQuestionType questionType) {
     for (int32_t row = 0; row < ScoreRows; ++row) {
         view_.SetScoreCell(row, "");
     }
-    enabled_ = true;
-    view_.SetQuestionEnabled(true);
-    SetCycleState(TCycleState::Start);
+}
+
+void TExercise::ForgetMistakes() {
+    if (!mistakes_.empty()) {
+        mistakes_.clear();
+        view_.SetPractiseEnabled(false);
+    }
 }
 
 void TExercise::SetCycleState(TCycleState state) {
@@ -93,8 +141,10 @@ void TExercise::SetCycleState(TCycleState state) {
 }
 
 void TExercise::StartExercise() {
+    ForgetMistakes();
     asked_.Clear(state_.aDone);
     state_.aDone.clear();
+    answered_.clear();
     // An exercise never asks for more pairs than there are, so a new pair is
     // always left to draw.
     const uint64_t pairs = PairCount();
@@ -112,24 +162,41 @@ void TExercise::AskQuestion() {
         return;
     }
     ++state_.iQuestion;
+    view_.SetStatusText(QuestionOfText(state_.iQuestion, state_.iQuestionsTotal));
     if (mixedKinds_) {
         state_.iQuestionType =
             Random(2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
         view_.ShowModeControls(state_.iQuestionType);
     }
-    DrawNewPair();
+    TAskedCompound compound;
+    if (practising_) {
+        compound = round_[static_cast<std::size_t>(state_.iQuestion - 1)];
+        asked_.Insert(compound.AnionIndex, compound.CationIndex);
+        state_.iAnion = compound.AnionIndex;
+        state_.iCation = compound.CationIndex;
+        state_.aDone.push_back(TDonePair{compound.AnionIndex, compound.CationIndex});
+    } else {
+        compound = DrawCompound();
+    }
 
+    const TAnion& anion = state_.aAnions[compound.AnionIndex];
+    const TCation& cation = state_.aCations[compound.CationIndex];
+    state_.sFormula = CompoundFormula(anion.Symbol, compound.AnionCharge, cation.Symbol,
+                                      cation.Charge, compound.Hydrogens);
+    state_.sName = CompoundName(anion, cation, compound.AnionCharge, compound.Hydrogens);
+    current_ = TAnsweredQuestion{compound, "", "", "", false};
+    ShowQuestion();
+}
+
+TAskedCompound TExercise::DrawCompound() {
+    DrawNewPair();
     const TAnion& anion = state_.aAnions[state_.iAnion];
     const TCation& cation = state_.aCations[state_.iCation];
     const int32_t anionCharge = anion.Charges[Random(DrawableCount(anion.Charges.size()))];
     // A count is drawn only where hydrogens can be attached, even when one count is all.
     const THydrogenCounts counts = HydrogenCounts(anion, cation);
     const int32_t hydrogens = counts.Attached() ? counts[Random(counts.Size())] : counts.First();
-
-    state_.sFormula =
-        CompoundFormula(anion.Symbol, anionCharge, cation.Symbol, cation.Charge, hydrogens);
-    state_.sName = CompoundName(anion, cation, anionCharge, hydrogens);
-    ShowQuestion();
+    return TAskedCompound{state_.iAnion, state_.iCation, anionCharge, hydrogens};
 }
 
 void TExercise::DrawNewPair() {
@@ -151,18 +218,20 @@ void TExercise::DrawNewPair() {
 
 void TExercise::ShowQuestion() {
     if (state_.iQuestionType == TQuestionType::FindName) {
-        view_.SetFormulaText(SubscriptFormula(state_.sFormula));
+        current_.Asked = SubscriptFormula(state_.sFormula);
+        view_.SetFormulaText(current_.Asked);
         view_.SetUNameText("");
         view_.FocusUName();
     } else {
-        view_.SetNameText(state_.sName);
+        current_.Asked = state_.sName;
         if (Random(2) == 0) {
             const std::string alternate = AlternateName(state_.sName);
             // An alternate that writes out an oxidation state is never shown.
             if (alternate.find('(') == std::string::npos) {
-                view_.SetNameText(alternate);
+                current_.Asked = alternate;
             }
         }
+        view_.SetNameText(current_.Asked);
         view_.SetUFormulaText("");
         view_.FocusUFormula();
     }
@@ -177,12 +246,17 @@ void TExercise::EvaluateAnswer() {
         state_.sUName = view_.UNameText();
         correct = state_.sUName == state_.sName || state_.sUName == AlternateName(state_.sName);
         correction = state_.sName;
+        current_.Typed = state_.sUName;
     } else {
         state_.sUFormula = view_.UFormulaText();
         view_.SetUFormulaText(SubscriptFormula(state_.sUFormula));
         correct = state_.sUFormula == state_.sFormula;
         correction = SubscriptFormula(state_.sFormula);
+        current_.Typed = state_.sUFormula;
     }
+    current_.Correction = correction;
+    current_.Correct = correct;
+    answered_.push_back(current_);
 
     if (correct) {
         view_.SetEvalText(std::string(CorrectText));
@@ -208,9 +282,17 @@ void TExercise::ShowScore() {
 }
 
 void TExercise::EndExercise() {
-    view_.ShowInformation(std::string(MessageTitle), std::string(ExerciseTerminatedText));
+    practising_ = false;
+    round_.clear();
+    view_.ShowInformation(std::string(MessageTitle),
+                          EndMessageText(state_.iCorrect, state_.iQuestion),
+                          ReviewDetail(answered_));
     enabled_ = false;
     view_.SetQuestionEnabled(false);
+    view_.SetAnswerReadOnly(true);
+    mistakes_ = FalseCompounds(answered_);
+    view_.SetPractiseEnabled(!mistakes_.empty());
+    view_.SetStatusText(AfterEndText(mistakes_.size()));
     if (state_.State != TCycleState::Answer) {
         SetCycleState(TCycleState::Answer);
     }

@@ -1,7 +1,8 @@
 // The exercise cycle: one button drives an exercise of a fixed number of
 // questions (start, ask, evaluate), draws pairs of ions never asked twice in
-// one exercise, and keeps the score. It talks to the screen only through
-// TExerciseView.
+// one exercise, and keeps the score. At the end it shows a review of the false
+// answers and keeps their compounds for a practice round. It talks to the
+// screen only through TExerciseView.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
 #include "exercise/random_draw.h"
+#include "exercise/review.h"
 #include "exercise/score.h"
 #include "exercise/view.h"
 
@@ -23,7 +25,6 @@ namespace saltwise {
 
 // The texts the cycle shows.
 inline constexpr std::string_view MessageTitle = "Ionic compounds";
-inline constexpr std::string_view ExerciseTerminatedText = "Exercise terminated...";
 inline constexpr std::string_view NoIonsText = "No ions to ask: the ion catalogues are empty.";
 inline constexpr std::string_view CorrectText = "This is correct.";
 inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
@@ -68,13 +69,27 @@ public:
     // One press of the question button: start, ask or evaluate, as the caption says.
     void btQuestionClick();
     // Chooses the kind of question: shows its controls, empties the texts and the
-    // score, enables the button with "Start".
+    // score, enables the button with "Start". Choosing the other kind forgets the
+    // compounds missed; choosing the same kind keeps them until an exercise starts.
     void ChooseMode(TQuestionType questionType);
+    // File, "Practise mistakes": starts at once, in the current mode, a round of
+    // exactly the compounds answered false in the last exercise that ended, each
+    // once, in a new random order, with their charge and hydrogens as missed.
+    // The round's length is their number and its score starts from zero; it
+    // ends as any exercise does. Does nothing when no compound was missed.
+    void PractiseMistakes();
 
     const TExerciseState& State() const { return state_; }
     // False once an exercise has ended, until a mode is chosen again; presses
     // of a disabled button do nothing.
     bool QuestionEnabled() const { return enabled_; }
+    // The questions answered in the running (or last) exercise, in the order asked.
+    const std::vector<TAnsweredQuestion>& Answered() const { return answered_; }
+    // The compounds missed in the last exercise that ended, in the order asked;
+    // "Practise mistakes" is enabled while there are any.
+    const std::vector<TAskedCompound>& Mistakes() const { return mistakes_; }
+    // Whether the running exercise is a practice round.
+    bool Practising() const { return practising_; }
     // The number of different pairs an exercise can ask: the positive ions that
     // have a charge times the negative ions.
     uint64_t PairCount() const;
@@ -82,7 +97,10 @@ public:
 private:
     void SetCycleState(TCycleState state);
     void StartExercise();
+    void ClearQuestionTexts();
+    void ForgetMistakes();
     void AskQuestion();
+    TAskedCompound DrawCompound();
     void DrawNewPair();
     void ShowQuestion();
     void EvaluateAnswer();
@@ -100,6 +118,11 @@ private:
     uint64_t chargedAnions_ = 0;   // reachable positive ions with at least one charge
     bool enabled_ = true;
     bool mixedKinds_ = false;
+    TAnsweredQuestion current_;                // the question on show
+    std::vector<TAnsweredQuestion> answered_;  // the answers of the running exercise
+    std::vector<TAskedCompound> mistakes_;     // missed in the last exercise that ended
+    std::vector<TAskedCompound> round_;        // the running practice round, in its order
+    bool practising_ = false;
 };
 
 }  // namespace saltwise

@@ -1,6 +1,6 @@
 // What the exercise cycle needs of a screen: the question button, the edits of
-// both modes, the evaluation line, column 1 of the score grid and a modal
-// information message. The Qt window, the terminal drill and the tests each
+// both modes, the evaluation line, column 1 of the score grid, the status bar,
+// the File menu's "Practise mistakes" and a modal information message. The Qt window, the terminal drill and the tests each
 // implement it.
 #pragma once
 
@@ -42,8 +42,22 @@ public:
     // edUName) or FindFormula (laName, edName, edUFormula), and hides the others.
     virtual void ShowModeControls(TQuestionType questionType) = 0;
 
+    // Both answer boxes: read-only from the end of an exercise until a mode or a
+    // practice round is chosen.
+    virtual void SetAnswerReadOnly(bool readOnly) = 0;
+
+    // The status bar: where the learner stands, or what to do next.
+    virtual void SetStatusText(const std::string& text) = 0;
+
+    // File, "Practise mistakes": enabled while missed compounds wait for practice.
+    virtual void SetPractiseEnabled(bool enabled) = 0;
+
     // A modal information message with one OK button; returns once it is closed.
-    virtual void ShowInformation(const std::string& title, const std::string& text) = 0;
+    // A detail that is not empty (the review at the end of an exercise, one line
+    // per false answer) is shown beside the text, scrolling when it is long.
+    // Every text is plain, never markup.
+    virtual void ShowInformation(const std::string& title, const std::string& text,
+                                 const std::string& detail) = 0;
 };
 
 }  // namespace saltwise

@@ -29,7 +29,10 @@ public:
     void FocusUFormula() override {}
     void SetScoreCell(int32_t, const std::string&) override {}
     void ShowModeControls(TQuestionType) override {}
-    void ShowInformation(const std::string&, const std::string&) override {}
+    void SetAnswerReadOnly(bool) override {}
+    void SetStatusText(const std::string&) override {}
+    void SetPractiseEnabled(bool) override {}
+    void ShowInformation(const std::string&, const std::string&, const std::string&) override {}
 
     const std::string& ShownName() const { return shownName_; }
 

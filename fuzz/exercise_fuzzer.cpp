@@ -16,6 +16,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "exercise/exercise.h"
+#include "exercise/review.h"
 #include "fuzz/catalogue_checks.h"
 #include "fuzz/checks.h"
 #include "nomenclature/nomenclature.h"
@@ -189,7 +190,9 @@ private:
         } else {
             Require(view_.Messages.size() == messages + 1 &&
                         view_.Messages.back().Title == "Ionic compounds" &&
-                        view_.Messages.back().Text == "Exercise terminated...",
+                        view_.Messages.back().Text ==
+                            saltwise::EndMessageText(static_cast<int32_t>(correct_),
+                                                     static_cast<int32_t>(asked_)),
                     "no end message after min(setting, pairs) questions");
             Require(!view_.Enabled && view_.Caption == "Answer",
                     "the button is not left disabled with Answer at the end");

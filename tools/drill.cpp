@@ -1,13 +1,18 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <exception>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "exercise/clock_seed.h"
 #include "exercise/exercise.h"
+#include "exercise/review.h"
 #include "tools/catalogue_folder.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
@@ -30,6 +35,32 @@ bool ReadAnswer(std::istream& in, std::string& answer) {
         answer.pop_back();
     }
     return true;
+}
+
+// Answers the questions with the lines of the input until the exercise ends;
+// false when the input ends first.
+bool AnswerUntilTheEnd(TExercise& exercise, TTerminalView& view, std::istream& in,
+                       std::ostream& out) {
+    std::string answer;
+    while (exercise.QuestionEnabled()) {
+        out << "Your answer: " << std::flush;
+        if (!ReadAnswer(in, answer)) {
+            return false;
+        }
+        view.TypeAnswer(answer);
+        exercise.btQuestionClick();
+        if (exercise.QuestionEnabled()) {
+            exercise.btQuestionClick();
+        }
+    }
+    return true;
+}
+
+// Whether a reply to a [y/N] question says yes: y or yes, in any case.
+bool SaysYes(std::string reply) {
+    std::transform(reply.begin(), reply.end(), reply.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return reply == "y" || reply == "yes";
 }
 
 }  // namespace
@@ -76,19 +107,35 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         // Nothing to ask; the exercise has said why.
         return ExitFailure;
     }
-    std::string answer;
-    while (exercise.QuestionEnabled()) {
-        out << "Your answer: " << std::flush;
-        if (!ReadAnswer(in, answer)) {
+    for (;;) {
+        if (!AnswerUntilTheEnd(exercise, view, in, out)) {
+            // The review of the questions answered so far.
             out << '\n';
             view.PrintScore();
-            return ExitOk;
+            const std::vector<TAnsweredQuestion>& answered = exercise.Answered();
+            if (!answered.empty()) {
+                out << ScoreInWords(CountCorrect(answered), static_cast<int32_t>(answered.size()))
+                    << '\n'
+                    << ReviewTabLines(answered);
+            }
+            break;
         }
-        view.TypeAnswer(answer);
-        exercise.btQuestionClick();
-        if (exercise.QuestionEnabled()) {
-            exercise.btQuestionClick();
+        // "Exercise terminated..." and the score in words are printed; the
+        // false answers follow.
+        out << ReviewTabLines(exercise.Answered());
+        if (exercise.Mistakes().empty()) {
+            break;
         }
+        out << "Practise the mistakes? [y/N] " << std::flush;
+        std::string reply;
+        if (!ReadAnswer(in, reply)) {
+            out << '\n';
+            break;
+        }
+        if (!SaysYes(reply)) {
+            break;
+        }
+        exercise.PractiseMistakes();
     }
     out << std::flush;
     return ExitOk;

@@ -49,7 +49,8 @@ void TTerminalView::SetScoreCell(int32_t row, const std::string& text) {
     }
 }
 
-void TTerminalView::ShowInformation(const std::string&, const std::string& text) {
+void TTerminalView::ShowInformation(const std::string&, const std::string& text,
+                                    const std::string&) {
     out_ << text << '\n';
 }
 

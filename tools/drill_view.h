@@ -39,8 +39,15 @@ public:
     void SetScoreCell(int32_t row, const std::string& text) override;
 
     void ShowModeControls(TQuestionType questionType) override { questionType_ = questionType; }
-    // Prints the message's text as a line.
-    void ShowInformation(const std::string& title, const std::string& text) override;
+    // The terminal has no answer box to lock, no status bar and no menu: the
+    // drill prints its own prompts.
+    void SetAnswerReadOnly(bool) override {}
+    void SetStatusText(const std::string&) override {}
+    void SetPractiseEnabled(bool) override {}
+    // Prints the message's text as lines. The detail is left to the drill, which
+    // prints its review as tab-separated lines.
+    void ShowInformation(const std::string& title, const std::string& text,
+                         const std::string& detail) override;
 
     // Types an answer into the answer box of the shown mode.
     void TypeAnswer(const std::string& answer);

@@ -195,6 +195,7 @@ private slots:
     void wholeExerciseFindingNames() {
         const TControls c(&Window());
         QSet<QString> asked;
+        QStringList review;
         TModalAnswers answers;
         TBoxSeen end;
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);
@@ -212,6 +213,10 @@ private slots:
             const QString name = compound->second.Name;
             const bool correct = question % 3 != 0;
             QTest::keyClicks(c.edUName, correct ? name : name.toUpper());
+            if (!correct) {
+                review << shown + QStringLiteral(" \u2014 your answer: ") + name.toUpper() +
+                              QStringLiteral(" \u2014 correct: ") + name;
+            }
             if (question == 20) {
                 answers.Then(AnswerBox(&end));
             }
@@ -236,7 +241,9 @@ private slots:
         QCOMPARE(c.ScoreColumn(), QStringList({"   20", "   14", "    6", "  70%"}));
         QVERIFY(end.Shown);
         QCOMPARE(end.Title, QStringLiteral("Ionic compounds"));
-        QCOMPARE(end.Text, QStringLiteral("Exercise terminated..."));
+        QCOMPARE(end.Text, QStringLiteral("Exercise terminated...\n14 of 20 correct (70%)"));
+        QCOMPARE(end.Detail, review.join(QLatin1Char('\n')));
+        QVERIFY(end.DetailVisible);
         QCOMPARE(end.Icon, QMessageBox::Information);
         QCOMPARE(end.Format, Qt::PlainText);
         QCOMPARE(end.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -287,7 +294,7 @@ private slots:
         }
         QCOMPARE(c.ScoreColumn(), QStringList({"   20", "   15", "    5", "  75%"}));
         QVERIFY(end.Shown);
-        QCOMPARE(end.Text, QStringLiteral("Exercise terminated..."));
+        QCOMPARE(end.Text, QStringLiteral("Exercise terminated...\n15 of 20 correct (75%)"));
         QVERIFY(!c.btQuestion->isEnabled());
         QCOMPARE(answers.Unexpected(), 0);
     }

@@ -2,6 +2,7 @@
 // and the mode switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ostream>
@@ -25,8 +26,11 @@ using test::TFocus;
 using test::TMessage;
 using test::TRecordingView;
 
-const TMessage Terminated{"Ionic compounds", "Exercise terminated..."};
-const TMessage NoIons{"Ionic compounds", "No ions to ask: the ion catalogues are empty."};
+// The end message with a score in words and no false answer to review.
+TMessage Terminated(const std::string& score) {
+    return TMessage{"Ionic compounds", "Exercise terminated...\n" + score, ""};
+}
+const TMessage NoIons{"Ionic compounds", "No ions to ask: the ion catalogues are empty.", ""};
 
 std::set<std::pair<int32_t, int32_t>> DistinctPairs(const std::vector<TDonePair>& done) {
     std::set<std::pair<int32_t, int32_t>> pairs;
@@ -85,7 +89,7 @@ TEST_P(WholeExerciseTest, EndsAfterTheTwentiethEvaluation) {
             exercise.btQuestionClick();
         }
     }
-    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated("20 of 20 correct (100%)")});
     EXPECT_FALSE(view.Enabled);
     EXPECT_FALSE(exercise.QuestionEnabled());
     EXPECT_EQ(view.Caption, "Answer");
@@ -134,7 +138,7 @@ TEST(Exercise, EndsOnceEveryPairOfATwoByThreeCatalogueIsAsked) {
     exercise.btQuestionClick();
     EXPECT_EQ(exercise.State().iQuestionsTotal, 6);
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 6);
-    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated("6 of 6 correct (100%)")});
     EXPECT_EQ(view.Score[0], "    6");
     EXPECT_EQ(DistinctPairs(exercise.State().aDone).size(), 6u);
 }
@@ -279,7 +283,7 @@ TEST(Exercise, EndsWhenReplacedCataloguesLeaveNoNewPair) {
     Answer(exercise, view, "sodium chloride");
     ASSERT_TRUE(view.Messages.empty());
     exercise.btQuestionClick();
-    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated("1 of 2 correct (50%)")});
     EXPECT_FALSE(view.Enabled);
     EXPECT_EQ(view.Caption, "Answer");
 }
@@ -355,7 +359,14 @@ TEST_P(ScoreGridTest, ShowsCountsAndRoundedPercentage) {
         exercise.btQuestionClick();
     }
     EXPECT_EQ(view.Score, c.Cells);
-    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Text,
+              "Exercise terminated...\n" + ScoreInWords(c.Correct, c.Questions));
+    // One review line per false answer, each left empty.
+    const std::string& detail = view.Messages[0].Detail;
+    EXPECT_EQ(detail.empty() ? 0 : std::count(detail.begin(), detail.end(), '\n') + 1,
+              c.Questions - c.Correct);
+    EXPECT_EQ(detail.find("your answer: (no answer)") == std::string::npos, c.Correct == c.Questions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, ScoreGridTest,

@@ -2,6 +2,7 @@
 // answered right and wrong by turns, to its end message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -93,7 +94,13 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     EXPECT_EQ(asked.size(), static_cast<size_t>(Pairs));
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Title, "Ionic compounds");
-    EXPECT_EQ(view.Messages[0].Text, "Exercise terminated...");
+    EXPECT_EQ(view.Messages[0].Text, "Exercise terminated...\n45000 of 90000 correct (50%)");
+    // The review lists every false answer, in the order asked, for a practice round.
+    const std::string& detail = view.Messages[0].Detail;
+    EXPECT_EQ(std::count(detail.begin(), detail.end(), '\n'), 45000 - 1);
+    EXPECT_EQ(exercise.Answered().size(), static_cast<size_t>(Pairs));
+    EXPECT_EQ(exercise.Mistakes().size(), static_cast<size_t>(45000));
+    EXPECT_EQ(exercise.Mistakes()[0], exercise.Answered()[1].Compound);
     EXPECT_FALSE(view.Enabled);
     EXPECT_EQ(view.Caption, "Answer");
     EXPECT_EQ(view.Score[0], "90000");

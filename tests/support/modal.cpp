@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 
 namespace saltwise::test {
@@ -20,8 +21,15 @@ TModalStep AnswerBox(TBoxSeen* seen, TLeave leave) {
             widget->close();
             return;
         }
-        *seen = {true,        box->windowTitle(), box->text(),
-                 box->icon(), box->textFormat(),  box->standardButtons()};
+        const auto* detailArea = box->findChild<QTextEdit*>();
+        *seen = {true,
+                 box->windowTitle(),
+                 box->text(),
+                 box->icon(),
+                 box->textFormat(),
+                 box->standardButtons(),
+                 box->detailedText(),
+                 detailArea != nullptr && detailArea->isVisible()};
         switch (leave) {
             case TLeave::Escape:
                 QTest::keyClick(box, Qt::Key_Escape);

@@ -21,6 +21,8 @@ struct TBoxSeen {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::StandardButtons Buttons;
+    QString Detail;              // the detail area's text, empty when there is none
+    bool DetailVisible = false;  // whether the detail area was open when the box came up
 };
 
 // What a test saw of the input box.

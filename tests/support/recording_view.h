@@ -19,6 +19,7 @@ enum class TFocus { None, Question, UName, UFormula };
 struct TMessage {
     std::string Title;
     std::string Text;
+    std::string Detail;
     bool operator==(const TMessage&) const = default;
 };
 
@@ -42,8 +43,12 @@ public:
 
     void SetScoreCell(int32_t row, const std::string& text) override { Score.at(row) = text; }
     void ShowModeControls(TQuestionType questionType) override { ShownMode = questionType; }
-    void ShowInformation(const std::string& title, const std::string& text) override {
-        Messages.push_back({title, text});
+    void SetAnswerReadOnly(bool readOnly) override { AnswerReadOnly = readOnly; }
+    void SetStatusText(const std::string& text) override { Status = text; }
+    void SetPractiseEnabled(bool enabled) override { PractiseEnabled = enabled; }
+    void ShowInformation(const std::string& title, const std::string& text,
+                         const std::string& detail) override {
+        Messages.push_back({title, text, detail});
     }
 
     std::string Caption = "never set";
@@ -56,6 +61,9 @@ public:
     std::string UFormula;
     std::array<std::string, 4> Score = {"never set", "never set", "never set", "never set"};
     std::optional<TQuestionType> ShownMode;
+    bool AnswerReadOnly = false;
+    std::string Status = "never set";
+    bool PractiseEnabled = false;
     std::vector<TMessage> Messages;
 };
 

@@ -116,7 +116,10 @@ TEST_F(DrillTest, NameModeWithScriptedAnswers) {
                                  shown[3] + "\n" +
                                  "Your answer: This is correct.\n"
                                  "Questions    4  Correct    3  False    1  Success  75%\n"
-                                 "Exercise terminated...\n";
+                                 "Exercise terminated...\n"
+                                 "3 of 4 correct (75%)\n" +
+                                 shown[1] + "\tnonsense\t" + NameOf.at(shown[1]) + "\n" +
+                                 "Practise the mistakes? [y/N] \n";
     EXPECT_EQ(run.Out, expected);
 }
 
@@ -142,16 +145,25 @@ TEST_F(DrillTest, FormulaModeWithScriptedAnswers) {
     EXPECT_EQ(evals[3], "This is correct.");
     EXPECT_EQ(LinesAfter(run.Out, "Questions").back(),
               "    4  Correct    3  False    1  Success  75%");
-    EXPECT_EQ(LinesAfter(run.Out, "Exercise terminated...").size(), 1u);
+    // The review line: the name as shown, the formula as typed, the correction
+    // with subscript digits as the evaluation line gave it.
+    const std::string ending = "Exercise terminated...\n"
+                               "3 of 4 correct (75%)\n" +
+                               shown[1] + "\t" + wrong + "\t" + correction + "\n" +
+                               "Practise the mistakes? [y/N] \n";
+    ASSERT_GE(run.Out.size(), ending.size());
+    EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
 }
 
-TEST_F(DrillTest, EndOfInputEndsWithTheLastScore) {
+TEST_F(DrillTest, EndOfInputEndsWithTheLastScoreAndTheReviewSoFar) {
     const TRun run = Drill(Args({"--seed", "3"}), "wrong\n");
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(Count(run.Out, "What is the name of "), 2u);
-    const std::string ending =
-        "Your answer: \n"
-        "Questions    1  Correct    0  False    1  Success   0%\n";
+    const std::vector<std::string> shown = LinesAfter(run.Out, "What is the name of ");
+    ASSERT_EQ(shown.size(), 2u) << run.Out;
+    const std::string ending = "Your answer: \n"
+                               "Questions    1  Correct    0  False    1  Success   0%\n"
+                               "0 of 1 correct (0%)\n" +
+                               shown[0] + "\twrong\t" + NameOf.at(shown[0]) + "\n";
     ASSERT_GE(run.Out.size(), ending.size());
     EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
     EXPECT_EQ(Count(run.Out, "Exercise terminated..."), 0u);
@@ -166,6 +178,122 @@ TEST_F(DrillTest, EndOfInputBeforeAnyAnswer) {
         "Questions    0  Correct    0  False    0  Success   0%\n";
     ASSERT_GE(run.Out.size(), ending.size());
     EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
+}
+
+// The text after the first occurrence of a part; empty when it does not occur.
+std::string After(const std::string& text, const std::string& part) {
+    const std::size_t at = text.find(part);
+    return at == std::string::npos ? std::string() : text.substr(at + part.size());
+}
+
+// The lines answering the formulas shown, right except where `wrong` gives a
+// wrong answer by place.
+std::string Answers(const std::vector<std::string>& shown,
+                    const std::map<std::size_t, std::string>& wrong) {
+    std::string input;
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        input += (wrong.count(at) != 0 ? wrong.at(at) : NameOf.at(shown[at])) + "\n";
+    }
+    return input;
+}
+
+const std::string PractisePrompt = "Practise the mistakes? [y/N] ";
+
+// The formulas asked, in order; a question may follow the prompt on its line.
+std::vector<std::string> FormulasAsked(const std::string& output) {
+    std::vector<std::string> asked;
+    const std::string question = "What is the name of ";
+    for (std::size_t at = output.find(question); at != std::string::npos;
+         at = output.find(question, at + 1)) {
+        const std::size_t start = at + question.size();
+        asked.push_back(output.substr(start, output.find('\n', start) - start));
+    }
+    return asked;
+}
+
+struct TReplyCase {
+    std::string Reply;
+    bool Practises;
+};
+
+void PrintTo(const TReplyCase& c, std::ostream* os) {
+    *os << '"' << c.Reply << '"';
+}
+
+class DrillReplyTest : public DrillTest, public ::testing::WithParamInterface<TReplyCase> {};
+
+TEST_P(DrillReplyTest, PractisesTheMistakesOnYesOnly) {
+    const TRun probe = Drill(Args({"--seed", "42"}), "\n\n\n\n");
+    const std::vector<std::string> shown = LinesAfter(probe.Out, "What is the name of ");
+    ASSERT_EQ(shown.size(), 4u) << probe.Out;
+    // Questions 2 and 3 missed: one left empty, one with a tab in it.
+    const std::string exercise = Answers(shown, {{1, ""}, {2, "sodium\tthing"}});
+    const std::string review = shown[1] + "\t(no answer)\t" + NameOf.at(shown[1]) + "\n" +
+                               shown[2] + "\tsodium thing\t" + NameOf.at(shown[2]) + "\n";
+
+    const TRun run = Drill(Args({"--seed", "42"}), exercise + GetParam().Reply + "\n\n\n");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    const std::string afterEnd = After(run.Out, "Exercise terminated...\n");
+    ASSERT_EQ(afterEnd.rfind("2 of 4 correct (50%)\n" + review + PractisePrompt, 0), 0u)
+        << run.Out;
+    const std::string round = After(afterEnd, PractisePrompt);
+    if (!GetParam().Practises) {
+        EXPECT_EQ(round, "");
+        return;
+    }
+    // The round asks exactly the two missed formulas, each once, and counts from zero.
+    std::vector<std::string> asked = LinesAfter(round, "What is the name of ");
+    ASSERT_EQ(asked.size(), 2u) << round;
+    EXPECT_NE(asked[0], asked[1]);
+    for (const std::string& formula : asked) {
+        EXPECT_TRUE(formula == shown[1] || formula == shown[2]) << formula;
+    }
+    EXPECT_EQ(LinesAfter(round, "Questions").front(),
+              "    1  Correct    0  False    1  Success   0%");
+
+    // Both right the second time: the round ends with its own review and no prompt.
+    const TRun practised = Drill(Args({"--seed", "42"}), exercise + GetParam().Reply + "\n" +
+                                                             Answers(asked, {}));
+    const std::string second = After(After(practised.Out, PractisePrompt), "What is the name of ");
+    const std::string ending = "Exercise terminated...\n2 of 2 correct (100%)\n";
+    ASSERT_GE(second.size(), ending.size()) << practised.Out;
+    EXPECT_EQ(second.substr(second.size() - ending.size()), ending);
+    EXPECT_EQ(Count(practised.Out, PractisePrompt), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, DrillReplyTest,
+                         ::testing::Values(TReplyCase{"y", true}, TReplyCase{"YES", true},
+                                           TReplyCase{"Yes", true}, TReplyCase{"n", false},
+                                           TReplyCase{"", false}, TReplyCase{"yy", false},
+                                           TReplyCase{" y", false}));
+
+TEST_F(DrillTest, ARoundWithMistakesLeftAsksAgain) {
+    const TRun probe = Drill(Args({"--seed", "5"}), "\n\n\n\ny\n\n\n\n\ny\n");
+    const std::vector<std::string> shown = FormulasAsked(probe.Out);
+    // Four questions, a round of all four, the first question of a third round.
+    ASSERT_EQ(shown.size(), 9u) << probe.Out;
+    const std::vector<std::string> first(shown.begin(), shown.begin() + 4);
+    const std::vector<std::string> round(shown.begin() + 4, shown.begin() + 8);
+
+    // All four missed; in the round, only the last one missed again: a round of one.
+    const std::string input =
+        Answers(first, {{0, "x"}, {1, "x"}, {2, "x"}, {3, "x"}}) + "y\n" +
+        Answers(round, {{3, "still wrong"}}) + "y\n" + NameOf.at(round[3]) + "\n";
+    const TRun run = Drill(Args({"--seed", "5"}), input);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(Count(run.Out, PractisePrompt), 2u) << run.Out;
+    EXPECT_NE(run.Out.find("Exercise terminated...\n0 of 4 correct (0%)\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("Exercise terminated...\n3 of 4 correct (75%)\n" + round[3] +
+                           "\tstill wrong\t" + NameOf.at(round[3]) + "\n" + PractisePrompt),
+              std::string::npos)
+        << run.Out;
+    const std::string last = After(After(run.Out, PractisePrompt), PractisePrompt);
+    EXPECT_EQ(last, "What is the name of " + round[3] +
+                        "\n"
+                        "Your answer: This is correct.\n"
+                        "Questions    1  Correct    1  False    0  Success 100%\n"
+                        "Exercise terminated...\n"
+                        "1 of 1 correct (100%)\n");
 }
 
 TEST_F(DrillTest, HelpPrintsTheOptions) {
