@@ -1,6 +1,5 @@
 #include "compounds/compounds.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
@@ -10,8 +9,6 @@
 #include <QLabel>
 #include <QMarginsF>
 #include <QMenuBar>
-#include <QList>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,6 +23,7 @@
 #include "catalogue/catalogue.h"
 #include "compounds/error_display.h"
 #include "compounds/font_fitting.h"
+#include "compounds/information_box.h"
 #include "compounds/return_clicks.h"
 #include "compounds/scaling.h"
 #include "compounds/screen_fit.h"
@@ -100,26 +98,6 @@ QFont GridFont() {
         return font;
     }
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-}
-
-// A modal message with the information icon and one OK button. A detail
-// that is not empty goes into the box's scrolling detail area, opened at once.
-void ShowPlainInformation(QWidget* parent, const QString& title, const QString& text,
-                          const QString& detail = QString()) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    if (!detail.isEmpty()) {
-        // The detail area shows its text as plain text.
-        box.setDetailedText(detail);
-        // Its Show Details button is the box's only button of the action role.
-        const QList<QAbstractButton*> buttons = box.buttons();
-        for (QAbstractButton* button : buttons) {
-            if (box.buttonRole(button) == QMessageBox::ActionRole) {
-                button->click();
-            }
-        }
-    }
-    box.exec();
 }
 
 }  // namespace
@@ -414,6 +392,8 @@ void TfCompounds::SetAnswerReadOnly(bool readOnly) {
 
 void TfCompounds::SetStatusText(const std::string& text) {
     laStatus_->setText(ToQString(text));
+    // Where a narrow window cuts the text, the pointer still reads it whole.
+    laStatus_->setToolTip(laStatus_->text());
 }
 
 void TfCompounds::SetPractiseEnabled(bool enabled) {

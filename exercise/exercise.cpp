@@ -292,7 +292,7 @@ void TExercise::EndExercise() {
     view_.SetAnswerReadOnly(true);
     mistakes_ = FalseCompounds(answered_);
     view_.SetPractiseEnabled(!mistakes_.empty());
-    view_.SetStatusText(AfterEndText(mistakes_.size()));
+    view_.SetStatusText(AfterEndText(!mistakes_.empty()));
     if (state_.State != TCycleState::Answer) {
         SetCycleState(TCycleState::Answer);
     }

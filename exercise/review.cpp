@@ -26,8 +26,8 @@ std::string ScoreInWords(int32_t correct, int32_t asked) {
 }
 
 int32_t CountCorrect(const std::vector<TAnsweredQuestion>& answered) {
-    return static_cast<int32_t>(std::count_if(answered.begin(), answered.end(),
-                                              [](const TAnsweredQuestion& a) { return a.Correct; }));
+    return static_cast<int32_t>(std::count_if(
+        answered.begin(), answered.end(), [](const TAnsweredQuestion& a) { return a.Correct; }));
 }
 
 std::vector<TAskedCompound> FalseCompounds(const std::vector<TAnsweredQuestion>& answered) {

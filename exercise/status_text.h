@@ -2,7 +2,6 @@
 // what to do next once it has ended.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +11,8 @@ namespace saltwise {
 std::string QuestionOfText(int32_t question, int32_t total);
 
 // After the end of an exercise: how to start the next one, and, when
-// compounds were missed, how to practise them.
-std::string AfterEndText(std::size_t mistakes);
+// compounds were missed, how to practise them. Short enough for one line of
+// the window's status bar.
+std::string AfterEndText(bool canPractise);
 
 }  // namespace saltwise

@@ -1,7 +1,7 @@
 // What the exercise cycle needs of a screen: the question button, the edits of
 // both modes, the evaluation line, column 1 of the score grid, the status bar,
-// the File menu's "Practise mistakes" and a modal information message. The Qt window, the terminal drill and the tests each
-// implement it.
+// the File menu's "Practise mistakes" and a modal information message. The Qt
+// window, the terminal drill and the tests each implement it.
 #pragma once
 
 #include <cstdint>

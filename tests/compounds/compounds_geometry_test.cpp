@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -17,6 +18,8 @@
 
 #include "compounds/application.h"
 #include "compounds/compounds.h"
+#include "compounds/text.h"
+#include "exercise/status_text.h"
 #include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
@@ -129,6 +132,23 @@ private slots:
         QVERIFY2(label->sizeHint().width() <= label->width(),
                  qPrintable(QString::number(label->sizeHint().width())));
         QVERIFY(label->sizeHint().height() <= label->height());
+    }
+
+    // The status bar's texts stand on one line below the client area, and the
+    // longest of them fits the window's width.
+    void statusTextsFit() {
+        auto* status = Window().findChild<QLabel*>(QStringLiteral("laStatus"));
+        QVERIFY(status != nullptr);
+        QVERIFY(Window().statusBar()->geometry().top() >=
+                Window().centralWidget()->geometry().bottom());
+        const QFontMetrics metrics(status->font());
+        for (const bool canPractise : {false, true}) {
+            const QString text = ToQString(AfterEndText(canPractise));
+            QVERIFY2(metrics.horizontalAdvance(text) <= status->width(),
+                     qPrintable(QStringLiteral("%1 wider than %2")
+                                    .arg(metrics.horizontalAdvance(text))
+                                    .arg(status->width())));
+        }
     }
 
     void scoreTitlesAndValuesFit() {

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 
 #include "compounds/application.h"
 #include "compounds/compounds.h"
+#include "compounds/text.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
 
@@ -38,7 +40,9 @@ struct TControls {
           btQuestion(Find<QPushButton>(window, "btQuestion")),
           mFileName(Find<QAction>(window, "mFileName")),
           mFileFormula(Find<QAction>(window, "mFileFormula")),
-          mFileExit(Find<QAction>(window, "mFileExit")) {}
+          mFilePractise(Find<QAction>(window, "mFilePractise")),
+          mFileExit(Find<QAction>(window, "mFileExit")),
+          laStatus(Find<QLabel>(window, "laStatus")) {}
 
     template <typename T>
     static T* Find(QWidget* window, const char* name) {
@@ -69,7 +73,9 @@ struct TControls {
     QPushButton* btQuestion;
     QAction* mFileName;
     QAction* mFileFormula;
+    QAction* mFilePractise;
     QAction* mFileExit;
+    QLabel* laStatus;
 };
 
 const QStringList kEmptyScore = {"", "", "", ""};
@@ -179,6 +185,8 @@ private slots:
         QCOMPARE(c.ScoreColumn(), kEmptyScore);
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c.btQuestion->isEnabled());
+        QVERIFY(!answer->isReadOnly());
+        QCOMPARE(c.laStatus->text(), QString());
         QCOMPARE(Window().State().iQuestionType,
                  mode == 1 ? TQuestionType::FindName : TQuestionType::FindFormula);
 
@@ -378,6 +386,130 @@ private slots:
         QCOMPARE(c.Label1->buddy(), c.edUName);
         c.mFileFormula->trigger();
         QCOMPARE(c.Label1->buddy(), c.edUFormula);
+    }
+
+    // An exercise of 20 with two false answers, its review, the way on in the
+    // status bar, and a practice round of the two answered right.
+    void reviewAndPractiseMistakes() {
+        const TControls c(&Window());
+        QCOMPARE(c.mFilePractise->text(), QStringLiteral("&Practise mistakes"));
+        QVERIFY(!c.mFilePractise->isEnabled());
+        QVERIFY(Window().statusBar()->isVisible());
+        QCOMPARE(c.laStatus->textFormat(), Qt::PlainText);
+        QCOMPARE(c.laStatus->text(), QString());
+
+        TModalAnswers answers;
+        TBoxSeen end;
+        QStringList missed;
+        QStringList review;
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        for (int question = 1; question <= 20; ++question) {
+            QCOMPARE(c.laStatus->text(), QStringLiteral("Question %1 of 20").arg(question));
+            QVERIFY(!c.mFilePractise->isEnabled());
+            const QString shown = c.edFormula->text();
+            const QString name = CompoundsByShownFormula().at(shown).Name;
+            const QString typed = question == 4 ? QString() : question == 11 ? name + "e" : name;
+            if (typed != name) {
+                missed << shown;
+                review << shown + QStringLiteral(" \u2014 your answer: ") +
+                              (typed.isEmpty() ? QStringLiteral("(no answer)") : typed) +
+                              QStringLiteral(" \u2014 correct: ") + name;
+            }
+            QTest::keyClicks(c.edUName, typed);
+            if (question == 20) {
+                answers.Then(AnswerBox(&end));
+            }
+            QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+            if (question < 20) {
+                QCOMPARE(c.laStatus->text(), QStringLiteral("Question %1 of 20").arg(question));
+                QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+            }
+        }
+        QVERIFY(end.Shown);
+        QCOMPARE(end.Title, QStringLiteral("Ionic compounds"));
+        QCOMPARE(end.Text, QStringLiteral("Exercise terminated...\n18 of 20 correct (90%)"));
+        QCOMPARE(end.Detail, review.join(QLatin1Char('\n')));
+        QVERIFY(end.DetailVisible);
+        QVERIFY(!end.DetailScrollsSideways);
+        QCOMPARE(end.Format, Qt::PlainText);
+        QCOMPARE(end.Icon, QMessageBox::Information);
+        QCOMPARE(c.sgEval->rowCount(), 4);
+
+        const QString startAgain = QStringLiteral(
+            "Choose Find compound name or Find compound formula in the File menu to start again.");
+        QCOMPARE(c.laStatus->text(),
+                 QStringLiteral("Start again from the File menu: Find compound name or formula, "
+                                "or Practise mistakes."));
+        QVERIFY(!c.btQuestion->isEnabled());
+        QVERIFY(c.edUName->isReadOnly());
+        QVERIFY(c.mFilePractise->isEnabled());
+
+        // The round starts at once with the two missed, each once.
+        c.mFilePractise->trigger();
+        QCOMPARE(c.ScoreColumn(), kEmptyScore);
+        QSet<QString> practised;
+        for (int question = 1; question <= 2; ++question) {
+            QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer"));
+            QVERIFY(c.btQuestion->isEnabled());
+            QVERIFY(!c.edUName->isReadOnly());
+            // The window's focus, whether or not it is active again after the box.
+            QCOMPARE(Window().focusWidget(), c.edUName);
+            QCOMPARE(c.laStatus->text(), QStringLiteral("Question %1 of 2").arg(question));
+            const QString shown = c.edFormula->text();
+            QVERIFY2(missed.contains(shown), qPrintable(shown));
+            QVERIFY2(!practised.contains(shown), qPrintable(shown + " asked twice"));
+            practised.insert(shown);
+            QTest::keyClicks(c.edUName, CompoundsByShownFormula().at(shown).Name);
+            if (question == 2) {
+                answers.Then(AnswerBox(&end));
+            }
+            QTest::keyClick(c.edUName, Qt::Key_Return);
+            QCOMPARE(c.edEval->text(), QStringLiteral("This is correct."));
+            if (question == 1) {
+                QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+            }
+        }
+        QCOMPARE(c.ScoreColumn(), QStringList({"    2", "    2", "    0", " 100%"}));
+        QCOMPARE(end.Text, QStringLiteral("Exercise terminated...\n2 of 2 correct (100%)"));
+        QCOMPARE(end.Detail, QString());
+        QVERIFY(!c.mFilePractise->isEnabled());
+        QCOMPARE(c.laStatus->text(), startAgain);
+        QVERIFY(c.edUName->isReadOnly());
+        QCOMPARE(answers.Unexpected(), 0);
+        QCOMPARE(answers.Pending(), 0);
+
+        // A mode unlocks the answer box again.
+        c.mFileName->trigger();
+        QVERIFY(!c.edUName->isReadOnly());
+        QCOMPARE(c.laStatus->text(), QString());
+    }
+
+    // A review of 500 long lines, some of them looking like markup, keeps the
+    // box on the screen and shows every line as plain text.
+    void aLongReviewStaysOnTheScreen() {
+        QStringList lines;
+        for (int line = 1; line <= 500; ++line) {
+            lines << QStringLiteral("<b>NaCl</b> %1 \u2014 your answer: ").arg(line) +
+                         QString(150, QLatin1Char('x')) +
+                         QStringLiteral(" \u2014 correct: sodium chloride");
+        }
+        TModalAnswers answers;
+        TBoxSeen seen;
+        answers.Then(AnswerBox(&seen));
+        Window().ShowInformation("Ionic compounds", "Exercise terminated...\n0 of 500 correct (0%)",
+                                 ToStdString(lines.join(QLatin1Char('\n'))));
+        QVERIFY(seen.Shown);
+        QCOMPARE(seen.Detail, lines.join(QLatin1Char('\n')));
+        QVERIFY(seen.DetailVisible);
+        QVERIFY(seen.DetailScrollsSideways);
+        QVERIFY2(
+            seen.Size.width() <= seen.Screen.width() && seen.Size.height() <= seen.Screen.height(),
+            qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                           .arg(seen.Size.width())
+                           .arg(seen.Size.height())
+                           .arg(seen.Screen.width())
+                           .arg(seen.Screen.height())));
+        QCOMPARE(answers.Unexpected(), 0);
     }
 
     void exitClosesTheWindowMidExercise() {

@@ -366,7 +366,8 @@ TEST_P(ScoreGridTest, ShowsCountsAndRoundedPercentage) {
     const std::string& detail = view.Messages[0].Detail;
     EXPECT_EQ(detail.empty() ? 0 : std::count(detail.begin(), detail.end(), '\n') + 1,
               c.Questions - c.Correct);
-    EXPECT_EQ(detail.find("your answer: (no answer)") == std::string::npos, c.Correct == c.Questions);
+    EXPECT_EQ(detail.find("your answer: (no answer)") == std::string::npos,
+              c.Correct == c.Questions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, ScoreGridTest,

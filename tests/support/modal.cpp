@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 namespace saltwise::test {
 
@@ -22,14 +24,18 @@ TModalStep AnswerBox(TBoxSeen* seen, TLeave leave) {
             return;
         }
         const auto* detailArea = box->findChild<QTextEdit*>();
+        const bool detailShown = detailArea != nullptr && detailArea->isVisible();
         *seen = {true,
                  box->windowTitle(),
                  box->text(),
                  box->icon(),
                  box->textFormat(),
                  box->standardButtons(),
-                 box->detailedText(),
-                 detailArea != nullptr && detailArea->isVisible()};
+                 detailArea != nullptr ? detailArea->toPlainText() : QString(),
+                 detailShown,
+                 detailShown && detailArea->horizontalScrollBar()->isVisible(),
+                 box->frameGeometry().size(),
+                 box->screen()->availableGeometry()};
         switch (leave) {
             case TLeave::Escape:
                 QTest::keyClick(box, Qt::Key_Escape);

@@ -21,8 +21,11 @@ struct TBoxSeen {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::StandardButtons Buttons;
-    QString Detail;              // the detail area's text, empty when there is none
+    QString Detail;              // the detail area's text as shown, empty when there is none
     bool DetailVisible = false;  // whether the detail area was open when the box came up
+    bool DetailScrollsSideways = false;  // whether its lines are wider than the area
+    QSize Size;                          // the box's size with its frame
+    QRect Screen;                        // the available part of the box's screen
 };
 
 // What a test saw of the input box.

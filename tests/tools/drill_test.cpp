@@ -101,25 +101,24 @@ TEST_F(DrillTest, NameModeWithScriptedAnswers) {
     const TRun run = Drill(Args({"--seed", "42", "--mode", "name"}), input);
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
-    const std::string expected = "What is the name of " + shown[0] + "\n" +
-                                 "Your answer: This is correct.\n"
-                                 "Questions    1  Correct    1  False    0  Success 100%\n"
-                                 "What is the name of " +
-                                 shown[1] + "\n" +
-                                 "Your answer: False! Correct is: " + NameOf.at(shown[1]) + "\n" +
-                                 "Questions    2  Correct    1  False    1  Success  50%\n"
-                                 "What is the name of " +
-                                 shown[2] + "\n" +
-                                 "Your answer: This is correct.\n"
-                                 "Questions    3  Correct    2  False    1  Success  67%\n"
-                                 "What is the name of " +
-                                 shown[3] + "\n" +
-                                 "Your answer: This is correct.\n"
-                                 "Questions    4  Correct    3  False    1  Success  75%\n"
-                                 "Exercise terminated...\n"
-                                 "3 of 4 correct (75%)\n" +
-                                 shown[1] + "\tnonsense\t" + NameOf.at(shown[1]) + "\n" +
-                                 "Practise the mistakes? [y/N] \n";
+    const std::string expected =
+        "What is the name of " + shown[0] + "\n" +
+        "Your answer: This is correct.\n"
+        "Questions    1  Correct    1  False    0  Success 100%\n"
+        "What is the name of " +
+        shown[1] + "\n" + "Your answer: False! Correct is: " + NameOf.at(shown[1]) + "\n" +
+        "Questions    2  Correct    1  False    1  Success  50%\n"
+        "What is the name of " +
+        shown[2] + "\n" +
+        "Your answer: This is correct.\n"
+        "Questions    3  Correct    2  False    1  Success  67%\n"
+        "What is the name of " +
+        shown[3] + "\n" +
+        "Your answer: This is correct.\n"
+        "Questions    4  Correct    3  False    1  Success  75%\n"
+        "Exercise terminated...\n"
+        "3 of 4 correct (75%)\n" +
+        shown[1] + "\tnonsense\t" + NameOf.at(shown[1]) + "\n" + "Practise the mistakes? [y/N] \n";
     EXPECT_EQ(run.Out, expected);
 }
 
@@ -147,10 +146,10 @@ TEST_F(DrillTest, FormulaModeWithScriptedAnswers) {
               "    4  Correct    3  False    1  Success  75%");
     // The review line: the name as shown, the formula as typed, the correction
     // with subscript digits as the evaluation line gave it.
-    const std::string ending = "Exercise terminated...\n"
-                               "3 of 4 correct (75%)\n" +
-                               shown[1] + "\t" + wrong + "\t" + correction + "\n" +
-                               "Practise the mistakes? [y/N] \n";
+    const std::string ending =
+        "Exercise terminated...\n"
+        "3 of 4 correct (75%)\n" +
+        shown[1] + "\t" + wrong + "\t" + correction + "\n" + "Practise the mistakes? [y/N] \n";
     ASSERT_GE(run.Out.size(), ending.size());
     EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
 }
@@ -160,10 +159,11 @@ TEST_F(DrillTest, EndOfInputEndsWithTheLastScoreAndTheReviewSoFar) {
     EXPECT_EQ(run.Status, 0);
     const std::vector<std::string> shown = LinesAfter(run.Out, "What is the name of ");
     ASSERT_EQ(shown.size(), 2u) << run.Out;
-    const std::string ending = "Your answer: \n"
-                               "Questions    1  Correct    0  False    1  Success   0%\n"
-                               "0 of 1 correct (0%)\n" +
-                               shown[0] + "\twrong\t" + NameOf.at(shown[0]) + "\n";
+    const std::string ending =
+        "Your answer: \n"
+        "Questions    1  Correct    0  False    1  Success   0%\n"
+        "0 of 1 correct (0%)\n" +
+        shown[0] + "\twrong\t" + NameOf.at(shown[0]) + "\n";
     ASSERT_GE(run.Out.size(), ending.size());
     EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
     EXPECT_EQ(Count(run.Out, "Exercise terminated..."), 0u);
@@ -234,8 +234,7 @@ TEST_P(DrillReplyTest, PractisesTheMistakesOnYesOnly) {
     const TRun run = Drill(Args({"--seed", "42"}), exercise + GetParam().Reply + "\n\n\n");
     EXPECT_EQ(run.Status, 0) << run.Err;
     const std::string afterEnd = After(run.Out, "Exercise terminated...\n");
-    ASSERT_EQ(afterEnd.rfind("2 of 4 correct (50%)\n" + review + PractisePrompt, 0), 0u)
-        << run.Out;
+    ASSERT_EQ(afterEnd.rfind("2 of 4 correct (50%)\n" + review + PractisePrompt, 0), 0u) << run.Out;
     const std::string round = After(afterEnd, PractisePrompt);
     if (!GetParam().Practises) {
         EXPECT_EQ(round, "");
@@ -252,8 +251,8 @@ TEST_P(DrillReplyTest, PractisesTheMistakesOnYesOnly) {
               "    1  Correct    0  False    1  Success   0%");
 
     // Both right the second time: the round ends with its own review and no prompt.
-    const TRun practised = Drill(Args({"--seed", "42"}), exercise + GetParam().Reply + "\n" +
-                                                             Answers(asked, {}));
+    const TRun practised =
+        Drill(Args({"--seed", "42"}), exercise + GetParam().Reply + "\n" + Answers(asked, {}));
     const std::string second = After(After(practised.Out, PractisePrompt), "What is the name of ");
     const std::string ending = "Exercise terminated...\n2 of 2 correct (100%)\n";
     ASSERT_GE(second.size(), ending.size()) << practised.Out;
@@ -276,9 +275,9 @@ TEST_F(DrillTest, ARoundWithMistakesLeftAsksAgain) {
     const std::vector<std::string> round(shown.begin() + 4, shown.begin() + 8);
 
     // All four missed; in the round, only the last one missed again: a round of one.
-    const std::string input =
-        Answers(first, {{0, "x"}, {1, "x"}, {2, "x"}, {3, "x"}}) + "y\n" +
-        Answers(round, {{3, "still wrong"}}) + "y\n" + NameOf.at(round[3]) + "\n";
+    const std::string input = Answers(first, {{0, "x"}, {1, "x"}, {2, "x"}, {3, "x"}}) + "y\n" +
+                              Answers(round, {{3, "still wrong"}}) + "y\n" + NameOf.at(round[3]) +
+                              "\n";
     const TRun run = Drill(Args({"--seed", "5"}), input);
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(Count(run.Out, PractisePrompt), 2u) << run.Out;
