@@ -1,22 +1,27 @@
 // Whole exercises on catalogues parsed from fuzz bytes: mode switches, changes
 // of the setting, right, wrong and arbitrary answers, run to the end or
-// abandoned. After every step the screen must show what the cycle promises:
-// no pair twice in one exercise, the evaluation and score of each answer, and
-// the end message after exactly min(setting, pairs) questions.
+// abandoned, and practice rounds of the compounds missed. After every step the
+// screen must show what the cycle promises: no pair twice in one exercise, the
+// evaluation and score of each answer, the end message with its review after
+// exactly min(setting, pairs) questions, and practice rounds of exactly the
+// compounds missed, as they were missed.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "exercise/exercise.h"
 #include "exercise/review.h"
+#include "exercise/status_text.h"
 #include "fuzz/catalogue_checks.h"
 #include "fuzz/checks.h"
 #include "nomenclature/nomenclature.h"
@@ -60,8 +65,16 @@ public:
     }
 
     void ChooseMode(saltwise::TQuestionType mode) {
+        if (mode != mode_) {
+            mistakes_.clear();
+        }
+        practising_ = false;
         exercise_.ChooseMode(mode);
         mode_ = mode;
+        Require(view_.PractiseEnabled == !mistakes_.empty(),
+                "Practise mistakes enabled without mistakes, or disabled with some");
+        Require(!view_.AnswerReadOnly && view_.Status.empty(),
+                "a mode switch leaves the answer box locked or a status text");
         Require(view_.Caption == "Start" && view_.Enabled, "a mode switch leaves no enabled Start");
         Require(view_.ShownMode == mode, "a mode switch shows the controls of another mode");
         Require(view_.Eval.empty(), "a mode switch keeps the evaluation line");
@@ -98,6 +111,34 @@ public:
         return true;
     }
 
+    // File, "Practise mistakes".
+    void Practise() {
+        const size_t messages = view_.Messages.size();
+        if (mistakes_.empty()) {
+            const bool enabled = view_.Enabled;
+            const std::string caption = view_.Caption;
+            const int32_t question = exercise_.State().iQuestion;
+            exercise_.PractiseMistakes();
+            Require(view_.Messages.size() == messages && view_.Enabled == enabled &&
+                        view_.Caption == caption && exercise_.State().iQuestion == question,
+                    "Practise mistakes without mistakes changed the exercise");
+            return;
+        }
+        round_ = mistakes_;
+        practising_ = true;
+        total_ = static_cast<int64_t>(mistakes_.size());
+        asked_ = 0;
+        correct_ = 0;
+        done_.clear();
+        wrong_.clear();
+        exercise_.PractiseMistakes();
+        for (const std::string& cell : view_.Score) {
+            Require(cell.empty(), "a practice round starts with the old score");
+        }
+        Require(view_.Enabled && !view_.AnswerReadOnly, "a practice round starts locked");
+        CheckAsked(messages);
+    }
+
     // The answer the cycle takes as right for the question shown.
     std::string RightAnswer() const {
         return mode_ == saltwise::TQuestionType::FindName ? exercise_.State().sName
@@ -121,12 +162,20 @@ private:
         asked_ = 0;
         correct_ = 0;
         done_.clear();
+        wrong_.clear();
+        mistakes_.clear();
         Ask();
+        Require(!view_.PractiseEnabled, "a new exercise keeps the mistakes of the last");
     }
 
     void Ask() {
         const size_t messages = view_.Messages.size();
         exercise_.btQuestionClick();
+        CheckAsked(messages);
+    }
+
+    // The question just asked, `messages` the count of messages before it.
+    void CheckAsked(size_t messages) {
         const saltwise::TExerciseState& state = exercise_.State();
         ++asked_;
         Require(state.iQuestion == asked_, "iQuestion does not count the questions asked");
@@ -138,6 +187,15 @@ private:
         Require(state.aDone.size() == done_.size(), "aDone does not hold the pairs asked");
         Require(view_.Caption == "Answer" && view_.Eval.empty(), "a question not shown as asked");
         Require(view_.Messages.size() == messages, "a message while asking");
+        Require(view_.Status == saltwise::QuestionOfText(static_cast<int32_t>(asked_),
+                                                         static_cast<int32_t>(total_)),
+                "the status bar does not count the question");
+        if (practising_) {
+            const auto missed = round_.find({state.iAnion, state.iCation});
+            Require(missed != round_.end(), "a practice round asks a compound not missed");
+            Require(missed != round_.end() && missed->second == state.sFormula,
+                    "a practice round asks a compound with another charge or hydrogen count");
+        }
         if (mode_ == saltwise::TQuestionType::FindName) {
             Require(view_.Formula == saltwise::SubscriptFormula(state.sFormula),
                     "mode 1 does not show the formula with subscripts");
@@ -164,6 +222,9 @@ private:
         } else {
             view_.UFormula = answer;
             right = answer == formula;
+        }
+        if (!right) {
+            wrong_[{state.iAnion, state.iCation}] = formula;
         }
         const size_t messages = view_.Messages.size();
         exercise_.btQuestionClick();
@@ -196,6 +257,20 @@ private:
                     "no end message after min(setting, pairs) questions");
             Require(!view_.Enabled && view_.Caption == "Answer",
                     "the button is not left disabled with Answer at the end");
+            const std::string& detail = view_.Messages.back().Detail;
+            const size_t lines =
+                detail.empty()
+                    ? 0
+                    : static_cast<size_t>(std::count(detail.begin(), detail.end(), '\n')) + 1;
+            Require(lines == wrong_.size(), "the review does not list every false answer once");
+            mistakes_ = wrong_;
+            practising_ = false;
+            Require(view_.PractiseEnabled == !mistakes_.empty() &&
+                        exercise_.Mistakes().size() == mistakes_.size(),
+                    "the compounds missed are not kept for practice");
+            Require(
+                view_.AnswerReadOnly && view_.Status == saltwise::AfterEndText(!mistakes_.empty()),
+                "the end leaves the answer box open or says nothing of what comes next");
         }
     }
 
@@ -211,6 +286,13 @@ private:
     int64_t asked_ = 0;
     int64_t correct_ = 0;
     std::set<std::pair<int32_t, int32_t>> done_;
+    // The pairs answered false in the running exercise, the compounds missed in
+    // the last that ended, and those of the running practice round, each with
+    // the formula it was asked with.
+    std::map<std::pair<int32_t, int32_t>, std::string> wrong_;
+    std::map<std::pair<int32_t, int32_t>, std::string> mistakes_;
+    std::map<std::pair<int32_t, int32_t>, std::string> round_;
+    bool practising_ = false;
     int presses_ = 0;
 };
 
@@ -236,7 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     driver.SetOption(DrawOption(input));
     driver.ChooseMode(saltwise::TQuestionType::FindName);
     while (input.remaining_bytes() > 0) {
-        switch (input.ConsumeIntegralInRange(0, 6)) {
+        switch (input.ConsumeIntegralInRange(0, 7)) {
             case 0:
                 driver.ChooseMode(saltwise::TQuestionType::FindName);
                 break;
@@ -254,6 +336,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case 5:
                 driver.Press(driver.RightAnswer() + " ");
+                break;
+            case 6:
+                driver.Practise();
                 break;
             default:  // runs the exercise to its end with right answers
                 while (driver.Press(driver.RightAnswer())) {
