@@ -17,6 +17,23 @@ int32_t DrawableCount(std::size_t size) {
     return static_cast<int32_t>(std::min(size, highest));
 }
 
+// The question as shown: the formula with subscript digits, or the name or
+// its alternate.
+std::string ShownQuestion(TQuestionType questionType, const std::string& formula,
+                          const std::string& name, bool alternateShown) {
+    if (questionType == TQuestionType::FindName) {
+        return SubscriptFormula(formula);
+    }
+    return alternateShown ? AlternateName(name) : name;
+}
+
+// The correct answer as the evaluation line gives it after a false answer: the
+// name (never its alternate), or the formula with subscript digits.
+std::string CorrectionOf(TQuestionType questionType, const std::string& formula,
+                         const std::string& name) {
+    return questionType == TQuestionType::FindName ? name : SubscriptFormula(formula);
+}
+
 }  // namespace
 
 TExercise::TExercise(TExerciseView& view, uint32_t seed) : view_(view), random_(seed) {}
@@ -179,13 +196,50 @@ void TExercise::AskQuestion() {
         compound = DrawCompound();
     }
 
+    TCompoundTexts texts = TextsOf(compound);
+    state_.sFormula = std::move(texts.Formula);
+    state_.sName = std::move(texts.Name);
+    current_ = TAnsweredQuestion{compound, state_.iQuestionType, false, false, {}};
+    ShowQuestion();
+}
+
+TCompoundTexts TExercise::TextsOf(const TAskedCompound& compound) const {
     const TAnion& anion = state_.aAnions[compound.AnionIndex];
     const TCation& cation = state_.aCations[compound.CationIndex];
-    state_.sFormula = CompoundFormula(anion.Symbol, compound.AnionCharge, cation.Symbol,
-                                      cation.Charge, compound.Hydrogens);
-    state_.sName = CompoundName(anion, cation, compound.AnionCharge, compound.Hydrogens);
-    current_ = TAnsweredQuestion{compound, "", "", "", false};
-    ShowQuestion();
+    return TCompoundTexts{CompoundFormula(anion.Symbol, compound.AnionCharge, cation.Symbol,
+                                          cation.Charge, compound.Hydrogens),
+                          CompoundName(anion, cation, compound.AnionCharge, compound.Hydrogens)};
+}
+
+TReviewLine TExercise::ReviewLineOf(const TAnsweredQuestion& answer) const {
+    const TCompoundTexts texts = TextsOf(answer.Compound);
+    return TReviewLine{
+        ShownQuestion(answer.QuestionType, texts.Formula, texts.Name, answer.AlternateShown),
+        answer.Typed, CorrectionOf(answer.QuestionType, texts.Formula, texts.Name)};
+}
+
+std::vector<TReviewLine> TExercise::Review() const {
+    std::vector<TReviewLine> review;
+    for (const TAnsweredQuestion& answer : answered_) {
+        if (!answer.Correct) {
+            review.push_back(ReviewLineOf(answer));
+        }
+    }
+    return review;
+}
+
+std::string TExercise::ReviewDetailText() const {
+    // Line by line: a long review is never held twice.
+    std::string detail;
+    for (const TAnsweredQuestion& answer : answered_) {
+        if (!answer.Correct) {
+            if (!detail.empty()) {
+                detail += '\n';
+            }
+            detail += DetailLine(ReviewLineOf(answer));
+        }
+    }
+    return detail;
 }
 
 TAskedCompound TExercise::DrawCompound() {
@@ -218,20 +272,16 @@ void TExercise::DrawNewPair() {
 
 void TExercise::ShowQuestion() {
     if (state_.iQuestionType == TQuestionType::FindName) {
-        current_.Asked = SubscriptFormula(state_.sFormula);
-        view_.SetFormulaText(current_.Asked);
+        view_.SetFormulaText(
+            ShownQuestion(TQuestionType::FindName, state_.sFormula, state_.sName, false));
         view_.SetUNameText("");
         view_.FocusUName();
     } else {
-        current_.Asked = state_.sName;
-        if (Random(2) == 0) {
-            const std::string alternate = AlternateName(state_.sName);
-            // An alternate that writes out an oxidation state is never shown.
-            if (alternate.find('(') == std::string::npos) {
-                current_.Asked = alternate;
-            }
-        }
-        view_.SetNameText(current_.Asked);
+        // An alternate that writes out an oxidation state is never shown.
+        current_.AlternateShown =
+            Random(2) == 0 && AlternateName(state_.sName).find('(') == std::string::npos;
+        view_.SetNameText(ShownQuestion(TQuestionType::FindFormula, state_.sFormula, state_.sName,
+                                        current_.AlternateShown));
         view_.SetUFormulaText("");
         view_.FocusUFormula();
     }
@@ -241,28 +291,27 @@ void TExercise::ShowQuestion() {
 
 void TExercise::EvaluateAnswer() {
     bool correct = false;
-    std::string correction;
     if (state_.iQuestionType == TQuestionType::FindName) {
         state_.sUName = view_.UNameText();
         correct = state_.sUName == state_.sName || state_.sUName == AlternateName(state_.sName);
-        correction = state_.sName;
-        current_.Typed = state_.sUName;
     } else {
         state_.sUFormula = view_.UFormulaText();
         view_.SetUFormulaText(SubscriptFormula(state_.sUFormula));
         correct = state_.sUFormula == state_.sFormula;
-        correction = SubscriptFormula(state_.sFormula);
-        current_.Typed = state_.sUFormula;
     }
-    current_.Correction = correction;
     current_.Correct = correct;
-    answered_.push_back(current_);
+    if (!correct) {
+        current_.Typed =
+            state_.iQuestionType == TQuestionType::FindName ? state_.sUName : state_.sUFormula;
+    }
+    answered_.push_back(std::move(current_));
 
     if (correct) {
         view_.SetEvalText(std::string(CorrectText));
         ++state_.iCorrect;
     } else {
-        view_.SetEvalText(std::string(FalsePrefix) + correction);
+        view_.SetEvalText(std::string(FalsePrefix) +
+                          CorrectionOf(state_.iQuestionType, state_.sFormula, state_.sName));
     }
     ShowScore();
 
@@ -285,8 +334,7 @@ void TExercise::EndExercise() {
     practising_ = false;
     round_.clear();
     view_.ShowInformation(std::string(MessageTitle),
-                          EndMessageText(state_.iCorrect, state_.iQuestion),
-                          ReviewDetail(answered_));
+                          EndMessageText(state_.iCorrect, state_.iQuestion), ReviewDetailText());
     enabled_ = false;
     view_.SetQuestionEnabled(false);
     view_.SetAnswerReadOnly(true);

@@ -48,6 +48,12 @@ struct TExerciseState {
     TCycleState State = TCycleState::Start;
 };
 
+// The formula (plain digits) and the name of one compound.
+struct TCompoundTexts {
+    std::string Formula;
+    std::string Name;
+};
+
 class TExercise {
 public:
     explicit TExercise(TExerciseView& view, uint32_t seed = std::random_device{}());
@@ -85,6 +91,8 @@ public:
     bool QuestionEnabled() const { return enabled_; }
     // The questions answered in the running (or last) exercise, in the order asked.
     const std::vector<TAnsweredQuestion>& Answered() const { return answered_; }
+    // The false answers among them, in the order asked, as the review shows them.
+    std::vector<TReviewLine> Review() const;
     // The compounds missed in the last exercise that ended, in the order asked;
     // "Practise mistakes" is enabled while there are any.
     const std::vector<TAskedCompound>& Mistakes() const { return mistakes_; }
@@ -101,6 +109,9 @@ private:
     void ForgetMistakes();
     void AskQuestion();
     TAskedCompound DrawCompound();
+    TCompoundTexts TextsOf(const TAskedCompound& compound) const;
+    TReviewLine ReviewLineOf(const TAnsweredQuestion& answer) const;
+    std::string ReviewDetailText() const;
     void DrawNewPair();
     void ShowQuestion();
     void EvaluateAnswer();

@@ -51,28 +51,27 @@ std::string EndMessageText(int32_t correct, int32_t asked) {
     return std::string(ExerciseTerminatedText) + "\n" + ScoreInWords(correct, asked);
 }
 
-std::string ReviewDetail(const std::vector<TAnsweredQuestion>& answered) {
+std::string DetailLine(const TReviewLine& line) {
+    return OneLine(line.Asked) + " \u2014 your answer: " + ReviewedAnswer(line.Typed) +
+           " \u2014 correct: " + OneLine(line.Correction);
+}
+
+std::string ReviewDetail(const std::vector<TReviewLine>& review) {
     std::string detail;
-    for (const TAnsweredQuestion& answer : answered) {
-        if (answer.Correct) {
-            continue;
-        }
+    for (const TReviewLine& line : review) {
         if (!detail.empty()) {
             detail += '\n';
         }
-        detail += OneLine(answer.Asked) + " \u2014 your answer: " + ReviewedAnswer(answer.Typed) +
-                  " \u2014 correct: " + OneLine(answer.Correction);
+        detail += DetailLine(line);
     }
     return detail;
 }
 
-std::string ReviewTabLines(const std::vector<TAnsweredQuestion>& answered) {
+std::string ReviewTabLines(const std::vector<TReviewLine>& review) {
     std::string lines;
-    for (const TAnsweredQuestion& answer : answered) {
-        if (!answer.Correct) {
-            lines += OneLine(answer.Asked) + '\t' + ReviewedAnswer(answer.Typed) + '\t' +
-                     OneLine(answer.Correction) + '\n';
-        }
+    for (const TReviewLine& line : review) {
+        lines += OneLine(line.Asked) + '\t' + ReviewedAnswer(line.Typed) + '\t' +
+                 OneLine(line.Correction) + '\n';
     }
     return lines;
 }

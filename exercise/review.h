@@ -2,12 +2,18 @@
 // it at the end: the score in words and one line for each false answer, in the
 // order asked. The window, the text-mode drill and the web page all take their
 // end texts from here.
+//
+// The record is kept small, for exercises of any length: the compound and what
+// was shown of it, and the typed text of a false answer. The texts of a review
+// line are built from it only for the false answers (TExercise::Review).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "exercise/question_type.h"
 
 namespace saltwise {
 
@@ -24,10 +30,18 @@ struct TAskedCompound {
 // One answered question.
 struct TAnsweredQuestion {
     TAskedCompound Compound;
+    TQuestionType QuestionType = TQuestionType::FindName;
+    bool AlternateShown = false;  // the alternate of the name was shown (FindFormula)
+    bool Correct = false;
+    std::string Typed;  // the answer as typed; kept for a false answer only
+};
+
+// One false answer as the review shows it.
+struct TReviewLine {
     std::string Asked;       // as shown: the formula with subscript digits, or the name
     std::string Typed;       // the answer as typed
     std::string Correction;  // the correct answer as the evaluation line gave it
-    bool Correct = false;
+    bool operator==(const TReviewLine&) const = default;
 };
 
 // The first line of the end message.
@@ -53,14 +67,17 @@ std::string ReviewedAnswer(const std::string& typed);
 // the score in words.
 std::string EndMessageText(int32_t correct, int32_t asked);
 
-// The end message's detail: one line per false answer, in the order asked,
-// "NaCl — your answer: (no answer) — correct: sodium chloride"; empty when
-// every answer was correct.
-std::string ReviewDetail(const std::vector<TAnsweredQuestion>& answered);
+// One line of the end message's detail, without a line end:
+// "NaCl — your answer: (no answer) — correct: sodium chloride".
+std::string DetailLine(const TReviewLine& line);
 
-// The drill's review lines: one per false answer, in the order asked, the
+// The end message's detail: one DetailLine per false answer, in the order
+// given, separated by line feeds; empty when there is none.
+std::string ReviewDetail(const std::vector<TReviewLine>& review);
+
+// The drill's review lines: one per false answer, in the order given, the
 // question as shown, the answer as typed and the correction, separated by
 // tabs; each line ends with a line feed.
-std::string ReviewTabLines(const std::vector<TAnsweredQuestion>& answered);
+std::string ReviewTabLines(const std::vector<TReviewLine>& review);
 
 }  // namespace saltwise

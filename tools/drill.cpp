@@ -116,13 +116,13 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
             if (!answered.empty()) {
                 out << ScoreInWords(CountCorrect(answered), static_cast<int32_t>(answered.size()))
                     << '\n'
-                    << ReviewTabLines(answered);
+                    << ReviewTabLines(exercise.Review());
             }
             break;
         }
         // "Exercise terminated..." and the score in words are printed; the
         // false answers follow.
-        out << ReviewTabLines(exercise.Answered());
+        out << ReviewTabLines(exercise.Review());
         if (exercise.Mistakes().empty()) {
             break;
         }

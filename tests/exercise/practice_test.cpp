@@ -300,6 +300,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TForgetCase{"NewCatalogues", TAfterEnd::NewCatalogues, false}),
     [](const ::testing::TestParamInfo<TForgetCase>& info) { return info.param.Label; });
 
+// Sodium hydrogen sulfate is shown as its alternate about every second time:
+// the review names it as it was shown, and so does its practice round.
+TEST(ReviewOfNames, NamesTheCompoundAsItWasShown) {
+    std::set<std::string> shownNames;
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
+        TRecordingView view;
+        TExercise exercise(view, seed);
+        exercise.SetCatalogues({test::Anion("Na", "sodium", {1})},
+                               {test::Cation('B', "SO4", "sulfate", -2, 1)});
+        exercise.ChooseMode(TQuestionType::FindFormula);
+        exercise.btQuestionClick();
+        const std::string shown = view.Name;
+        shownNames.insert(shown);
+        Answer(exercise, view, "Na2SO4");
+        ASSERT_EQ(view.Messages.size(), 1u);
+        EXPECT_EQ(view.Messages[0].Detail,
+                  shown + " \u2014 your answer: Na2SO4 \u2014 correct: NaHSO\u2084");
+        EXPECT_EQ(exercise.Review(), (std::vector<TReviewLine>{{shown, "Na2SO4", "NaHSO\u2084"}}));
+    }
+    EXPECT_EQ(shownNames, (std::set<std::string>{"sodium bisulfate", "sodium hydrogen sulfate"}));
+}
+
 TEST(PracticeRound, StartsAtOnceInTheModeOfTheMistakes) {
     TRecordingView view;
     TExercise exercise(view, 8);

@@ -70,52 +70,44 @@ INSTANTIATE_TEST_SUITE_P(
                       TTypedCase{"SubscriptsKept", "Na\u2082SO\u2084", "Na\u2082SO\u2084"}),
     [](const ::testing::TestParamInfo<TTypedCase>& info) { return info.param.Label; });
 
-// An exercise of five answers: the second and the fourth false.
-std::vector<TAnsweredQuestion> FiveAnswers() {
-    return {
-        {{0, 0, 1, 0}, "NaCl", "sodium chloride", "sodium chloride", true},
-        {{3, 1, 3, 0}, "Fe\u2082O\u2083", "", "iron(III) oxide", false},
-        {{1, 0, 1, 0}, "KCl", "potassium chloride", "potassium chloride", true},
-        {{0, 2, 1, 1}, "NaHSO\u2084", "sodium sulphate\t", "sodium hydrogen sulfate", false},
-        {{2, 3, 2, 0}, "Ca(NO\u2083)\u2082", "calcium nitrate", "calcium nitrate", true},
-    };
-}
+// The review of an exercise whose second and fourth answers were false.
+const std::vector<TReviewLine> TwoFalse = {
+    {"Fe\u2082O\u2083", "", "iron(III) oxide"},
+    {"NaHSO\u2084", "sodium sulphate\t", "sodium hydrogen sulfate"},
+};
 
-TEST(Review, TheDetailListsTheFalseAnswersInTheOrderAsked) {
-    EXPECT_EQ(ReviewDetail(FiveAnswers()),
+TEST(Review, TheDetailHasALineForEachFalseAnswerInItsOrder) {
+    EXPECT_EQ(ReviewDetail(TwoFalse),
               "Fe\u2082O\u2083 \u2014 your answer: (no answer) \u2014 correct: iron(III) oxide\n"
               "NaHSO\u2084 \u2014 your answer: sodium sulphate  \u2014 correct: sodium hydrogen "
               "sulfate");
-}
-
-TEST(Review, TheDrillLinesAreTabSeparated) {
-    EXPECT_EQ(ReviewTabLines(FiveAnswers()),
-              "Fe\u2082O\u2083\t(no answer)\tiron(III) oxide\n"
-              "NaHSO\u2084\tsodium sulphate \tsodium hydrogen sulfate\n");
-}
-
-TEST(Review, TheMissedCompoundsKeepTheirChargeAndHydrogens) {
-    EXPECT_EQ(FalseCompounds(FiveAnswers()),
-              (std::vector<TAskedCompound>{{3, 1, 3, 0}, {0, 2, 1, 1}}));
-    EXPECT_EQ(CountCorrect(FiveAnswers()), 3);
-}
-
-TEST(Review, NothingToReviewWhenEveryAnswerIsCorrect) {
-    std::vector<TAnsweredQuestion> answers = FiveAnswers();
-    for (TAnsweredQuestion& answer : answers) {
-        answer.Correct = true;
-    }
-    EXPECT_EQ(ReviewDetail(answers), "");
-    EXPECT_EQ(ReviewTabLines(answers), "");
-    EXPECT_TRUE(FalseCompounds(answers).empty());
     EXPECT_EQ(ReviewDetail({}), "");
 }
 
+TEST(Review, TheDrillLinesAreTabSeparated) {
+    EXPECT_EQ(ReviewTabLines(TwoFalse),
+              "Fe\u2082O\u2083\t(no answer)\tiron(III) oxide\n"
+              "NaHSO\u2084\tsodium sulphate \tsodium hydrogen sulfate\n");
+    EXPECT_EQ(ReviewTabLines({}), "");
+}
+
 TEST(Review, ACatalogueTextWithALineBreakStaysOnItsLine) {
-    const std::vector<TAnsweredQuestion> answers = {
-        {{0, 0, 1, 0}, "Na\nCl", "x", "sodium\tchloride", false}};
-    EXPECT_EQ(ReviewTabLines(answers), "Na Cl\tx\tsodium chloride\n");
-    EXPECT_EQ(ReviewDetail(answers), "Na Cl \u2014 your answer: x \u2014 correct: sodium chloride");
+    const std::vector<TReviewLine> review = {{"Na\nCl", "x", "sodium\tchloride"}};
+    EXPECT_EQ(ReviewTabLines(review), "Na Cl\tx\tsodium chloride\n");
+    EXPECT_EQ(ReviewDetail(review), "Na Cl \u2014 your answer: x \u2014 correct: sodium chloride");
+}
+
+TEST(Review, TheMissedCompoundsKeepTheirChargeAndHydrogensInTheOrderAsked) {
+    const std::vector<TAnsweredQuestion> answered = {
+        {{0, 0, 1, 0}, TQuestionType::FindName, false, true, ""},
+        {{3, 1, 3, 0}, TQuestionType::FindName, false, false, ""},
+        {{1, 0, 1, 0}, TQuestionType::FindName, false, true, ""},
+        {{0, 2, 1, 1}, TQuestionType::FindName, false, false, "sodium sulphate"},
+        {{2, 3, 2, 0}, TQuestionType::FindName, false, true, ""},
+    };
+    EXPECT_EQ(FalseCompounds(answered), (std::vector<TAskedCompound>{{3, 1, 3, 0}, {0, 2, 1, 1}}));
+    EXPECT_EQ(CountCorrect(answered), 3);
+    EXPECT_TRUE(FalseCompounds({answered[0], answered[2]}).empty());
 }
 
 TEST(StatusText, CountsTheQuestionOnShow) {
