@@ -280,8 +280,8 @@ TEST(ShippedHelpText, TellsTeachersHowToCheckTheirCatalogues) {
          {"saltwise-cli check", "saltwise-cli list", "anions.txt", "cations.txt",
           "Find compound "
           "name",
-          "Find compound formula", "Number of questions", "columns 26 to 27", "File, Worksheet...",
-          "saltwise-cli worksheet"}) {
+          "Find compound formula", "Number of questions", "Practise mistakes", "columns 26 to 27",
+          "File, Worksheet...", "saltwise-cli worksheet"}) {
         EXPECT_NE(readme.find(text), std::string::npos) << text;
     }
 }
