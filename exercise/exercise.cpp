@@ -133,9 +133,10 @@ void TExercise::AskQuestion() {
     ++state_.iQuestion;
     DrawNewPair();
 
-    const TAnion& anion = state_.aAnions[state_.iAnion];
-    const TCation& cation = state_.aCations[state_.iCation];
-    const int32_t anionCharge = anion.Charges[Random(DrawableCount(anion.Charges.size()))];
+    const TAnion& anion = state_.aAnions[static_cast<size_t>(state_.iAnion)];
+    const TCation& cation = state_.aCations[static_cast<size_t>(state_.iCation)];
+    const int32_t anionCharge =
+        anion.Charges[static_cast<size_t>(Random(DrawableCount(anion.Charges.size())))];
     // Hydrogen as the positive ion never gets hydrogens added to the negative one;
     // a negative MaxH adds none either.
     const int32_t hydrogens = cation.MaxH > 0 && anion.Symbol != "H" ? Random(cation.MaxH) + 1 : 0;
@@ -151,7 +152,7 @@ void TExercise::DrawNewPair() {
         const int32_t anionIndex = Random(drawableAnions_);
         const int32_t cationIndex = Random(drawableCations_);
         // A positive ion without a charge forms no compound: its pairs are never new.
-        if (state_.aAnions[anionIndex].Charges.empty()) {
+        if (state_.aAnions[static_cast<size_t>(anionIndex)].Charges.empty()) {
             continue;
         }
         bool isNew = false;

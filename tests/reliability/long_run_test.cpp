@@ -105,8 +105,9 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     EXPECT_EQ(exercise.State().aDone.size(), static_cast<size_t>(Pairs));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, LongRun, ::testing::Values(1, 2),
-                         [](const auto& info) { return info.param == 1 ? "Name" : "Formula"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, LongRun, ::testing::Values(1, 2), [](const auto& testInfo) {
+    return testInfo.param == 1 ? "Name" : "Formula";
+});
 
 }  // namespace
 }  // namespace saltwise

@@ -38,7 +38,9 @@ public:
     void SetUFormulaText(const std::string& text) override { UFormula = text; }
     void FocusUFormula() override { Focus = TFocus::UFormula; }
 
-    void SetScoreCell(int32_t row, const std::string& text) override { Score.at(row) = text; }
+    void SetScoreCell(int32_t row, const std::string& text) override {
+        Score.at(static_cast<size_t>(row)) = text;
+    }
     void ShowModeControls(int32_t questionType) override { ShownMode = questionType; }
     void ShowInformation(const std::string& title, const std::string& text) override {
         Messages.push_back({title, text});
