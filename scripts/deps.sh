@@ -18,8 +18,13 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the program and its tests needs; the window needs a font.
-BUILD_PACKAGES=(cmake make g++ libgtest-dev qt6-base-dev fonts-dejavu-core)
+# What building the program needs (the presets build with Ninja, the other
+# scripts with make); the window needs a font.
+BUILD_PACKAGES=(cmake ninja-build make g++ qt6-base-dev fonts-dejavu-core)
+
+# What the tests need beyond the build: GoogleTest, and an X server, its tools
+# and ImageMagick for the screenshot of the real window.
+TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick)
 
 # What the installation tests and packaging/build-deb.sh need: the validators
 # of desktop entries and AppStream metainfo, and dpkg-shlibdeps for CPack.
@@ -28,8 +33,12 @@ PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
 # What bench/run-benchmarks.sh needs beyond the build: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
 
-# What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
+# What the fuzz targets and the sanitizer build need: clang with libFuzzer and
+# the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# What scripts/check-format.sh needs.
+FORMAT_PACKAGES=(clang-format)
 
 # How many compile jobs to run at once.
 build_jobs() {
