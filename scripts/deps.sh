@@ -40,6 +40,11 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What scripts/check-format.sh needs.
 FORMAT_PACKAGES=(clang-format)
 
+# What ./test needs, with the format check that CI runs before it, so that a
+# CI run installs once.
+TEST_RUN_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
+    "${FUZZ_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}")
+
 # How many compile jobs to run at once.
 build_jobs() {
     nproc 2>/dev/null || echo 2
