@@ -6,7 +6,7 @@ set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/deps.sh"
 ensure_packages "${FORMAT_PACKAGES[@]}" || exit 2
-cd "$root"
+cd "$root" || exit 1
 
 files=()
 while IFS= read -r -d '' file; do
