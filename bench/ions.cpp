@@ -64,9 +64,9 @@ std::vector<int32_t> ChargesOf(std::string_view written) {
 
 TAnions SampleAnions(int32_t count) {
     TAnions anions;
-    anions.reserve(count);
+    anions.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const TAnionRow& row = kAnionRows[i % kAnionRows.size()];
+        const TAnionRow& row = kAnionRows[static_cast<size_t>(i) % kAnionRows.size()];
         anions.push_back(
             {row.Group, std::string(row.Symbol), std::string(row.Name), ChargesOf(row.Charges)});
     }
@@ -75,9 +75,9 @@ TAnions SampleAnions(int32_t count) {
 
 TCations SampleCations(int32_t count) {
     TCations cations;
-    cations.reserve(count);
+    cations.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const TCationRow& row = kCationRows[i % kCationRows.size()];
+        const TCationRow& row = kCationRows[static_cast<size_t>(i) % kCationRows.size()];
         cations.push_back(
             {row.Group, std::string(row.Symbol), std::string(row.Name), row.Charge, row.MaxH});
     }
@@ -87,9 +87,9 @@ TCations SampleCations(int32_t count) {
 std::string AnionsText(int64_t dataLines) {
     std::string text;
     char group = 0;
-    text.reserve(dataLines * 36);
+    text.reserve(static_cast<size_t>(dataLines) * 36);
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TAnionRow& row = kAnionRows[i % kAnionRows.size()];
+        const TAnionRow& row = kAnionRows[static_cast<size_t>(i) % kAnionRows.size()];
         if (i == 0 || row.Group != group) {
             group = row.Group;
             text += "* ";
@@ -105,9 +105,9 @@ std::string AnionsText(int64_t dataLines) {
 std::string CationsText(int64_t dataLines) {
     std::string text;
     char group = 0;
-    text.reserve(dataLines * 32);
+    text.reserve(static_cast<size_t>(dataLines) * 32);
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TCationRow& row = kCationRows[i % kCationRows.size()];
+        const TCationRow& row = kCationRows[static_cast<size_t>(i) % kCationRows.size()];
         if (i == 0 || row.Group != group) {
             group = row.Group;
             text += "* ";

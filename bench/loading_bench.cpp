@@ -120,8 +120,9 @@ int main(int argc, char** argv) {
     const std::string anions = folder.Write("anions.txt", anionsText);
     const std::string cations = folder.Write("cations.txt", cationsText);
     std::cout << "Catalogues of " << kDataLines << " data lines: anions.txt "
-              << anionsText.size() / 1e6 << " MB, cations.txt " << cationsText.size() / 1e6
-              << " MB, in " << std::filesystem::path(anions).parent_path().string() << "\n";
+              << static_cast<double>(anionsText.size()) / 1e6 << " MB, cations.txt "
+              << static_cast<double>(cationsText.size()) / 1e6 << " MB, in "
+              << std::filesystem::path(anions).parent_path().string() << "\n";
 
     const TAnions anionRecords = SampleAnions(kDataLines);
     const TCations cationRecords = SampleCations(kDataLines);

@@ -204,8 +204,8 @@ void TExercise::AskQuestion() {
 }
 
 TCompoundTexts TExercise::TextsOf(const TAskedCompound& compound) const {
-    const TAnion& anion = state_.aAnions[compound.AnionIndex];
-    const TCation& cation = state_.aCations[compound.CationIndex];
+    const TAnion& anion = state_.aAnions[static_cast<size_t>(compound.AnionIndex)];
+    const TCation& cation = state_.aCations[static_cast<size_t>(compound.CationIndex)];
     return TCompoundTexts{CompoundFormula(anion.Symbol, compound.AnionCharge, cation.Symbol,
                                           cation.Charge, compound.Hydrogens),
                           CompoundName(anion, cation, compound.AnionCharge, compound.Hydrogens)};
@@ -244,9 +244,10 @@ std::string TExercise::ReviewDetailText() const {
 
 TAskedCompound TExercise::DrawCompound() {
     DrawNewPair();
-    const TAnion& anion = state_.aAnions[state_.iAnion];
-    const TCation& cation = state_.aCations[state_.iCation];
-    const int32_t anionCharge = anion.Charges[Random(DrawableCount(anion.Charges.size()))];
+    const TAnion& anion = state_.aAnions[static_cast<size_t>(state_.iAnion)];
+    const TCation& cation = state_.aCations[static_cast<size_t>(state_.iCation)];
+    const int32_t anionCharge =
+        anion.Charges[static_cast<size_t>(Random(DrawableCount(anion.Charges.size())))];
     // A count is drawn only where hydrogens can be attached, even when one count is all.
     const THydrogenCounts counts = HydrogenCounts(anion, cation);
     const int32_t hydrogens = counts.Attached() ? counts[Random(counts.Size())] : counts.First();
@@ -258,7 +259,7 @@ void TExercise::DrawNewPair() {
         const int32_t anionIndex = Random(drawableAnions_);
         const int32_t cationIndex = Random(drawableCations_);
         // A positive ion without a charge forms no compound: its pairs are never new.
-        if (state_.aAnions[anionIndex].Charges.empty()) {
+        if (state_.aAnions[static_cast<size_t>(anionIndex)].Charges.empty()) {
             continue;
         }
         if (asked_.Insert(anionIndex, cationIndex)) {

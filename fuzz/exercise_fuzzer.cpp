@@ -238,8 +238,8 @@ private:
             Require(view_.UFormula == saltwise::SubscriptFormula(answer),
                     "the typed formula is not shown back with subscripts");
         }
-        const int64_t percent =
-            std::llround(std::nearbyint(static_cast<double>(correct_) * 100.0 / asked_));
+        const int64_t percent = std::llround(
+            std::nearbyint(static_cast<double>(correct_) * 100.0 / static_cast<double>(asked_)));
         Require(view_.Score[0] == Cell(asked_, "") && view_.Score[1] == Cell(correct_, "") &&
                     view_.Score[2] == Cell(asked_ - correct_, "") &&
                     view_.Score[3] == Cell(percent, "%"),

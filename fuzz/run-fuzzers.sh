@@ -3,7 +3,8 @@
 # a copy of its seed corpus, and fails when any target reports a finding.
 #   fuzz/run-fuzzers.sh SECONDS [BUILD_DIR]
 # BUILD_DIR (default build-fuzz/ at the top of the repository) is configured
-# with clang and built when needed. Findings are kept in BUILD_DIR/findings/.
+# with the fuzz preset and built when needed. Findings are kept in
+# BUILD_DIR/findings/.
 set -uo pipefail
 
 if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]] || [ "$1" -lt 1 ]; then
@@ -23,8 +24,7 @@ for source in "$root"/fuzz/*_fuzzer.cpp; do
 done
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DSALTWISE_FUZZ=ON -DSALTWISE_WITH_QT=OFF -DSALTWISE_TESTS=OFF >/dev/null || exit 1
+    cmake -S "$root" --preset fuzz -B "$build" >/dev/null || exit 1
 fi
 if ! cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" \
     --target "${targets[@]/#/fuzz_}" >"$build/fuzz-build.log" 2>&1; then

@@ -18,8 +18,9 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the program and its tests needs; the window needs a font.
-BUILD_PACKAGES=(cmake make g++ libgtest-dev qt6-base-dev fonts-dejavu-core)
+# What building the program needs (the presets build with Ninja, the other
+# scripts with make); the window needs a font.
+BUILD_PACKAGES=(cmake ninja-build make g++ qt6-base-dev fonts-dejavu-core)
 
 # What the installation tests and packaging/build-deb.sh need: the validators
 # of desktop entries and AppStream metainfo, and dpkg-shlibdeps for CPack.
@@ -31,15 +32,25 @@ PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db)
 # and file, which CPack uses to find the programs it strips.
 DEB_BUILD_PACKAGES=(cmake make g++ qt6-base-dev dpkg-dev file)
 
+# What the tests need beyond the build: GoogleTest; an X server, its tools and
+# ImageMagick for the screenshot of the real window; Python's HTML parser reads
+# the HTML worksheet back, and poppler's pdftotext the printed one.
+TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick python3 poppler-utils)
+
 # What bench/run-benchmarks.sh needs beyond the build: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
 
-# What the tests need beyond the build: Python's HTML parser reads the HTML
-# worksheet back, and poppler's pdftotext the printed one.
-TEST_PACKAGES=(python3 poppler-utils)
-
-# What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
+# What the fuzz targets and the sanitizer build need: clang with libFuzzer and
+# the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# What scripts/check-format.sh needs.
+FORMAT_PACKAGES=(clang-format)
+
+# What ./test needs, with the format check that CI runs before it, so that a
+# CI run installs once.
+TEST_RUN_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
+    "${FUZZ_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}")
 
 # How many compile jobs to run at once.
 build_jobs() {

@@ -43,7 +43,7 @@ void TTerminalView::SetScoreCell(int32_t row, const std::string& text) {
     if (row < 0 || row > LastScoreRow) {
         return;
     }
-    score_[row] = text;
+    score_[static_cast<size_t>(row)] = text;
     if (row == LastScoreRow && !text.empty()) {
         out_ << ScoreLine(score_) << '\n';
     }

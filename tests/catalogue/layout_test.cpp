@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, LineEnds,
                                            TLineEndCase{"LFNoLastEnd", "\n", false},
                                            TLineEndCase{"CRLFNoLastEnd", "\r\n", false},
                                            TLineEndCase{"CRNoLastEnd", "\r", false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(Layout, MixedLineEndsInOneFile) {
     const std::string bytes = "* M metals\r\n" + Row("Na", "sodium", "+1") + "\r" +
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCtrlZCase{"LinesFollowAfterIt",
                    Row("Na", "sodium", "+1") + "\n\x1a\n" + Row("K", "potassium", "+1"),
                    {{1}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(Layout, EmptyFileGivesEmptyLists) {
     EXPECT_TRUE(ParseAnions("").empty());
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLocationCase{"LfCrIsTwoLineEnds", GoodLine + "\n\r" + BrokenLine, 3},
         TLocationCase{"CrOnly", GoodLine + "\r\r\r" + BrokenLine + "\r", 4},
         TLocationCase{"FirstFailureWins", GoodLine + "\n" + BrokenLine + "\n" + BrokenLine, 2}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(Layout, ErrorsNameTheDefaultFileNames) {
     const std::string noCharges = "\"\" is an invalid integer";

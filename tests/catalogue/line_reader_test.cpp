@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "a\n",
                                {}},
                     TSplitCase{"TabsAndOtherBytesStay", "a\tb\x01\n", {"a\tb\x01"}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(CatalogueLineKinds, BlankHeaderAndData) {
     EXPECT_TRUE(IsBlankLine(""));

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {'M', "N", "n", {1, 1}},
                    {'M', std::string("N\x01\0\0\0", 5), "n", {1}},
                    false}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 struct TCationPair {
     const char* Title;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         TCationPair{
             "OtherCharge", {'B', "N", "nitride", -3, 0}, {'B', "N", "nitride", -2, 0}, false}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(Repeats, NameTheFirstLineEachTime) {
     TRepeats repeats;

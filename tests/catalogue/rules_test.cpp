@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         TAnionCase{"UnreadableWithTextAfterColumn35",
                    Row("Ca", "calcium", "2 3       x"),
                    {{TRule::ChargesUnreadable}, {TRule::TextAfterLastColumn, 35}}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 struct TCationCase {
     const char* Title;
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{TRule::MaxHUnreadable}, {TRule::TextAfterLastColumn, 31}}},
         TCationCase{
             "LetterInColumn31", 'B', Row("PO4", "phosphate", "-3   x"), {{TRule::MaxHUnreadable}}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(DataLine, BeforeEveryHeaderOnlyTheFirstIsTold) {
     const std::string text = Row("Na", "sodium", "+1");

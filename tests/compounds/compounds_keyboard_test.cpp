@@ -39,7 +39,7 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 // The accessible name of the entry of an action in a menu or menu bar.
 QString AccessibleEntryName(QWidget* menu, QAction* action) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
-    const int index = menu->actions().indexOf(action);
+    const int index = static_cast<int>(menu->actions().indexOf(action));
     if (accessible == nullptr || index < 0 || index >= accessible->childCount()) {
         return QString();
     }

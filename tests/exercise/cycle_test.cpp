@@ -232,7 +232,7 @@ TEST_P(EmptyCatalogueTest, StartSaysSoAndStaysAtStart) {
     TExercise exercise(view, 1);
     exercise.SetCatalogues(GetParam().Anions, GetParam().Cations);
     exercise.ChooseMode(TQuestionType::FindName);
-    for (int press = 1; press <= 2; ++press) {
+    for (size_t press = 1; press <= 2; ++press) {
         exercise.btQuestionClick();
         EXPECT_EQ(view.Messages, std::vector<TMessage>(press, NoIons));
         EXPECT_EQ(view.Caption, "Start");
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TEmptyCase{"OnlyChargelessAnions",
                                  {Anion("Xx", "nothing", {})},
                                  {Cation('A', "Cl", "chlor_ine", -1)}}),
-    [](const ::testing::TestParamInfo<TEmptyCase>& info) { return info.param.Label; });
+    [](const ::testing::TestParamInfo<TEmptyCase>& testInfo) { return testInfo.param.Label; });
 
 TEST(Exercise, NeverDrawsAPositiveIonWithoutCharges) {
     TRecordingView view;

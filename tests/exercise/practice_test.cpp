@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TForgetCase{"RoundAbandoned", TAfterEnd::RoundAbandoned, true},
                       TForgetCase{"RoundAbandonedOther", TAfterEnd::RoundAbandonedOther, false},
                       TForgetCase{"NewCatalogues", TAfterEnd::NewCatalogues, false}),
-    [](const ::testing::TestParamInfo<TForgetCase>& info) { return info.param.Label; });
+    [](const ::testing::TestParamInfo<TForgetCase>& testInfo) { return testInfo.param.Label; });
 
 // Sodium hydrogen sulfate is shown as its alternate about every second time:
 // the review names it as it was shown, and so does its practice round.

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TTypedCase{"TabAsBlank", "Na\tCl", "Na Cl"},
                       TTypedCase{"CarriageReturnAsBlank", "Na\rCl\x7f", "Na Cl "},
                       TTypedCase{"SubscriptsKept", "Na\u2082SO\u2084", "Na\u2082SO\u2084"}),
-    [](const ::testing::TestParamInfo<TTypedCase>& info) { return info.param.Label; });
+    [](const ::testing::TestParamInfo<TTypedCase>& testInfo) { return testInfo.param.Label; });
 
 // The review of an exercise whose second and fourth answers were false.
 const std::vector<TReviewLine> TwoFalse = {

@@ -86,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, SameSeed,
                          ::testing::Combine(::testing::Values(TQuestionType::FindName,
                                                               TQuestionType::FindFormula),
                                             ::testing::Values(0u, 42u, 4294967295u)),
-                         [](const ::testing::TestParamInfo<SameSeed::ParamType>& info) {
-                             return std::string(std::get<0>(info.param) == TQuestionType::FindName
+                         [](const ::testing::TestParamInfo<SameSeed::ParamType>& testInfo) {
+                             return std::string(std::get<0>(testInfo.param) == TQuestionType::FindName
                                                     ? "Name"
                                                     : "Formula") +
-                                    std::to_string(std::get<1>(info.param));
+                                    std::to_string(std::get<1>(testInfo.param));
                          });
 
 // Whether some charge of the positive ion and some hydrogen count give the
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SameSeed,
 bool BuiltByTheNomenclature(const TWorksheetQuestion& question) {
     static const TAnions anions = test::FiveAnions();
     static const TCations cations = test::FiveCations();
-    const TAnion& anion = anions.at(question.AnionIndex);
-    const TCation& cation = cations.at(question.CationIndex);
+    const TAnion& anion = anions.at(static_cast<size_t>(question.AnionIndex));
+    const TCation& cation = cations.at(static_cast<size_t>(question.CationIndex));
     for (const int32_t charge : anion.Charges) {
         for (int32_t hydrogens = 0; hydrogens <= cation.MaxH; ++hydrogens) {
             if (CompoundFormula(anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens) ==
@@ -112,8 +112,8 @@ bool BuiltByTheNomenclature(const TWorksheetQuestion& question) {
     return false;
 }
 
-std::string ModeName(const ::testing::TestParamInfo<TWorksheetMode>& info) {
-    switch (info.param) {
+std::string ModeName(const ::testing::TestParamInfo<TWorksheetMode>& testInfo) {
+    switch (testInfo.param) {
         case TWorksheetMode::FindName:
             return "Name";
         case TWorksheetMode::FindFormula:

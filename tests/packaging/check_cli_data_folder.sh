@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
 # An installed saltwise-cli, started in a folder without catalogues, reads the
 # catalogues of its installed data folder; a folder with catalogues of its own
-# comes first. The data folder is compiled in, so this builds and installs
-# saltwise-cli into a temporary prefix of its own.
-# Usage: check_cli_data_folder.sh CMAKE SOURCE_DIR GENERATOR CXX_COMPILER BUILD_TYPE
+# comes first. The installation is the one check_install.sh lays out (ctest
+# fixture saltwise_installation); its saltwise-cli must have been configured
+# for that prefix, since the data folder is compiled in.
+# Usage: check_cli_data_folder.sh INSTALLATION CONFIGURED_DATA_FOLDER
 set -eEuo pipefail
 . "$(dirname "$0")/common.sh"
-cmake=$1 source_dir=$2 generator=$3 cxx=$4 build_type=$5
+installation=$1 configured=$2
+data=$installation/share/saltwise
+cli=$installation/bin/saltwise-cli
+if [ "$configured" != "$data" ]; then
+    echo "SKIP: saltwise-cli looks for its catalogues in $configured, not in the tested" \
+        "installation; configure with -DCMAKE_INSTALL_PREFIX=$installation (as the presets do)"
+    exit 77
+fi
+if [ ! -x "$cli" ]; then
+    echo "SKIP: no installed saltwise-cli at $cli (the install test did not run)"
+    exit 77
+fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-prefix=$tmp/prefix
-data=$prefix/share/saltwise
 
-"$cmake" -S "$source_dir" -B "$tmp/build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DSALTWISE_WITH_QT=OFF -DSALTWISE_TESTS=OFF >"$tmp/log" 2>&1 &&
-    "$cmake" --build "$tmp/build" --target saltwise-cli -j "$(nproc)" >>"$tmp/log" 2>&1 &&
-    "$cmake" --install "$tmp/build" >>"$tmp/log" 2>&1 ||
-    { cat "$tmp/log"; fail "building and installing saltwise-cli into $prefix failed"; }
-cli=$prefix/bin/saltwise-cli
-
-# Stand-ins for catalogues the source tree does not ship yet.
+# Small stand-ins for catalogues the installation lacks, so that the fallback
+# is tested whatever data/ holds.
 [ -f "$data/anions.txt" ] || printf '%s\n' '* M metals' \
     'Na        sodium         +1' 'Fe        iron           +2+3' >"$data/anions.txt"
 [ -f "$data/cations.txt" ] || printf '%s\n' '* A' 'Cl        chlor_ine      -1' \

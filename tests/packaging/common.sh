@@ -39,8 +39,8 @@ expected_files() {
     echo "share/icons/hicolor/256x256/apps/$app_id.png"
 }
 
-# Prints the data files the source tree ships (data/ fills in over time); the
-# installation must hold each of them under share/saltwise.
+# Prints the data files the source tree ships; the installation must hold each
+# of them under share/saltwise.
 shipped_data_files() {
     local source_dir=$1 file
     for file in "${data_files[@]}"; do

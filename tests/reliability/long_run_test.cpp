@@ -112,8 +112,8 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, LongRun,
                          ::testing::Values(TQuestionType::FindName, TQuestionType::FindFormula),
-                         [](const auto& info) {
-                             return info.param == TQuestionType::FindName ? "Name" : "Formula";
+                         [](const auto& testInfo) {
+                             return testInfo.param == TQuestionType::FindName ? "Name" : "Formula";
                          });
 
 }  // namespace

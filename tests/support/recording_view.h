@@ -41,7 +41,9 @@ public:
     void SetUFormulaText(const std::string& text) override { UFormula = text; }
     void FocusUFormula() override { Focus = TFocus::UFormula; }
 
-    void SetScoreCell(int32_t row, const std::string& text) override { Score.at(row) = text; }
+    void SetScoreCell(int32_t row, const std::string& text) override {
+        Score.at(static_cast<size_t>(row)) = text;
+    }
     void ShowModeControls(TQuestionType questionType) override { ShownMode = questionType; }
     void SetAnswerReadOnly(bool readOnly) override { AnswerReadOnly = readOnly; }
     void SetStatusText(const std::string& text) override { Status = text; }

@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kCations,
                     {},
                     0}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {
     TTempFolder folder;

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--help", "--bogus"},
                     2,
                     "saltwise-cli CMD: unknown option '--bogus'"}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(CatalogueOptions, HelpDescribesTheCommandAndExitsZero) {
     for (const auto& [command, run] : kCommands) {
