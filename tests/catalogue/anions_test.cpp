@@ -71,7 +71,7 @@ class AnionChargesInvalid : public ::testing::TestWithParam<TBadChargesCase> {};
 
 TEST_P(AnionChargesInvalid, FailOnThePiece) {
     const TConvertError error =
-        ExpectConvertError([this] { ParseAnions("* M\n" + Row("Me", "metal", GetParam().field)); },
+        ExpectConvertError([] { ParseAnions("* M\n" + Row("Me", "metal", GetParam().field)); },
                            GetParam().message);
     EXPECT_EQ(error.LineNumber(), 2);
 }

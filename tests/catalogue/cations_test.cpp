@@ -73,7 +73,7 @@ class CationNumbersInvalid : public ::testing::TestWithParam<TBadNumbersCase> {}
 
 TEST_P(CationNumbersInvalid, FailOnTheField) {
     const TConvertError error = ExpectConvertError(
-        [this] {
+        [] {
             ParseCations("* B\n\n" + Row("SO4", "sulfate", GetParam().columns) + "\n",
                          "/data/cations.txt");
         },

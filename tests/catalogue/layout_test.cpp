@@ -200,7 +200,7 @@ class ErrorLocation : public ::testing::TestWithParam<TLocationCase> {};
 
 TEST_P(ErrorLocation, NamesTheFileAndTheFailingLine) {
     const TConvertError error = ExpectConvertError(
-        [this] { ParseAnions(GetParam().bytes, "metals.txt"); }, "\"2 \" is an invalid integer");
+        [] { ParseAnions(GetParam().bytes, "metals.txt"); }, "\"2 \" is an invalid integer");
     EXPECT_EQ(error.FileName(), "metals.txt");
     EXPECT_EQ(error.LineNumber(), GetParam().lineNumber);
 }
