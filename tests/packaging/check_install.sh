@@ -18,6 +18,8 @@ trap 'rm -rf "$tmp"' EXIT
 "$cmake" --install "$build_dir" --prefix "$installation" >"$tmp/install.log" ||
     { cat "$tmp/install.log"; fail "cmake --install failed"; }
 check_tree "$installation" "$source_dir" "$with_qt"
+# The installed programs search no folder a user controls for libraries.
+bash "$(dirname "$0")/check_runpath.sh" "$installation/bin" || fail "an installed program has an unsafe RUNPATH"
 
 # The entry keeps the data folder the build was configured for, whatever the
 # prefix of this particular installation.
