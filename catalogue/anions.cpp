@@ -39,7 +39,8 @@ TAnions ParseAnions(std::string_view bytes, const std::string& fileName) {
 }
 
 TAnions LoadAnions(const std::string& fileName) {
-    return ParseAnions(ReadWholeFile(fileName), fileName);
+    return ReportingMemory(fileName,
+                           [&] { return ParseAnions(ReadWholeFile(fileName), fileName); });
 }
 
 TAnions LoadAnions() {

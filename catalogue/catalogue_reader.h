@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +99,19 @@ std::vector<TRecord> ReadCatalogue(std::string_view bytes, const std::string& fi
         }
     }
     return records;
+}
+
+// Runs the whole load of a file: running out of memory on the way, for its
+// bytes or for its records, becomes a TOutOfMemoryError that names the file.
+template <typename TLoad>
+auto ReportingMemory(const std::string& fileName, TLoad load) -> decltype(load()) {
+    try {
+        return load();
+    } catch (const std::bad_alloc&) {
+        throw TOutOfMemoryError(fileName);
+    } catch (const std::length_error&) {
+        throw TOutOfMemoryError(fileName);
+    }
 }
 
 }  // namespace saltwise

@@ -34,7 +34,8 @@ TCations ParseCations(std::string_view bytes, const std::string& fileName) {
 }
 
 TCations LoadCations(const std::string& fileName) {
-    return ParseCations(ReadWholeFile(fileName), fileName);
+    return ReportingMemory(fileName,
+                           [&] { return ParseCations(ReadWholeFile(fileName), fileName); });
 }
 
 TCations LoadCations() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace saltwise {
@@ -44,6 +45,19 @@ public:
 class TConvertError : public TRunTimeError {
 public:
     using TRunTimeError::TRunTimeError;
+};
+
+// What running out of memory during a load is called.
+inline constexpr std::string_view kOutOfMemoryText = "not enough memory to load the catalogue";
+
+// Memory ran out while a catalogue was being loaded. The message names the
+// file: "anions.txt: not enough memory to load the catalogue".
+class TOutOfMemoryError : public TRunTimeError {
+public:
+    explicit TOutOfMemoryError(const std::string& fileName)
+        : TRunTimeError(fileName + ": " + std::string(kOutOfMemoryText)) {
+        SetLocation(fileName, 0);
+    }
 };
 
 }  // namespace saltwise

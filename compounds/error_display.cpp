@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 
 #include "compounds/text.h"
 
@@ -51,6 +52,8 @@ void ShowErrorBox(const std::string& message) {
 void ShowCurrentError() {
     try {
         throw;
+    } catch (const std::bad_alloc&) {
+        ShowErrorBox("Not enough memory");
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
     } catch (...) {

@@ -1,6 +1,9 @@
 // The application-wide error display: its text, a broken catalogue at start
-// (the box, then a window that opens all the same), an error escaping an
-// event receiver, and Abort ending a child program at once with status 1.
+// (the box, then a window that opens all the same), a catalogue too large for
+// the memory left, an error escaping an event receiver, and Abort ending a
+// child program at once with status 1.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,12 +13,16 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include "compounds/application.h"
 #include "compounds/compounds.h"
 #include "compounds/error_display.h"
+#include "tests/support/build.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
 
@@ -35,6 +42,40 @@ public:
         }
         return QObject::event(event);
     }
+};
+
+// The address space the process uses now, from /proc/self/statm.
+uint64_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    uint64_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Lowers the soft limit on the address space for as long as it lives.
+class TAddressSpaceLimit {
+public:
+    explicit TAddressSpaceLimit(uint64_t bytes) {
+        ::getrlimit(RLIMIT_AS, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_AS, &lowered) == 0;
+    }
+    TAddressSpaceLimit(const TAddressSpaceLimit&) = delete;
+    TAddressSpaceLimit& operator=(const TAddressSpaceLimit&) = delete;
+    ~TAddressSpaceLimit() { Lift(); }
+
+    bool IsSet() const { return set_; }
+    void Lift() {
+        if (set_) {
+            ::setrlimit(RLIMIT_AS, &previous_);
+            set_ = false;
+        }
+    }
+
+private:
+    rlimit previous_{};
+    bool set_ = false;
 };
 
 }  // namespace
@@ -143,6 +184,37 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(formula->text(), QString());
         QCOMPARE(window.State().iQuestion, 0);
+        QCOMPARE(answers.Unexpected(), 0);
+    }
+
+    // A sparse anions.txt of 4 GiB, with 1 GiB of address space left: the box
+    // names the file in words, and the window goes on as after any failed load.
+    void outOfMemoryAtStart() {
+        if (kSanitizedBuild) {
+            QSKIP("an address-space limit cannot work under the sanitizers");
+        }
+        TWorkFolder folder;
+        folder.Write(QStringLiteral("anions.txt"), "");
+        folder.Write(QStringLiteral("cations.txt"), FixtureCations());
+        const QString anions = QDir(folder.Path()).filePath(QStringLiteral("anions.txt"));
+        QCOMPARE(::truncate(anions.toLocal8Bit().constData(), off_t{4} << 30), 0);
+
+        TModalAnswers answers;
+        TBoxSeen box;
+        answers.Then(AnswerBox(&box));
+        TAddressSpaceLimit limit(AddressSpaceInUse() + (uint64_t{1} << 30));
+        QVERIFY(limit.IsSet());
+        TfCompounds window;
+        limit.Lift();
+        QVERIFY(box.Shown);
+        QCOMPARE(box.Text, ErrorBoxText("anions.txt: not enough memory to load the catalogue"));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("btQuestion"))->text(),
+                 QStringLiteral("Start"));
+        QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("edFormula"))->isVisible());
+        QVERIFY(window.State().aAnions.empty());
         QCOMPARE(answers.Unexpected(), 0);
     }
 
