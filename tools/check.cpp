@@ -6,8 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "catalogue/catalogue_reader.h"
+#include "catalogue/errors.h"
 #include "catalogue/file_reader.h"
-#include "tools/catalogue_folder.h"
 #include "tools/check_report.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
@@ -38,10 +39,11 @@ constexpr std::string_view kCheckHelp =
     "             the current folder when it holds them, else from the installed\n"
     "             data folder\n"
     "  --help     show this text\n"
+    "The folder may also be given as --dir=DIR, once.\n"
     "\n"
     "Exit status: 0 when no error was found (warnings allowed), 1 when a rule is\n"
-    "broken, 2 when a file cannot be read: it is missing, or has a line that the\n"
-    "program cannot read.\n";
+    "broken, 2 when a file cannot be read (it is missing, or has a line that the\n"
+    "program cannot read) or the output cannot be written.\n";
 
 // One checked catalogue file.
 struct TCheckedFile {
@@ -50,18 +52,22 @@ struct TCheckedFile {
 };
 
 // Reads the file as the loaders do, so that a missing or unreadable file is
-// reported with the loader's message, and checks its text.
+// reported with the loader's message, and checks its text. Running out of
+// memory on the way is a finding like any other failure to read.
 TCheckedFile CheckFile(const std::string& path, TFileReport (*check)(std::string_view)) {
     TCheckedFile checked{path, {}};
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(path);
-    } catch (const std::exception& error) {
-        checked.Report.Findings.push_back({TSeverity::Error, 0, error.what()});
+    const auto unreadable = [&checked](std::string message) {
+        checked.Report = {};
+        checked.Report.Findings.push_back({TSeverity::Error, 0, std::move(message)});
         checked.Report.Unreadable = true;
-        return checked;
+    };
+    try {
+        checked.Report = ReportingMemory(path, [&] { return check(ReadWholeFile(path)); });
+    } catch (const TOutOfMemoryError&) {
+        unreadable(std::string(kOutOfMemoryText));
+    } catch (const std::exception& error) {
+        unreadable(error.what());
     }
-    checked.Report = check(bytes);
     return checked;
 }
 
@@ -128,13 +134,20 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
         out << kCheckHelp;
         return 0;
     }
-    const std::string folder = CatalogueFolder(options->Dir);
+    const auto folder = ChooseCatalogueFolder(options->Dir, "check", err);
+    if (!folder) {
+        return 2;
+    }
     const std::vector<TCheckedFile> files = {
-        CheckFile(CatalogueFilePath(folder, "anions.txt"), CheckAnionsText),
-        CheckFile(CatalogueFilePath(folder, "cations.txt"), CheckCationsText),
+        CheckFile(CatalogueFilePath(*folder, "anions.txt"), CheckAnionsText),
+        CheckFile(CatalogueFilePath(*folder, "cations.txt"), CheckCationsText),
     };
     WriteFindings(out, files);
     WriteSummary(out, files);
+    out.flush();
+    if (!out) {
+        return 2;  // the output failed; the caller says why
+    }
     const auto any = [&](auto predicate) {
         return std::any_of(files.begin(), files.end(), predicate);
     };

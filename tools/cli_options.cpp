@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <ostream>
+#include <system_error>
+
+#include "tools/catalogue_folder.h"
 
 namespace saltwise {
 
 namespace {
 
 constexpr TValueOption kDirOption{"--dir", "a folder"};
+constexpr std::string_view FileNotFound = "File not found";
 
 }  // namespace
 
@@ -62,6 +66,14 @@ std::optional<TParsedOptions> ParseOptions(const TArgs& args, std::span<const TV
     return options;
 }
 
+std::optional<std::string> OptionValue(const TParsedOptions& parsed, std::string_view name) {
+    const auto found = parsed.Values.find(std::string(name));
+    if (found == parsed.Values.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 std::optional<TCatalogueOptions> ParseCatalogueOptions(const TArgs& args, std::string_view command,
                                                        std::ostream& err) {
     const std::optional<TParsedOptions> parsed = ParseOptions(args, {&kDirOption, 1}, command, err);
@@ -77,6 +89,24 @@ std::optional<TCatalogueOptions> ParseCatalogueOptions(const TArgs& args, std::s
     return options;
 }
 
+std::optional<std::string> ChooseCatalogueFolder(const std::string& dirOption,
+                                                 std::string_view command, std::ostream& err) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!dirOption.empty()) {
+        const fs::file_status status = fs::status(dirOption, ec);
+        if (fs::exists(status) && !fs::is_directory(status)) {
+            err << "saltwise-cli " << command << ": --dir " << dirOption << ": not a folder\n";
+            return std::nullopt;
+        }
+        if (!fs::exists(status) && ec != std::errc::permission_denied) {
+            err << "saltwise-cli " << command << ": --dir " << dirOption << ": no such folder\n";
+            return std::nullopt;
+        }
+    }
+    return CatalogueFolder(dirOption);
+}
+
 std::string CatalogueFilePath(const std::string& folder, const std::string& fileName) {
     if (folder.empty() || folder == ".") {
         return fileName;
@@ -85,9 +115,19 @@ std::string CatalogueFilePath(const std::string& folder, const std::string& file
 }
 
 std::string LoadFailureText(const std::string& path, const TRunTimeError& error) {
+    if (dynamic_cast<const TOutOfMemoryError*>(&error) != nullptr) {
+        return error.what();  // names the file already
+    }
     const std::string where =
         error.LineNumber() > 0 ? path + ":" + std::to_string(error.LineNumber()) : path;
-    return where + ": " + error.what();
+    std::string text = where + ": " + error.what();
+    const std::filesystem::path file(path);
+    if (error.what() == FileNotFound && !file.has_parent_path()) {
+        std::error_code ec;
+        const std::filesystem::path current = std::filesystem::current_path(ec);
+        text += " (looked in the current folder" + (ec ? "" : ", " + current.string()) + ")";
+    }
+    return text;
 }
 
 }  // namespace saltwise

@@ -1,4 +1,5 @@
-// The options shared by the catalogue subcommands of saltwise-cli.
+// The command line of the saltwise-cli subcommands: one reader of options for
+// all of them, and the messages they share.
 #pragma once
 
 #include <iosfwd>
@@ -31,6 +32,9 @@ struct TParsedOptions {
 std::optional<TParsedOptions> ParseOptions(const TArgs& args, std::span<const TValueOption> known,
                                            std::string_view command, std::ostream& err);
 
+// The value given for an option, or nothing when it was not given.
+std::optional<std::string> OptionValue(const TParsedOptions& parsed, std::string_view name);
+
 // Writes "saltwise-cli COMMAND: PROBLEM" and where to find the options to err.
 void ReportUsageError(std::ostream& err, std::string_view command, const std::string& problem);
 
@@ -44,12 +48,18 @@ struct TCatalogueOptions {
 std::optional<TCatalogueOptions> ParseCatalogueOptions(const TArgs& args, std::string_view command,
                                                        std::ostream& err);
 
+// The folder a subcommand reads the catalogues from (CatalogueFolder), or
+// nothing when --dir names something that is not a folder; then writes why.
+std::optional<std::string> ChooseCatalogueFolder(const std::string& dirOption,
+                                                 std::string_view command, std::ostream& err);
+
 // The path of a catalogue file in a folder, written without "./" for the
 // current folder so that findings read "anions.txt:3: ...".
 std::string CatalogueFilePath(const std::string& folder, const std::string& fileName);
 
 // A failed load as "file:line: message", or "file: message" when the failure
-// is not tied to a line.
+// is not tied to a line. A file of the current folder that is not found is
+// said to be looked for there, by the folder's full path.
 std::string LoadFailureText(const std::string& path, const TRunTimeError& error);
 
 }  // namespace saltwise

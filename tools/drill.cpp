@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <exception>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "exercise/clock_seed.h"
 #include "exercise/exercise.h"
 #include "exercise/review.h"
+#include "tools/answer_reader.h"
 #include "tools/catalogue_folder.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
@@ -25,35 +28,49 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitFailure = 2;
 
-// One line of input without its line end; a CR before the LF belongs to the line
-// end (a file written on Windows). False at the end of the input.
-bool ReadAnswer(std::istream& in, std::string& answer) {
-    if (!std::getline(in, answer)) {
-        return false;
+// How reading a line for a prompt ended.
+enum class TRead { Line, EndOfInput, Failed };
+
+// Writes the prompt and reads one line for it. Failed when the prompt cannot
+// be written (the caller reports the failed output) or the line cannot be read
+// (said on err).
+TRead Prompt(std::string_view prompt, TAnswerReader& answers, std::ostream& out, std::ostream& err,
+             std::string& line) {
+    out << prompt << std::flush;
+    if (!out) {
+        return TRead::Failed;
     }
-    if (!answer.empty() && answer.back() == '\r') {
-        answer.pop_back();
+    try {
+        std::optional<std::string> read = answers.Next();
+        if (!read) {
+            return TRead::EndOfInput;
+        }
+        line = std::move(*read);
+        return TRead::Line;
+    } catch (const std::exception& error) {
+        err << "saltwise-cli drill: cannot read the answers: " << error.what() << "\n";
+        return TRead::Failed;
     }
-    return true;
 }
 
-// Answers the questions with the lines of the input until the exercise ends;
-// false when the input ends first.
-bool AnswerUntilTheEnd(TExercise& exercise, TTerminalView& view, std::istream& in,
-                       std::ostream& out) {
+// Answers the questions with the lines of the input until the exercise ends
+// (Line), the input ends first (EndOfInput) or reading or writing fails.
+TRead AnswerUntilTheEnd(TExercise& exercise, TTerminalView& view, TAnswerReader& answers,
+                        std::ostream& out, std::ostream& err) {
     std::string answer;
     while (exercise.QuestionEnabled()) {
-        out << "Your answer: " << std::flush;
-        if (!ReadAnswer(in, answer)) {
-            return false;
+        const TRead read = Prompt("Your answer: ", answers, out, err, answer);
+        if (read != TRead::Line) {
+            return read;
         }
+        // A cut line is longer than any correct answer, so it is judged false.
         view.TypeAnswer(answer);
         exercise.btQuestionClick();
         if (exercise.QuestionEnabled()) {
             exercise.btQuestionClick();
         }
     }
-    return true;
+    return TRead::Line;
 }
 
 // Whether a reply to a [y/N] question says yes: y or yes, in any case.
@@ -66,21 +83,22 @@ bool SaysYes(std::string reply) {
 }  // namespace
 
 int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    const TDrillParse parse = ParseDrillOptions(args);
-    if (!parse.Error.empty()) {
-        err << "saltwise-cli drill: " << parse.Error << "\n"
-            << "Run 'saltwise-cli drill --help' for the options.\n";
+    const auto parsed = ParseDrillOptions(args, err);
+    if (!parsed) {
         return ExitFailure;
     }
-    const TDrillOptions& options = parse.Options;
+    const TDrillOptions& options = *parsed;
     if (options.Help) {
         out << DrillUsage();
         return ExitOk;
     }
 
-    const std::string folder = CatalogueFolder(options.Dir);
-    const std::string anionsPath = CatalogueFilePath(folder, "anions.txt");
-    const std::string cationsPath = CatalogueFilePath(folder, "cations.txt");
+    const auto folder = ChooseCatalogueFolder(options.Dir, "drill", err);
+    if (!folder) {
+        return ExitFailure;
+    }
+    const std::string anionsPath = CatalogueFilePath(*folder, "anions.txt");
+    const std::string cationsPath = CatalogueFilePath(*folder, "cations.txt");
     TAnions anions;
     TCations cations;
     std::string loading = anionsPath;
@@ -90,9 +108,6 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         cations = LoadCations(cationsPath);
     } catch (const TRunTimeError& error) {
         err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
-        return ExitFailure;
-    } catch (const std::exception& error) {
-        err << "saltwise-cli: " << loading << ": " << error.what() << "\n";
         return ExitFailure;
     }
 
@@ -107,8 +122,13 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         // Nothing to ask; the exercise has said why.
         return ExitFailure;
     }
+    TAnswerReader answers(*in.rdbuf());
     for (;;) {
-        if (!AnswerUntilTheEnd(exercise, view, in, out)) {
+        const TRead answering = AnswerUntilTheEnd(exercise, view, answers, out, err);
+        if (answering == TRead::Failed) {
+            return ExitFailure;
+        }
+        if (answering == TRead::EndOfInput) {
             // The review of the questions answered so far.
             out << '\n';
             view.PrintScore();
@@ -126,9 +146,12 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         if (exercise.Mistakes().empty()) {
             break;
         }
-        out << "Practise the mistakes? [y/N] " << std::flush;
         std::string reply;
-        if (!ReadAnswer(in, reply)) {
+        const TRead read = Prompt("Practise the mistakes? [y/N] ", answers, out, err, reply);
+        if (read == TRead::Failed) {
+            return ExitFailure;
+        }
+        if (read == TRead::EndOfInput) {
             out << '\n';
             break;
         }
@@ -138,7 +161,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         exercise.PractiseMistakes();
     }
     out << std::flush;
-    return ExitOk;
+    return out ? ExitOk : ExitFailure;
 }
 
 }  // namespace saltwise

@@ -1,11 +1,20 @@
 #include "tools/drill_options.h"
 
+#include <array>
 #include <charconv>
 
 #include "catalogue/errors.h"
+#include "tools/answer_reader.h"
+#include "tools/cli_options.h"
 
 namespace saltwise {
 namespace {
+
+constexpr std::string_view kCommand = "drill";
+constexpr std::array<TValueOption, 4> kDrillOptions = {{{"--dir", "a folder"},
+                                                        {"--mode", "a mode, name or formula"},
+                                                        {"--questions", "a number"},
+                                                        {"--seed", "a number"}}};
 
 // The seed as an unsigned 32-bit decimal number, nothing before or after it.
 std::optional<uint32_t> ParseSeed(const std::string& text) {
@@ -24,9 +33,12 @@ std::string DrillUsage() {
     return "Usage: saltwise-cli drill [OPTIONS]\n"
            "\n"
            "Runs an exercise on the terminal: each question is printed, the answer is\n"
-           "read as one line, and the evaluation and the score follow. At the end the\n"
-           "false answers are listed, tab-separated (question, answer, correction), and\n"
-           "a round of the missed compounds is offered.\n"
+           "read as one line (ended by LF, CR or CR LF), and the evaluation and the\n"
+           "score follow. An answer line longer than " +
+           std::to_string(kLongestAnswer) +
+           " bytes is judged false. At the end the false answers are listed,\n"
+           "tab-separated (question, answer, correction), and a round of the missed\n"
+           "compounds is offered.\n"
            "\n"
            "Options:\n"
            "  --dir DIR        read anions.txt and cations.txt from DIR\n"
@@ -35,57 +47,48 @@ std::string DrillUsage() {
            "  --questions N    questions in the exercise (at least 10; default 20)\n"
            "  --seed N         a fixed seed for the random draw, for repeatable runs\n"
            "  --help           print this help\n"
+           "Each option may be written --option VALUE or --option=VALUE, once.\n"
            "\n"
            "Exit status: 0 when the exercise ran, to its end or to the end of the\n"
-           "input; 2 when a catalogue cannot be read or holds no ion to ask.\n";
+           "input; 2 when a catalogue cannot be read or holds no ion to ask, when the\n"
+           "input cannot be read and when the output cannot be written.\n";
 }
 
-TDrillParse ParseDrillOptions(const TArgs& args) {
-    TDrillParse parse;
-    TDrillOptions& options = parse.Options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--help" || option == "-h") {
-            options.Help = true;
-            continue;
-        }
-        if (option != "--dir" && option != "--mode" && option != "--questions" &&
-            option != "--seed") {
-            parse.Error = "unknown option '" + option + "'";
-            return parse;
-        }
-        if (i + 1 >= args.size()) {
-            parse.Error = "option '" + option + "' needs a value";
-            return parse;
-        }
-        const std::string& value = args[++i];
-        if (option == "--dir") {
-            options.Dir = value;
-        } else if (option == "--mode") {
-            if (value == "name") {
-                options.QuestionType = TQuestionType::FindName;
-            } else if (value == "formula") {
-                options.QuestionType = TQuestionType::FindFormula;
-            } else {
-                parse.Error = "--mode: '" + value + "' is neither name nor formula";
-                return parse;
-            }
-        } else if (option == "--questions") {
-            try {
-                options.Questions = QuestionsSettingFromText(value);
-            } catch (const TConvertError& error) {
-                parse.Error = std::string("--questions: ") + error.what();
-                return parse;
-            }
+std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& err) {
+    const auto parsed = ParseOptions(args, kDrillOptions, kCommand, err);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    TDrillOptions options;
+    options.Help = parsed->Help;
+    options.Dir = OptionValue(*parsed, "--dir").value_or("");
+    if (const auto mode = OptionValue(*parsed, "--mode")) {
+        if (*mode == "name") {
+            options.QuestionType = TQuestionType::FindName;
+        } else if (*mode == "formula") {
+            options.QuestionType = TQuestionType::FindFormula;
         } else {
-            options.Seed = ParseSeed(value);
-            if (!options.Seed) {
-                parse.Error = "--seed: '" + value + "' is not a number from 0 to 4294967295";
-                return parse;
-            }
+            ReportUsageError(err, kCommand, "--mode: '" + *mode + "' is neither name nor formula");
+            return std::nullopt;
         }
     }
-    return parse;
+    if (const auto questions = OptionValue(*parsed, "--questions")) {
+        try {
+            options.Questions = QuestionsSettingFromText(*questions);
+        } catch (const TConvertError& error) {
+            ReportUsageError(err, kCommand, std::string("--questions: ") + error.what());
+            return std::nullopt;
+        }
+    }
+    if (const auto seed = OptionValue(*parsed, "--seed")) {
+        options.Seed = ParseSeed(*seed);
+        if (!options.Seed) {
+            ReportUsageError(err, kCommand,
+                             "--seed: '" + *seed + "' is not a number from 0 to 4294967295");
+            return std::nullopt;
+        }
+    }
+    return options;
 }
 
 }  // namespace saltwise

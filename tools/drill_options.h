@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -19,15 +20,9 @@ struct TDrillOptions {
     bool Help = false;             // --help
 };
 
-// The outcome of reading the arguments: the options, or the message of the first
-// argument that is wrong.
-struct TDrillParse {
-    TDrillOptions Options;
-    std::string Error;
-};
-
-// Reads the arguments after "drill".
-TDrillParse ParseDrillOptions(const TArgs& args);
+// Reads the arguments after "drill"; on the first wrong one writes why to err
+// and returns nothing.
+std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& err);
 
 // The text printed for --help.
 std::string DrillUsage();

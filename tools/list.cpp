@@ -5,7 +5,6 @@
 #include "catalogue/errors.h"
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
-#include "tools/catalogue_folder.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
 
@@ -33,8 +32,10 @@ constexpr std::string_view kListHelp =
     "             read from the current folder when it holds them, else from the\n"
     "             installed data folder\n"
     "  --help     show this text\n"
+    "The folder may also be given as --dir=DIR, once.\n"
     "\n"
-    "Exit status: 0 when listed, 2 when a catalogue cannot be read.\n"
+    "Exit status: 0 when listed, 2 when a catalogue cannot be read or the\n"
+    "output cannot be written.\n"
     "A tidy view: saltwise-cli list | column -t -s $'\\t'\n";
 
 void WriteRow(std::ostream& out, const TAnion& anion, int32_t charge, const TCation& cation,
@@ -57,9 +58,12 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
         out << kListHelp;
         return 0;
     }
-    const std::string folder = CatalogueFolder(options->Dir);
-    const std::string anionsPath = CatalogueFilePath(folder, "anions.txt");
-    const std::string cationsPath = CatalogueFilePath(folder, "cations.txt");
+    const auto folder = ChooseCatalogueFolder(options->Dir, "list", err);
+    if (!folder) {
+        return 2;
+    }
+    const std::string anionsPath = CatalogueFilePath(*folder, "anions.txt");
+    const std::string cationsPath = CatalogueFilePath(*folder, "cations.txt");
     TAnions anions;
     TCations cations;
     bool loaded = true;
@@ -85,10 +89,14 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
                 for (const int32_t hydrogens : HydrogenCounts(anion, cation)) {
                     WriteRow(out, anion, charge, cation, hydrogens);
                 }
+                if (!out) {
+                    return 2;  // the output failed; the caller says why
+                }
             }
         }
     }
-    return 0;
+    out.flush();
+    return out ? 0 : 2;
 }
 
 }  // namespace saltwise

@@ -1,11 +1,20 @@
-// saltwise-cli: the catalogue tool for teachers and the text-mode drill.
+// saltwise-cli: the catalogue tool for teachers, the text-mode drill and the
+// worksheets.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "tools/catalogue_folder.h"
 #include "tools/commands.h"
+#include "tools/standard_streams.h"
 
 namespace {
+
+constexpr int kFailure = 2;
 
 constexpr const char* kUsage =
     "Usage: saltwise-cli COMMAND [OPTIONS]\n"
@@ -27,36 +36,70 @@ void PrintUsage(std::ostream& out) {
         << "The commands read anions.txt and cations.txt from the folder given by\n"
            "--dir DIR; without it, from the current folder when it holds either file,\n"
            "else from the installed data folder "
-        << saltwise::InstalledDataFolder() << ".\n";
+        << saltwise::InstalledDataFolder() << ".\n"
+        << "Exit status 2 also means that the output could not be written.\n";
+}
+
+int RunCommand(const std::string& command, const saltwise::TArgs& args, std::istream& in,
+               std::ostream& out) {
+    if (command == "list") {
+        return saltwise::RunList(args, out, std::cerr);
+    }
+    if (command == "check") {
+        return saltwise::RunCheck(args, out, std::cerr);
+    }
+    if (command == "drill") {
+        return saltwise::RunDrill(args, in, out, std::cerr);
+    }
+    if (command == "worksheet") {
+        return saltwise::RunWorksheet(args, out, std::cerr);
+    }
+    if (command == "--help" || command == "-h" || command == "help") {
+        PrintUsage(out);
+        return 0;
+    }
+    if (command.empty()) {
+        std::cerr << "saltwise-cli: no command given\n\n";
+    } else {
+        std::cerr << "saltwise-cli: unknown command '" << command << "'\n\n";
+    }
+    PrintUsage(std::cerr);
+    return kFailure;
+}
+
+// Writes what is left of the output and closes it; a failure turns the status
+// into a failure with a message. A reader that went away (a closed pipe, as
+// after `list | head -1`) is no news to the user, so nothing is said then.
+int FinishOutput(saltwise::TOutputFile& output, const std::string& command, int status) {
+    const int failure = output.Close();
+    if (failure == 0) {
+        return status;
+    }
+    if (failure != EPIPE) {
+        const bool subcommand =
+            command == "list" || command == "check" || command == "drill" || command == "worksheet";
+        std::cerr << "saltwise-cli" << (subcommand ? " " + command : "")
+                  << ": cannot write the output: " << std::strerror(failure) << "\n";
+    }
+    return kFailure;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const saltwise::TArgs args(argv + (argc > 1 ? 2 : argc), argv + argc);
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "list") {
-        return saltwise::RunList(args, std::cout, std::cerr);
+    saltwise::TOutputFile output(STDOUT_FILENO);
+    saltwise::TInputFile input(STDIN_FILENO);
+    std::ostream out(&output);
+    std::istream in(&input);
+    int status = kFailure;
+    try {
+        const saltwise::TArgs args(argv + (argc > 1 ? 2 : argc), argv + argc);
+        status = RunCommand(command, args, in, out);
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        std::cerr << "saltwise-cli: not enough memory\n";
+        status = kFailure;
     }
-    if (command == "check") {
-        return saltwise::RunCheck(args, std::cout, std::cerr);
-    }
-    if (command == "drill") {
-        return saltwise::RunDrill(args, std::cin, std::cout, std::cerr);
-    }
-    if (command == "worksheet") {
-        return saltwise::RunWorksheet(args, std::cout, std::cerr);
-    }
-    if (command == "--help" || command == "-h" || command == "help") {
-        PrintUsage(std::cout);
-        return 0;
-    }
-    if (command.empty()) {
-        std::cerr << "saltwise-cli: no command given\n\n";
-        PrintUsage(std::cerr);
-    } else {
-        std::cerr << "saltwise-cli: unknown command '" << command << "'\n\n";
-        PrintUsage(std::cerr);
-    }
-    return 2;
+    return FinishOutput(output, command, status);
 }

@@ -4,7 +4,6 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
-#include "tools/catalogue_folder.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
 #include "tools/worksheet_options.h"
@@ -29,9 +28,12 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
         return ExitOk;
     }
 
-    const std::string folder = CatalogueFolder(options->Dir);
-    const std::string anionsPath = CatalogueFilePath(folder, "anions.txt");
-    const std::string cationsPath = CatalogueFilePath(folder, "cations.txt");
+    const auto folder = ChooseCatalogueFolder(options->Dir, "worksheet", err);
+    if (!folder) {
+        return ExitFailure;
+    }
+    const std::string anionsPath = CatalogueFilePath(*folder, "anions.txt");
+    const std::string cationsPath = CatalogueFilePath(*folder, "cations.txt");
     TAnions anions;
     TCations cations;
     std::string loading = anionsPath;

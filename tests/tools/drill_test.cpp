@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
     Options, DrillBadArgsTest,
     ::testing::Values(
         TBadArgsCase{{"--bogus"}, "unknown option '--bogus'"},
-        TBadArgsCase{{"--dir"}, "option '--dir' needs a value"},
+        TBadArgsCase{{"--dir"}, "option '--dir' needs a folder"},
         TBadArgsCase{{"--mode", "Name"}, "--mode: 'Name' is neither name nor formula"},
         TBadArgsCase{{"--questions", "ten"}, "--questions: \"ten\" is an invalid integer"},
         TBadArgsCase{{"--questions", "12 "}, "--questions: \"12 \" is an invalid integer"},

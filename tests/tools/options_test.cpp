@@ -1,10 +1,15 @@
-// The options that saltwise-cli list and check share.
+// The options of the saltwise-cli subcommands: one reader for all of them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "catalogue/errors.h"
+#include "tests/support/catalogue_rows.h"
 #include "tests/support/command_run.h"
+#include "tests/support/temp_folder.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
 
@@ -23,11 +28,17 @@ struct TCommand {
     int (*Run)(const TArgs&, std::ostream&, std::ostream&);
 };
 
-const std::vector<TCommand> kCommands = {{"list", RunList}, {"check", RunCheck}};
+int RunDrillWithoutAnswers(const TArgs& args, std::ostream& out, std::ostream& err) {
+    std::istringstream in;
+    return RunDrill(args, in, out, err);
+}
+
+const std::vector<TCommand> kCommands = {
+    {"list", RunList}, {"check", RunCheck}, {"drill", RunDrillWithoutAnswers}};
 
 class CatalogueOptions : public testing::TestWithParam<TOptionCase> {};
 
-// Each case runs with list and with check; "CMD" in Err stands for the command.
+// Each case runs with every subcommand; "CMD" in Err stands for the command.
 TEST_P(CatalogueOptions, AreAcceptedOrRefusedClearly) {
     const TOptionCase& c = GetParam();
     for (const auto& [command, run] : kCommands) {
@@ -56,10 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
         TOptionCase{
             "DirWithoutFolder", {"--dir"}, 2, "saltwise-cli CMD: option '--dir' needs a folder"},
         TOptionCase{"EmptyDir", {"--dir="}, 2, "saltwise-cli CMD: option '--dir' needs a folder"},
+        TOptionCase{
+            "EmptyDirApart", {"--dir", ""}, 2, "saltwise-cli CMD: option '--dir' needs a folder"},
         TOptionCase{"DirTwice",
                     {"--dir", "a", "--dir", "b"},
                     2,
                     "saltwise-cli CMD: option '--dir' is given twice"},
+        TOptionCase{"DirTwiceInBothSpellings",
+                    {"--dir=a", "--dir", "a"},
+                    2,
+                    "saltwise-cli CMD: option '--dir' is given twice"},
+        TOptionCase{
+            "UnknownWithValue", {"--bogus=1"}, 2, "saltwise-cli CMD: unknown option '--bogus=1'"},
         TOptionCase{"UnknownAfterHelp",
                     {"--help", "--bogus"},
                     2,
@@ -72,7 +91,7 @@ TEST(CatalogueOptions, HelpDescribesTheCommandAndExitsZero) {
             const TRun result = RunCommand(run, {help});
             EXPECT_EQ(result.Status, 0);
             EXPECT_EQ(result.Err, "");
-            EXPECT_TRUE(result.Out.starts_with("Usage: saltwise-cli " + command + " [--dir DIR]\n"))
+            EXPECT_TRUE(result.Out.starts_with("Usage: saltwise-cli " + command + " ["))
                 << result.Out;
             EXPECT_NE(result.Out.find("--dir DIR"), std::string::npos);
             EXPECT_NE(result.Out.find("Exit status"), std::string::npos);
@@ -89,6 +108,55 @@ TEST(CatalogueOptions, DirIsTakenInBothSpellings) {
         EXPECT_FALSE(options->Help);
         EXPECT_EQ(err.str(), "");
     }
+}
+
+// --dir must name a folder; a file or nothing at all is said to be neither.
+TEST(CatalogueOptions, DirMustBeAFolder) {
+    TTempFolder folder;
+    const std::string file = folder.Write("anions.txt", "* M\n");
+    const std::string missing = folder.File("nowhere");
+    for (const auto& [command, run] : kCommands) {
+        SCOPED_TRACE(command);
+        const TRun onFile = RunCommand(run, {"--dir=" + file});
+        EXPECT_EQ(onFile.Status, 2);
+        EXPECT_EQ(onFile.Out, "");
+        EXPECT_EQ(onFile.Err, "saltwise-cli " + command + ": --dir " + file + ": not a folder\n");
+        const TRun onNothing = RunCommand(run, {"--dir", missing});
+        EXPECT_EQ(onNothing.Status, 2);
+        EXPECT_EQ(onNothing.Err,
+                  "saltwise-cli " + command + ": --dir " + missing + ": no such folder\n");
+    }
+}
+
+// Both spellings reach the catalogues of the folder.
+TEST(CatalogueOptions, EverySubcommandTakesDirInBothSpellings) {
+    TTempFolder folder;
+    folder.Write("anions.txt", "* M\n" + Row("Na", "sodium", "+1") + "\n");
+    folder.Write("cations.txt", "* A\n" + Row("Cl", "chlor_ine", "-1") + "\n");
+    for (const auto& [command, run] : kCommands) {
+        for (const TArgs& args :
+             {TArgs{"--dir", folder.Path().string()}, TArgs{"--dir=" + folder.Path().string()}}) {
+            SCOPED_TRACE(command + " " + args.front());
+            const TRun result = RunCommand(run, args);
+            EXPECT_EQ(result.Err, "");
+            EXPECT_NE(result.Out.find(command == "check" ? "(1 ion)" : "NaCl"), std::string::npos)
+                << result.Out;
+        }
+    }
+}
+
+// A catalogue missing from the current folder is said to be looked for there.
+TEST(LoadFailureText, AFileNotFoundInTheCurrentFolderNamesTheFolder) {
+    const std::string current = std::filesystem::current_path().string();
+    TInOutError notFound("File not found");
+    EXPECT_EQ(LoadFailureText("anions.txt", notFound),
+              "anions.txt: File not found (looked in the current folder, " + current + ")");
+    EXPECT_EQ(LoadFailureText("data/anions.txt", notFound), "data/anions.txt: File not found");
+    TConvertError convert("\"x\" is an invalid integer");
+    convert.SetLocation("anions.txt", 3);
+    EXPECT_EQ(LoadFailureText("anions.txt", convert), "anions.txt:3: \"x\" is an invalid integer");
+    EXPECT_EQ(LoadFailureText("data/anions.txt", TOutOfMemoryError("data/anions.txt")),
+              "data/anions.txt: not enough memory to load the catalogue");
 }
 
 TEST(CatalogueFilePath, NamesFilesOfTheCurrentFolderBare) {

@@ -1,0 +1,137 @@
+// The real saltwise-cli with hostile standard streams and too little memory:
+// every failure is reported on standard error with exit status 2, and a reader
+// that goes away is no failure worth a word.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/data/shipped_data.h"
+#include "tests/support/build.h"
+#include "tests/support/catalogue_rows.h"
+#include "tests/support/command_run.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tools/cli_program.h"
+#include "tests/tools/run_program.h"
+
+namespace saltwise::test {
+namespace {
+
+// A run of saltwise-cli with these arguments and otherwise quiet streams.
+TProgramRun Invocation(const std::vector<std::string>& args) {
+    TProgramRun run;
+    run.Args = args;
+    return run;
+}
+
+TProgramRun WithOut(TProgramRun run, TStream out) {
+    run.Out = out;
+    return run;
+}
+
+// Every subcommand, and the help of the program and of a subcommand.
+const std::vector<std::vector<std::string>> kCommands = {
+    {"list", "--dir", std::string(kShippedDataFolder)},
+    {"check", "--dir", std::string(kShippedDataFolder)},
+    {"drill", "--dir", std::string(kShippedDataFolder), "--seed", "1"},
+    {"--help"},
+    {"list", "--help"},
+    {"drill", "--help"},
+};
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
+TEST(CliOutput, AFailedWriteIsAnErrorWithItsReason) {
+    const struct {
+        TStream Out;
+        std::string Reason;
+    } outputs[] = {{TStream::Full, "No space left on device"},
+                   {TStream::Closed, "Bad file descriptor"}};
+    for (const auto& output : outputs) {
+        for (const auto& args : kCommands) {
+            SCOPED_TRACE(Joined(args) + " / " + output.Reason);
+            const TProgramResult result =
+                RunProgram(std::string(kCliProgram), WithOut(Invocation(args), output.Out));
+            EXPECT_EQ(result.Status, 2);
+            EXPECT_NE(result.Err.find(": cannot write the output: " + output.Reason + "\n"),
+                      std::string::npos)
+                << result.Err;
+        }
+    }
+}
+
+// `saltwise-cli list | head -1`: the pipe closes early, and nothing is said.
+TEST(CliOutput, AClosedPipeEndsTheProgramQuietly) {
+    for (const auto& args : kCommands) {
+        SCOPED_TRACE(Joined(args));
+        const TProgramResult killed =
+            RunProgram(std::string(kCliProgram), WithOut(Invocation(args), TStream::ClosedPipe));
+        EXPECT_EQ(killed.Signal, SIGPIPE);
+        EXPECT_EQ(killed.Err, "");
+        const TProgramResult ignored = RunProgram(
+            std::string(kCliProgram), WithOut(Invocation(args), TStream::ClosedPipeNoSignal));
+        EXPECT_EQ(ignored.Status, 2);
+        EXPECT_EQ(ignored.Err, "");
+    }
+}
+
+TEST(CliInput, AFolderAsTheAnswersIsAReadError) {
+    TTempFolder folder;
+    TProgramRun run = Invocation({"drill", "--dir", std::string(kShippedDataFolder)});
+    run.In = TStream::Path;
+    run.InPath = folder.Path().string();
+    const TProgramResult result = RunProgram(std::string(kCliProgram), run);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Err, "saltwise-cli drill: cannot read the answers: Is a directory\n");
+}
+
+TEST(CliInput, ClosedAnswersAreAReadError) {
+    TProgramRun run = Invocation({"drill", "--dir", std::string(kShippedDataFolder)});
+    run.In = TStream::Closed;
+    const TProgramResult result = RunProgram(std::string(kCliProgram), run);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Err, "saltwise-cli drill: cannot read the answers: Bad file descriptor\n");
+}
+
+// A catalogue far larger than the memory allowed: a sparse file of 4 GiB read
+// under a limit of 256 MiB of address space. The sanitizers reserve far more
+// address space than that for themselves, so the limit cannot work there.
+TEST(CliMemory, RunningOutWhileLoadingNamesTheFile) {
+    if (kSanitizedBuild) {
+        GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
+    }
+    constexpr uint64_t kFileSize = uint64_t{4} << 30;
+    constexpr uint64_t kLimit = uint64_t{256} << 20;
+    TTempFolder folder;
+    folder.Write("cations.txt", "* A\n" + Row("Cl", "chlor_ine", "-1") + "\n");
+    const std::string anions = folder.Write("anions.txt", "");
+    ASSERT_EQ(::truncate(anions.c_str(), static_cast<off_t>(kFileSize)), 0);
+    for (const std::string command : {"list", "check", "drill"}) {
+        SCOPED_TRACE(command);
+        TProgramRun run = Invocation({command});
+        run.WorkFolder = folder.Path().string();
+        run.AddressSpaceLimit = kLimit;
+        run.Out = TStream::Captured;
+        const TProgramResult result = RunProgram(std::string(kCliProgram), run);
+        EXPECT_EQ(result.Status, 2);
+        // check reports its findings on standard output.
+        const std::string report = command == "check" ? result.Out : result.Err;
+        const std::string expected =
+            command == "check" ? "anions.txt: error: not enough memory to load the catalogue\n"
+                               : "anions.txt: not enough memory to load the catalogue\n";
+        EXPECT_NE(report.find(expected), std::string::npos) << report;
+    }
+}
+
+}  // namespace
+}  // namespace saltwise::test
