@@ -24,6 +24,7 @@
 #include "compounds/error_display.h"
 #include "compounds/font_fitting.h"
 #include "compounds/information_box.h"
+#include "compounds/read_only_box.h"
 #include "compounds/return_clicks.h"
 #include "compounds/scaling.h"
 #include "compounds/screen_fit.h"
@@ -332,15 +333,15 @@ void TfCompounds::FocusQuestion() {
 }
 
 void TfCompounds::SetFormulaText(const std::string& text) {
-    ui_->edFormula->setText(ToQString(text));
+    ShowInReadOnlyBox(*ui_->edFormula, ToQString(text));
 }
 
 void TfCompounds::SetNameText(const std::string& text) {
-    ui_->edName->setText(ToQString(text));
+    ShowInReadOnlyBox(*ui_->edName, ToQString(text));
 }
 
 void TfCompounds::SetEvalText(const std::string& text) {
-    ui_->edEval->setText(ToQString(text));
+    ShowInReadOnlyBox(*ui_->edEval, ToQString(text));
 }
 
 std::string TfCompounds::UNameText() const {

@@ -1,7 +1,8 @@
 // The form at a known screen density (SALTWISE_TEST_DPI, the density of the
 // offscreen screen this test runs on): every design figure of 120 dpi times
-// the density over 120, and the mode-2 controls in the rows of their mode-1
-// counterparts.
+// the density over 120, the mode-2 controls in the rows of their mode-1
+// counterparts, and the question boxes: long texts shown from their start,
+// the texts of the shipped catalogues (SALTWISE_SHIPPED_DATA) whole.
 #include <QAction>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -15,14 +16,75 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "catalogue/catalogue.h"
 #include "compounds/application.h"
 #include "compounds/compounds.h"
+#include "compounds/read_only_box.h"
 #include "compounds/text.h"
 #include "exercise/status_text.h"
+#include "nomenclature/nomenclature.h"
 #include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
+
+namespace {
+
+// Whether the box scrolls its text: with the cursor at the end, as a line
+// edit places it after setText, the box is drawn, and the character at its
+// left edge is not the first.
+bool Scrolls(QLineEdit& box, const QString& text) {
+    box.setText(text);
+    box.setCursorPosition(static_cast<int>(text.size()));
+    box.grab();
+    return box.cursorPositionAt(QPoint(0, box.height() / 2)) > 0;
+}
+
+// Whether the box, as drawn, begins with the first character of its text.
+bool ShowsTheStart(QLineEdit& box) {
+    box.grab();
+    return box.cursorPositionAt(QPoint(0, box.height() / 2)) == 0;
+}
+
+// The texts the read-only boxes can show for the shipped catalogues: every
+// formula with subscripts, every name and alternate name shown in mode 2, and
+// the corrections of both modes.
+struct TShownTexts {
+    std::vector<std::string> Formulas;
+    std::vector<std::string> Names;
+    std::vector<std::string> Corrections;
+};
+
+TShownTexts ShippedTexts(const std::string& folder) {
+    const TAnions anions = LoadAnions(folder + "/anions.txt");
+    const TCations cations = LoadCations(folder + "/cations.txt");
+    TShownTexts texts;
+    for (const TAnion& anion : anions) {
+        for (const int32_t charge : anion.Charges) {
+            for (const TCation& cation : cations) {
+                const int32_t most = anion.Symbol == "H" ? 0 : cation.MaxH;
+                for (int32_t hydrogens = most > 0 ? 1 : 0; hydrogens <= most; ++hydrogens) {
+                    const std::string formula = SubscriptFormula(CompoundFormula(
+                        anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens));
+                    const std::string name = CompoundName(anion, cation, charge, hydrogens);
+                    const std::string alternate = AlternateName(name);
+                    texts.Formulas.push_back(formula);
+                    texts.Names.push_back(name);
+                    if (alternate.find('(') == std::string::npos) {
+                        texts.Names.push_back(alternate);
+                    }
+                    texts.Corrections.push_back("False! Correct is: " + name);
+                    texts.Corrections.push_back("False! Correct is: " + formula);
+                }
+            }
+        }
+    }
+    return texts;
+}
+
+}  // namespace
 
 class TGeometryTest : public QObject {
     Q_OBJECT
@@ -173,6 +235,75 @@ private slots:
         QCOMPARE(grid->columnWidth(1), At(62));
         for (int row = 0; row < 4; ++row) {
             QCOMPARE(grid->rowHeight(row), At(32));
+        }
+    }
+
+    // Texts longer than their box: the start is shown, and the whole text is
+    // the tooltip and the accessible description.
+    void longTextsShowTheirStart_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        const QString name = QStringLiteral("praseodymium(III) dihydrogen orthophosphate");
+        // Tetraamminecopper(II) stearate.
+        QTest::newRow("formula") << "edFormula"
+                                 << QStringLiteral(
+                                        "Cu(NH\u2083)\u2084(C\u2081\u2087H\u2083\u2085COO)"
+                                        "\u2082");
+        QTest::newRow("name") << "edName" << name;
+        QTest::newRow("evaluation") << "edEval"
+                                    << "False! Correct is: " + name + ", " + name;
+    }
+
+    void longTextsShowTheirStart() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        auto* edit = Window().findChild<QLineEdit*>(box);
+        QVERIFY(edit != nullptr);
+        QVERIFY2(Scrolls(*edit, text), "the text fits its box; the case shows nothing");
+        if (box == QStringLiteral("edFormula")) {
+            Window().SetFormulaText(text.toStdString());
+        } else if (box == QStringLiteral("edName")) {
+            Window().SetNameText(text.toStdString());
+        } else {
+            Window().SetEvalText(text.toStdString());
+        }
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->cursorPosition(), 0);
+        QVERIFY(ShowsTheStart(*edit));
+        QCOMPARE(edit->toolTip(), text);
+        QCOMPARE(edit->accessibleDescription(), text);
+
+        // A text that fits takes the tooltip away again.
+        Window().SetFormulaText("NaCl");
+        Window().SetNameText("sodium chloride");
+        Window().SetEvalText("This is correct.");
+        QCOMPARE(edit->toolTip(), QString());
+        QCOMPARE(edit->accessibleDescription(), QString());
+    }
+
+    // Every text the shipped catalogues give fits its box whole, and the
+    // window's own measure of the room agrees with the box as drawn.
+    void shippedTextsFit() {
+        const QString folder = qEnvironmentVariable("SALTWISE_SHIPPED_DATA");
+        QVERIFY2(!folder.isEmpty(), "SALTWISE_SHIPPED_DATA is not set");
+        const TShownTexts texts = ShippedTexts(folder.toStdString());
+        QVERIFY(!texts.Formulas.empty());
+        const struct {
+            const char* Box;
+            const std::vector<std::string>* Texts;
+        } boxes[] = {{"edFormula", &texts.Formulas},
+                     {"edName", &texts.Names},
+                     {"edEval", &texts.Corrections}};
+        for (const auto& [name, shown] : boxes) {
+            auto* box = Window().findChild<QLineEdit*>(QString::fromLatin1(name));
+            QVERIFY(box != nullptr);
+            for (const std::string& text : *shown) {
+                const QString qtext = QString::fromStdString(text);
+                QVERIFY2(!Scrolls(*box, qtext),
+                         qPrintable(QString::fromLatin1(name) + ": " + qtext));
+                QVERIFY2(!IsWiderThan(*box, qtext), qPrintable(qtext));
+            }
+            box->clear();
         }
     }
 
