@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/display_text.h"
 #include "compounds/error_display.h"
 #include "compounds/font_fitting.h"
 #include "compounds/information_box.h"
@@ -29,11 +30,11 @@
 #include "compounds/scaling.h"
 #include "compounds/screen_fit.h"
 #include "compounds/text.h"
+#include "compounds/window_icon.h"
 #include "compounds/worksheet_dialog.h"
 #include "compounds/worksheet_printing.h"
 #include "exercise/clock_seed.h"
 #include "exercise/questions_setting.h"
-#include "compounds/window_icon.h"
 #include "exercise/sheet_text.h"
 #include "exercise/worksheet.h"
 #include "ui_compounds.h"
@@ -131,9 +132,8 @@ void TfCompounds::SetUpForm() {
 }
 
 double TfCompounds::FormDpi() const {
-    const QSize unscaled =
-        kFrameAllowance +
-        QSize(0, ui_->mMenu->sizeHint().height() + ui_->sbStatus->sizeHint().height());
+    const QSize unscaled = kFrameAllowance + QSize(0, ui_->mMenu->sizeHint().height() +
+                                                          ui_->sbStatus->sizeHint().height());
     return FittingDpi(logicalDpiY(), QSize(kClientWidth, kClientHeight), unscaled,
                       screen()->availableGeometry().size());
 }
@@ -333,15 +333,15 @@ void TfCompounds::FocusQuestion() {
 }
 
 void TfCompounds::SetFormulaText(const std::string& text) {
-    ShowInReadOnlyBox(*ui_->edFormula, ToQString(text));
+    ShowInReadOnlyBox(*ui_->edFormula, ToQString(DisplayText(text)));
 }
 
 void TfCompounds::SetNameText(const std::string& text) {
-    ShowInReadOnlyBox(*ui_->edName, ToQString(text));
+    ShowInReadOnlyBox(*ui_->edName, ToQString(DisplayText(text)));
 }
 
 void TfCompounds::SetEvalText(const std::string& text) {
-    ShowInReadOnlyBox(*ui_->edEval, ToQString(text));
+    ShowInReadOnlyBox(*ui_->edEval, ToQString(DisplayText(text)));
 }
 
 std::string TfCompounds::UNameText() const {
@@ -392,7 +392,7 @@ void TfCompounds::SetAnswerReadOnly(bool readOnly) {
 }
 
 void TfCompounds::SetStatusText(const std::string& text) {
-    laStatus_->setText(ToQString(text));
+    laStatus_->setText(ToQString(DisplayText(text)));
     // Where a narrow window cuts the text, the pointer still reads it whole.
     laStatus_->setToolTip(laStatus_->text());
 }
@@ -403,7 +403,8 @@ void TfCompounds::SetPractiseEnabled(bool enabled) {
 
 void TfCompounds::ShowInformation(const std::string& title, const std::string& text,
                                   const std::string& detail) {
-    ShowPlainInformation(this, ToQString(title), ToQString(text), ToQString(detail));
+    ShowPlainInformation(this, ToQString(DisplayText(title)), ToQString(DisplayLines(text)),
+                         ToQString(DisplayLines(detail)));
 }
 
 }  // namespace saltwise

@@ -8,6 +8,7 @@
 #include <exception>
 #include <new>
 
+#include "catalogue/display_text.h"
 #include "compounds/text.h"
 
 namespace saltwise {
@@ -29,7 +30,7 @@ QString ErrorBoxCaption() {
 }
 
 QString ErrorBoxText(const std::string& message) {
-    QString text = ToQString(message);
+    QString text = ToQString(DisplayLines(message));
     if (!text.endsWith(QLatin1Char('.'))) {
         text += QLatin1Char('.');
     }

@@ -14,8 +14,9 @@ namespace saltwise {
 // The caption of the error box: the program's file name without its extension.
 QString ErrorBoxCaption();
 
-// The text of the error box for an error message: the message, a full stop
-// unless it ends in one, an empty line and the two lines on OK and Abort.
+// The text of the error box for an error message: the message (catalogue text
+// in it shown as DisplayText shows it), a full stop unless it ends in one, an
+// empty line and the two lines on OK and Abort.
 QString ErrorBoxText(const std::string& message);
 
 // Shows the error box and returns once OK, Escape or the close button has

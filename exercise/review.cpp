@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/display_text.h"
 #include "exercise/score.h"
 
 namespace saltwise {
@@ -12,10 +13,11 @@ bool IsControl(char byte) {
     return code < 0x20 || code == 0x7F;
 }
 
-// The text with every control character as a blank: a field of one line.
+// The text with every control character as a blank, a field of one line, and
+// whatever else a screen would obey shown as DisplayText shows it.
 std::string OneLine(std::string text) {
     std::replace_if(text.begin(), text.end(), IsControl, ' ');
-    return text;
+    return DisplayText(text);
 }
 
 }  // namespace

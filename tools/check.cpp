@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_reader.h"
+#include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "catalogue/file_reader.h"
 #include "tools/check_report.h"
@@ -95,7 +96,7 @@ void WriteFindings(std::ostream& out, const std::vector<TCheckedFile>& files) {
             out << ':' << printed.Finding->Line;
         }
         out << (printed.Finding->Severity == TSeverity::Error ? ": error: " : ": warning: ")
-            << printed.Finding->Message << '\n';
+            << DisplayText(printed.Finding->Message) << '\n';
     }
 }
 

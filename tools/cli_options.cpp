@@ -4,6 +4,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "catalogue/display_text.h"
 #include "tools/catalogue_folder.h"
 
 namespace saltwise {
@@ -120,7 +121,8 @@ std::string LoadFailureText(const std::string& path, const TRunTimeError& error)
     }
     const std::string where =
         error.LineNumber() > 0 ? path + ":" + std::to_string(error.LineNumber()) : path;
-    std::string text = where + ": " + error.what();
+    // A conversion error quotes catalogue bytes.
+    std::string text = where + ": " + DisplayText(error.what());
     const std::filesystem::path file(path);
     if (error.what() == FileNotFound && !file.has_parent_path()) {
         std::error_code ec;

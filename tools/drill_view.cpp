@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "catalogue/display_text.h"
 #include "exercise/score.h"
 
 namespace saltwise {
@@ -27,16 +28,16 @@ TTerminalView::TTerminalView(std::ostream& out) : out_(out) {}
 
 void TTerminalView::SetEvalText(const std::string& text) {
     if (!text.empty()) {
-        out_ << text << '\n';
+        out_ << DisplayText(text) << '\n';
     }
 }
 
 void TTerminalView::FocusUName() {
-    out_ << "What is the name of " << formula_ << '\n';
+    out_ << "What is the name of " << DisplayText(formula_) << '\n';
 }
 
 void TTerminalView::FocusUFormula() {
-    out_ << "What is the formula of " << name_ << '\n';
+    out_ << "What is the formula of " << DisplayText(name_) << '\n';
 }
 
 void TTerminalView::SetScoreCell(int32_t row, const std::string& text) {
@@ -51,7 +52,7 @@ void TTerminalView::SetScoreCell(int32_t row, const std::string& text) {
 
 void TTerminalView::ShowInformation(const std::string&, const std::string& text,
                                     const std::string&) {
-    out_ << text << '\n';
+    out_ << DisplayLines(text) << '\n';
 }
 
 void TTerminalView::TypeAnswer(const std::string& answer) {

@@ -1,5 +1,6 @@
 // The exercise view of the text-mode drill: the screen's texts are kept, and
-// what the learner would see appear is printed as lines.
+// what the learner would see appear is printed as lines, catalogue text as
+// DisplayText shows it, so that no control byte reaches the terminal.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
@@ -42,9 +43,14 @@ void WriteRow(std::ostream& out, const TAnion& anion, int32_t charge, const TCat
               int32_t hydrogens) {
     const std::string name = CompoundName(anion, cation, charge, hydrogens);
     const std::string alternate = AlternateName(name);
-    out << anion.Symbol << '\t' << charge << '\t' << cation.Symbol << '\t' << hydrogens << '\t'
-        << CompoundFormula(anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens) << '\t'
-        << name << '\t' << (alternate == name ? "" : alternate) << '\n';
+    // Catalogue text as DisplayText shows it: a tab inside a Name cannot break
+    // the row, and no control byte reaches the terminal.
+    out << DisplayText(anion.Symbol) << '\t' << charge << '\t' << DisplayText(cation.Symbol) << '\t'
+        << hydrogens << '\t'
+        << DisplayText(
+               CompoundFormula(anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens))
+        << '\t' << DisplayText(name) << '\t' << (alternate == name ? "" : DisplayText(alternate))
+        << '\n';
 }
 
 }  // namespace

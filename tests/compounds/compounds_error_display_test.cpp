@@ -99,6 +99,9 @@ private slots:
                                        << "." + kTail;
         QTest::newRow("conversion error") << "\"twelve\" is an invalid integer"
                                           << "\"twelve\" is an invalid integer." + kTail;
+        QTest::newRow("catalogue bytes a screen obeys")
+            << QString::fromUtf8("\"\u202E\x1b\" is an invalid integer")
+            << QString::fromUtf8("\"\uFFFD\uFFFD\" is an invalid integer.") + kTail;
         QTest::newRow("UTF-8 message")
             << "Datei \xC3\xBC" << QString::fromUtf8("Datei \xC3\xBC.") + kTail;
     }

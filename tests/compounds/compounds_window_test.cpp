@@ -16,6 +16,7 @@
 #include "compounds/application.h"
 #include "compounds/compounds.h"
 #include "compounds/text.h"
+#include "tests/support/catalogue_rows.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
 
@@ -509,6 +510,36 @@ private slots:
                            .arg(seen.Size.height())
                            .arg(seen.Screen.width())
                            .arg(seen.Screen.height())));
+    }
+
+    // Catalogue texts with bytes a screen obeys (a right-to-left override, a
+    // tab, ESC, BEL, BS) are shown with U+FFFD in their place, in both modes.
+    void controlBytesAreShownNeutralised() {
+        TWorkFolder folder;
+        folder.Write(QStringLiteral("anions.txt"),
+                     "* M\n" + Row("Na\u202E", "so\x1b[2Jdium", "+1") + "\n");
+        folder.Write(QStringLiteral("cations.txt"),
+                     "* B\n" + Row("Cl\tX", "chl\x07or\bide", "-1") + "\n");
+        TfCompounds window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const TControls c(&window);
+        const QString name = QStringLiteral("so\uFFFD[2Jdium chl\uFFFDor\uFFFDide");
+
+        TModalAnswers answers;
+        TBoxSeen end;
+        answers.Then(AnswerBox(&end)).Then(AnswerBox(&end));
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QCOMPARE(c.edFormula->text(), QStringLiteral("Na\uFFFDCl\uFFFDX"));
+        QTest::keyClicks(c.edUName, QStringLiteral("wrong"));
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QCOMPARE(c.edEval->text(), "False! Correct is: " + name);
+
+        c.mFileFormula->trigger();
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QCOMPARE(c.edName->text(), name);
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QCOMPARE(c.edEval->text(), QStringLiteral("False! Correct is: Na\uFFFDCl\uFFFDX"));
         QCOMPARE(answers.Unexpected(), 0);
     }
 

@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TTypedCase{"LeadingBlankKept", " NaCl", " NaCl"},
                       TTypedCase{"TabAsBlank", "Na\tCl", "Na Cl"},
                       TTypedCase{"CarriageReturnAsBlank", "Na\rCl\x7f", "Na Cl "},
-                      TTypedCase{"SubscriptsKept", "Na\u2082SO\u2084", "Na\u2082SO\u2084"}),
+                      TTypedCase{"SubscriptsKept", "Na\u2082SO\u2084", "Na\u2082SO\u2084"},
+                      TTypedCase{"RightToLeftOverrideNeutralised", "\u202EClaN", "\uFFFDClaN"},
+                      TTypedCase{"ByteNotInUtf8Neutralised", "caf\xE9", "caf\uFFFD"}),
     [](const ::testing::TestParamInfo<TTypedCase>& testInfo) { return testInfo.param.Label; });
 
 // The review of an exercise whose second and fourth answers were false.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/catalogue_rows.h"
 #include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
 #include "tools/commands.h"
@@ -400,6 +402,31 @@ TEST(DrillLoad, EmptyCataloguesLeaveNothingToAsk) {
     const TRun run = Drill({"--dir", folder.Path().string()}, "answer\n");
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "No ions to ask: the ion catalogues are empty.\n");
+}
+
+// Catalogue texts with bytes a terminal obeys: a right-to-left override and a
+// tab in Symbols, ESC, BEL and BS in Names. The drill prints them neutralised.
+TEST(DrillDisplay, ControlBytesNeverReachTheTerminal) {
+    TTempFolder folder;
+    folder.Write("anions.txt", "* M\n" + test::Row("Na\u202E", "so\x1b[2Jdium", "+1") + "\n");
+    folder.Write("cations.txt", "* B\n" + test::Row("Cl\tX", "chl\x07or\bide", "-1") + "\n");
+    for (const std::string mode : {"name", "formula"}) {
+        SCOPED_TRACE(mode);
+        const TRun run = Drill({"--dir", folder.Path().string(), "--mode", mode}, "wrong\n");
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        for (const std::string raw : {"\x1b", "\x07", "\b", "\u202E"}) {
+            EXPECT_EQ(run.Out.find(raw), std::string::npos) << run.Out;
+        }
+        // Tabs only between the three fields of a review line.
+        for (const std::string& line : test::Lines(run.Out)) {
+            EXPECT_LE(std::count(line.begin(), line.end(), '\t'), 2) << line;
+        }
+        const std::string shown =
+            mode == "name" ? "What is the name of Na\uFFFDCl\uFFFDX\n" : "What is the formula of ";
+        EXPECT_NE(run.Out.find(shown), std::string::npos) << run.Out;
+        EXPECT_NE(run.Out.find("so\uFFFD[2Jdium chl\uFFFDor\uFFFDide"), std::string::npos)
+            << run.Out;
+    }
 }
 
 }  // namespace

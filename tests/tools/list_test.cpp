@@ -74,6 +74,26 @@ TEST(List, ReportsALoadFailureWithFileAndLine) {
     EXPECT_EQ(run.Err, folder.File("cations.txt") + ":3: \"1 \" is an invalid integer\n");
 }
 
+// A tab inside a Name cannot break a row, and no control byte reaches the
+// terminal: catalogue texts are listed neutralised, and so are the bytes a
+// failed conversion quotes.
+TEST(List, ControlBytesAreListedNeutralised) {
+    TTempFolder folder;
+    folder.Write("anions.txt", "* M\n" + Row("Na", "so\tdium", "+1") + "\n");
+    folder.Write("cations.txt", "* A\n" + Row("Cl\x1b[1m", "chlor_ine", "-1") + "\n");
+
+    const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
+
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, std::string(kHeader) +
+                           "Na\t1\tCl\uFFFD[1m\t0\tNaCl\uFFFD[1m\tso\uFFFDdium chloride\t\n");
+
+    folder.Write("cations.txt", "* A\n" + Row("Cl", "chlor_ine", "\x1b[") + "\n");
+    const TRun failed = RunCommand(RunList, {"--dir", folder.Path().string()});
+    EXPECT_EQ(failed.Status, 2);
+    EXPECT_EQ(failed.Err, folder.File("cations.txt") + ":2: \"\uFFFD[\" is an invalid integer\n");
+}
+
 TEST(List, ReportsMissingFiles) {
     TTempFolder folder;
 
