@@ -25,6 +25,7 @@
 #include "compounds/read_only_box.h"
 #include "compounds/text.h"
 #include "exercise/status_text.h"
+#include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
 #include "tests/support/window_fixture.h"
 
@@ -64,8 +65,7 @@ TShownTexts ShippedTexts(const std::string& folder) {
     for (const TAnion& anion : anions) {
         for (const int32_t charge : anion.Charges) {
             for (const TCation& cation : cations) {
-                const int32_t most = anion.Symbol == "H" ? 0 : cation.MaxH;
-                for (int32_t hydrogens = most > 0 ? 1 : 0; hydrogens <= most; ++hydrogens) {
+                for (const int32_t hydrogens : HydrogenCounts(anion, cation)) {
                     const std::string formula = SubscriptFormula(CompoundFormula(
                         anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens));
                     const std::string name = CompoundName(anion, cation, charge, hydrogens);
