@@ -48,14 +48,14 @@ public:
 };
 
 // What running out of memory during a load is called.
-inline constexpr std::string_view kOutOfMemoryText = "not enough memory to load the catalogue";
+inline constexpr std::string_view OutOfMemoryText = "not enough memory to load the catalogue";
 
 // Memory ran out while a catalogue was being loaded. The message names the
 // file: "anions.txt: not enough memory to load the catalogue".
 class TOutOfMemoryError : public TRunTimeError {
 public:
     explicit TOutOfMemoryError(const std::string& fileName)
-        : TRunTimeError(fileName + ": " + std::string(kOutOfMemoryText)) {
+        : TRunTimeError(fileName + ": " + std::string(OutOfMemoryText)) {
         SetLocation(fileName, 0);
     }
 };

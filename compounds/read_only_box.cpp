@@ -11,7 +11,7 @@ namespace {
 
 // The margin a line edit keeps between its contents rectangle and its text,
 // on the left and on the right.
-constexpr int kLineEditMargin = 2;
+constexpr int LineEditMargin = 2;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ int TextRoom(const QLineEdit& box) {
     }
     const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
     const QMargins margins = box.textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin;
+    return contents.width() - margins.left() - margins.right() - 2 * LineEditMargin;
 }
 
 bool IsWiderThan(const QLineEdit& box, const QString& text) {

@@ -3,8 +3,8 @@
 namespace saltwise {
 namespace {
 
-constexpr int kCarriageReturn = '\r';
-constexpr int kLineFeed = '\n';
+constexpr int CarriageReturn = '\r';
+constexpr int LineFeed = '\n';
 
 }  // namespace
 
@@ -14,7 +14,7 @@ std::optional<std::string> TAnswerReader::Next() {
     using Traits = std::streambuf::traits_type;
     lastWasCut_ = false;
     int c = input_.sgetc();
-    if (afterCarriageReturn_ && c == kLineFeed) {
+    if (afterCarriageReturn_ && c == LineFeed) {
         c = input_.snextc();
     }
     afterCarriageReturn_ = false;
@@ -23,12 +23,12 @@ std::optional<std::string> TAnswerReader::Next() {
     }
     std::string line;
     for (; c != Traits::eof(); c = input_.snextc()) {
-        if (c == kCarriageReturn || c == kLineFeed) {
-            afterCarriageReturn_ = c == kCarriageReturn;
+        if (c == CarriageReturn || c == LineFeed) {
+            afterCarriageReturn_ = c == CarriageReturn;
             input_.sbumpc();
             break;
         }
-        if (line.size() < kLongestAnswer) {
+        if (line.size() < LongestAnswer) {
             line.push_back(Traits::to_char_type(c));
         } else {
             lastWasCut_ = true;

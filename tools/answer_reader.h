@@ -10,8 +10,8 @@ namespace saltwise {
 
 // The longest answer line kept. Every correct answer is far shorter (the
 // catalogue columns bound each Symbol and Name), so a longer line is judged
-// false; only its first kLongestAnswer bytes are kept.
-inline constexpr std::size_t kLongestAnswer = 64 * 1024;
+// false; only its first LongestAnswer bytes are kept.
+inline constexpr std::size_t LongestAnswer = 64 * 1024;
 
 // Reads answer lines from a stream buffer. A line ends at LF, CR or CR LF, as
 // a catalogue line does; a last line without a line end counts. A CR is taken
@@ -22,10 +22,10 @@ class TAnswerReader {
 public:
     explicit TAnswerReader(std::streambuf& input);
 
-    // The next line without its line end, at most kLongestAnswer bytes of it;
+    // The next line without its line end, at most LongestAnswer bytes of it;
     // nothing at the end of the input.
     std::optional<std::string> Next();
-    // True when the line last read was longer than kLongestAnswer bytes.
+    // True when the line last read was longer than LongestAnswer bytes.
     bool LastWasCut() const { return lastWasCut_; }
 
 private:

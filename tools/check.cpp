@@ -65,7 +65,7 @@ TCheckedFile CheckFile(const std::string& path, TFileReport (*check)(std::string
     try {
         checked.Report = ReportingMemory(path, [&] { return check(ReadWholeFile(path)); });
     } catch (const TOutOfMemoryError&) {
-        unreadable(std::string(kOutOfMemoryText));
+        unreadable(std::string(OutOfMemoryText));
     } catch (const std::exception& error) {
         unreadable(error.what());
     }

@@ -10,11 +10,11 @@
 namespace saltwise {
 namespace {
 
-constexpr std::string_view kCommand = "drill";
-constexpr std::array<TValueOption, 4> kDrillOptions = {{{"--dir", "a folder"},
-                                                        {"--mode", "a mode, name or formula"},
-                                                        {"--questions", "a number"},
-                                                        {"--seed", "a number"}}};
+constexpr std::string_view DrillCommand = "drill";
+constexpr std::array<TValueOption, 4> DrillOptionSpecs = {{{"--dir", "a folder"},
+                                                           {"--mode", "a mode, name or formula"},
+                                                           {"--questions", "a number"},
+                                                           {"--seed", "a number"}}};
 
 // The seed as an unsigned 32-bit decimal number, nothing before or after it.
 std::optional<uint32_t> ParseSeed(const std::string& text) {
@@ -35,7 +35,7 @@ std::string DrillUsage() {
            "Runs an exercise on the terminal: each question is printed, the answer is\n"
            "read as one line (ended by LF, CR or CR LF), and the evaluation and the\n"
            "score follow. An answer line longer than " +
-           std::to_string(kLongestAnswer) +
+           std::to_string(LongestAnswer) +
            " bytes is judged false. At the end the false answers are listed,\n"
            "tab-separated (question, answer, correction), and a round of the missed\n"
            "compounds is offered.\n"
@@ -55,7 +55,7 @@ std::string DrillUsage() {
 }
 
 std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& err) {
-    const auto parsed = ParseOptions(args, kDrillOptions, kCommand, err);
+    const auto parsed = ParseOptions(args, DrillOptionSpecs, DrillCommand, err);
     if (!parsed) {
         return std::nullopt;
     }
@@ -68,7 +68,8 @@ std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& 
         } else if (*mode == "formula") {
             options.QuestionType = TQuestionType::FindFormula;
         } else {
-            ReportUsageError(err, kCommand, "--mode: '" + *mode + "' is neither name nor formula");
+            ReportUsageError(err, DrillCommand,
+                             "--mode: '" + *mode + "' is neither name nor formula");
             return std::nullopt;
         }
     }
@@ -76,14 +77,14 @@ std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& 
         try {
             options.Questions = QuestionsSettingFromText(*questions);
         } catch (const TConvertError& error) {
-            ReportUsageError(err, kCommand, std::string("--questions: ") + error.what());
+            ReportUsageError(err, DrillCommand, std::string("--questions: ") + error.what());
             return std::nullopt;
         }
     }
     if (const auto seed = OptionValue(*parsed, "--seed")) {
         options.Seed = ParseSeed(*seed);
         if (!options.Seed) {
-            ReportUsageError(err, kCommand,
+            ReportUsageError(err, DrillCommand,
                              "--seed: '" + *seed + "' is not a number from 0 to 4294967295");
             return std::nullopt;
         }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kFailure = 2;
+constexpr int FailureStatus = 2;
 
 constexpr const char* kUsage =
     "Usage: saltwise-cli COMMAND [OPTIONS]\n"
@@ -64,7 +64,7 @@ int RunCommand(const std::string& command, const saltwise::TArgs& args, std::ist
         std::cerr << "saltwise-cli: unknown command '" << command << "'\n\n";
     }
     PrintUsage(std::cerr);
-    return kFailure;
+    return FailureStatus;
 }
 
 // Writes what is left of the output and closes it; a failure turns the status
@@ -81,7 +81,7 @@ int FinishOutput(saltwise::TOutputFile& output, const std::string& command, int 
         std::cerr << "saltwise-cli" << (subcommand ? " " + command : "")
                   << ": cannot write the output: " << std::strerror(failure) << "\n";
     }
-    return kFailure;
+    return FailureStatus;
 }
 
 }  // namespace
@@ -92,14 +92,14 @@ int main(int argc, char** argv) {
     saltwise::TInputFile input(STDIN_FILENO);
     std::ostream out(&output);
     std::istream in(&input);
-    int status = kFailure;
+    int status = FailureStatus;
     try {
         const saltwise::TArgs args(argv + (argc > 1 ? 2 : argc), argv + argc);
         status = RunCommand(command, args, in, out);
     } catch (const std::bad_alloc&) {
         out.flush();
         std::cerr << "saltwise-cli: not enough memory\n";
-        status = kFailure;
+        status = FailureStatus;
     }
     return FinishOutput(output, command, status);
 }

@@ -10,7 +10,7 @@
 namespace saltwise {
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t BufferSize = 64 * 1024;
 
 bool IsOpen(int descriptor) {
     return ::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF;
@@ -21,7 +21,7 @@ bool IsOpen(int descriptor) {
 TInputError::TInputError(int errorNumber)
     : std::runtime_error(std::strerror(errorNumber)), errorNumber_(errorNumber) {}
 
-TOutputFile::TOutputFile(int descriptor) : descriptor_(descriptor), buffer_(kBufferSize) {
+TOutputFile::TOutputFile(int descriptor) : descriptor_(descriptor), buffer_(BufferSize) {
     if (!IsOpen(descriptor_)) {
         failure_ = EBADF;
         descriptor_ = -1;
@@ -83,7 +83,7 @@ int TOutputFile::Close() {
     return failure_;
 }
 
-TInputFile::TInputFile(int descriptor) : descriptor_(descriptor), buffer_(kBufferSize) {
+TInputFile::TInputFile(int descriptor) : descriptor_(descriptor), buffer_(BufferSize) {
     if (!IsOpen(descriptor_)) {
         closedAtStart_ = EBADF;
     }

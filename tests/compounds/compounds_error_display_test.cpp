@@ -193,7 +193,7 @@ private slots:
     // A sparse anions.txt of 4 GiB, with 1 GiB of address space left: the box
     // names the file in words, and the window goes on as after any failed load.
     void outOfMemoryAtStart() {
-        if (kSanitizedBuild) {
+        if (SanitizedBuild) {
             QSKIP("an address-space limit cannot work under the sanitizers");
         }
         TWorkFolder folder;

@@ -52,7 +52,7 @@ TEST_P(AnswerLines, AreReadAsTheCatalogueLinesAre) {
     EXPECT_EQ(ReadAll(GetParam().Input), GetParam().Lines);
 }
 
-const std::string kLong(kLongestAnswer, 'x');
+const std::string LongestLine(LongestAnswer, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, AnswerLines,
@@ -67,9 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         TLinesCase{"NulAndControlBytesStayInTheLine",
                    std::string("a\0b\x1b[2J\n", 8),
                    {{std::string("a\0b\x1b[2J", 7)}}},
-        TLinesCase{"LongestLineKeptWhole", kLong + "\n", {{kLong}}},
-        TLinesCase{
-            "LongerLineCutAndTheNextReadWhole", kLong + "yz\r\nnext\n", {{kLong, true}, {"next"}}}),
+        TLinesCase{"LongestLineKeptWhole", LongestLine + "\n", {{LongestLine}}},
+        TLinesCase{"LongerLineCutAndTheNextReadWhole",
+                   LongestLine + "yz\r\nnext\n",
+                   {{LongestLine, true}, {"next"}}}),
     [](const auto& info) { return std::string(info.param.Title); });
 
 // A stream buffer that hands out its text and then fails the test, or throws
@@ -127,11 +128,11 @@ private:
 };
 
 TEST(AnswerReader, KeepsNoMoreThanTheBoundOfALineWithoutEnd) {
-    TEndlessLine input(64 * kLongestAnswer);
+    TEndlessLine input(64 * LongestAnswer);
     TAnswerReader reader(input);
     const auto line = reader.Next();
     ASSERT_TRUE(line.has_value());
-    EXPECT_EQ(line->size(), kLongestAnswer);
+    EXPECT_EQ(line->size(), LongestAnswer);
     EXPECT_TRUE(reader.LastWasCut());
     EXPECT_EQ(reader.Next(), std::nullopt);
 }
@@ -185,7 +186,7 @@ TEST_F(DrillInput, AnOverLongLineIsOneFalseAnswer) {
     }
     ASSERT_FALSE(second.empty()) << probe.Out;
 
-    std::stringbuf input(std::string(4 * kLongestAnswer, 'x') + "\n" + second + "\n");
+    std::stringbuf input(std::string(4 * LongestAnswer, 'x') + "\n" + second + "\n");
     const TRun run = Drill(input);
     EXPECT_EQ(run.Status, 0) << run.Err;
     std::vector<std::string> evaluations;

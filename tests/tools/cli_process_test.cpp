@@ -34,7 +34,7 @@ TProgramRun WithOut(TProgramRun run, TStream out) {
 }
 
 // Every subcommand, and the help of the program and of a subcommand.
-const std::vector<std::vector<std::string>> kCommands = {
+const std::vector<std::vector<std::string>> Commands = {
     {"list", "--dir", std::string(kShippedDataFolder)},
     {"check", "--dir", std::string(kShippedDataFolder)},
     {"drill", "--dir", std::string(kShippedDataFolder), "--seed", "1"},
@@ -58,10 +58,10 @@ TEST(CliOutput, AFailedWriteIsAnErrorWithItsReason) {
     } outputs[] = {{TStream::Full, "No space left on device"},
                    {TStream::Closed, "Bad file descriptor"}};
     for (const auto& output : outputs) {
-        for (const auto& args : kCommands) {
+        for (const auto& args : Commands) {
             SCOPED_TRACE(Joined(args) + " / " + output.Reason);
             const TProgramResult result =
-                RunProgram(std::string(kCliProgram), WithOut(Invocation(args), output.Out));
+                RunProgram(std::string(CliProgram), WithOut(Invocation(args), output.Out));
             EXPECT_EQ(result.Status, 2);
             EXPECT_NE(result.Err.find(": cannot write the output: " + output.Reason + "\n"),
                       std::string::npos)
@@ -72,14 +72,14 @@ TEST(CliOutput, AFailedWriteIsAnErrorWithItsReason) {
 
 // `saltwise-cli list | head -1`: the pipe closes early, and nothing is said.
 TEST(CliOutput, AClosedPipeEndsTheProgramQuietly) {
-    for (const auto& args : kCommands) {
+    for (const auto& args : Commands) {
         SCOPED_TRACE(Joined(args));
         const TProgramResult killed =
-            RunProgram(std::string(kCliProgram), WithOut(Invocation(args), TStream::ClosedPipe));
+            RunProgram(std::string(CliProgram), WithOut(Invocation(args), TStream::ClosedPipe));
         EXPECT_EQ(killed.Signal, SIGPIPE);
         EXPECT_EQ(killed.Err, "");
         const TProgramResult ignored = RunProgram(
-            std::string(kCliProgram), WithOut(Invocation(args), TStream::ClosedPipeNoSignal));
+            std::string(CliProgram), WithOut(Invocation(args), TStream::ClosedPipeNoSignal));
         EXPECT_EQ(ignored.Status, 2);
         EXPECT_EQ(ignored.Err, "");
     }
@@ -90,7 +90,7 @@ TEST(CliInput, AFolderAsTheAnswersIsAReadError) {
     TProgramRun run = Invocation({"drill", "--dir", std::string(kShippedDataFolder)});
     run.In = TStream::Path;
     run.InPath = folder.Path().string();
-    const TProgramResult result = RunProgram(std::string(kCliProgram), run);
+    const TProgramResult result = RunProgram(std::string(CliProgram), run);
     EXPECT_EQ(result.Status, 2);
     EXPECT_EQ(result.Err, "saltwise-cli drill: cannot read the answers: Is a directory\n");
 }
@@ -98,7 +98,7 @@ TEST(CliInput, AFolderAsTheAnswersIsAReadError) {
 TEST(CliInput, ClosedAnswersAreAReadError) {
     TProgramRun run = Invocation({"drill", "--dir", std::string(kShippedDataFolder)});
     run.In = TStream::Closed;
-    const TProgramResult result = RunProgram(std::string(kCliProgram), run);
+    const TProgramResult result = RunProgram(std::string(CliProgram), run);
     EXPECT_EQ(result.Status, 2);
     EXPECT_EQ(result.Err, "saltwise-cli drill: cannot read the answers: Bad file descriptor\n");
 }
@@ -107,22 +107,22 @@ TEST(CliInput, ClosedAnswersAreAReadError) {
 // under a limit of 256 MiB of address space. The sanitizers reserve far more
 // address space than that for themselves, so the limit cannot work there.
 TEST(CliMemory, RunningOutWhileLoadingNamesTheFile) {
-    if (kSanitizedBuild) {
+    if (SanitizedBuild) {
         GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
     }
-    constexpr uint64_t kFileSize = uint64_t{4} << 30;
-    constexpr uint64_t kLimit = uint64_t{256} << 20;
+    constexpr uint64_t FileSize = uint64_t{4} << 30;
+    constexpr uint64_t Limit = uint64_t{256} << 20;
     TTempFolder folder;
     folder.Write("cations.txt", "* A\n" + Row("Cl", "chlor_ine", "-1") + "\n");
     const std::string anions = folder.Write("anions.txt", "");
-    ASSERT_EQ(::truncate(anions.c_str(), static_cast<off_t>(kFileSize)), 0);
+    ASSERT_EQ(::truncate(anions.c_str(), static_cast<off_t>(FileSize)), 0);
     for (const std::string command : {"list", "check", "drill"}) {
         SCOPED_TRACE(command);
         TProgramRun run = Invocation({command});
         run.WorkFolder = folder.Path().string();
-        run.AddressSpaceLimit = kLimit;
+        run.AddressSpaceLimit = Limit;
         run.Out = TStream::Captured;
-        const TProgramResult result = RunProgram(std::string(kCliProgram), run);
+        const TProgramResult result = RunProgram(std::string(CliProgram), run);
         EXPECT_EQ(result.Status, 2);
         // check reports its findings on standard output.
         const std::string report = command == "check" ? result.Out : result.Err;

@@ -14,7 +14,7 @@
 namespace saltwise::test {
 namespace {
 
-constexpr auto kLimit = std::chrono::seconds(60);
+constexpr auto TimeLimit = std::chrono::seconds(60);
 
 // In the child: puts the stream on descriptor target, or leaves it closed.
 // Only async-signal-safe calls between fork and exec.
@@ -132,9 +132,9 @@ TProgramResult RunProgram(const std::string& program, const TProgramRun& run) {
         if (ready) {
             ::execv(program.c_str(), argv.data());
         }
-        constexpr char kFailed[] = "test: cannot start the program\n";
+        constexpr char NotStarted[] = "test: cannot start the program\n";
         [[maybe_unused]] const ssize_t ignored =
-            ::write(STDERR_FILENO, kFailed, sizeof kFailed - 1);
+            ::write(STDERR_FILENO, NotStarted, sizeof NotStarted - 1);
         ::_exit(127);
     }
     ::close(errEnds[1]);
@@ -142,7 +142,7 @@ TProgramResult RunProgram(const std::string& program, const TProgramRun& run) {
         ::close(outEnds[1]);
     }
     TProgramResult result;
-    const bool ended = ReadAll(outEnds[0], errEnds[0], std::chrono::steady_clock::now() + kLimit,
+    const bool ended = ReadAll(outEnds[0], errEnds[0], std::chrono::steady_clock::now() + TimeLimit,
                                result.Out, result.Err);
     ::close(errEnds[0]);
     if (outEnds[0] >= 0) {
