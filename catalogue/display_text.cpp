@@ -63,7 +63,8 @@ std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at) {
     return {c, length};
 }
 
-// Calls found(character) for each unsafe character of the text.
+// Calls found(character) for each unsafe character of the text, until it
+// returns false.
 template <typename TFound>
 void ForEachUnsafe(std::string_view text, TFound found) {
     for (std::size_t at = 0; at < text.size();) {
@@ -73,10 +74,11 @@ void ForEachUnsafe(std::string_view text, TFound found) {
             continue;
         }
         const auto [c, length] = Decode(text, at);
-        if (c == NotUtf8) {
-            found(TUnsafeCharacter{at, 1, lead, false});
-        } else if (IsUnsafe(c)) {
-            found(TUnsafeCharacter{at, length, c, true});
+        const bool goOn = c == NotUtf8  ? found(TUnsafeCharacter{at, 1, lead, false})
+                          : IsUnsafe(c) ? found(TUnsafeCharacter{at, length, c, true})
+                                        : true;
+        if (!goOn) {
+            return;
         }
         at += length;
     }
@@ -92,8 +94,20 @@ std::string Hex(char32_t value, int digits) {
 
 std::vector<TUnsafeCharacter> UnsafeCharacters(std::string_view text) {
     std::vector<TUnsafeCharacter> unsafe;
-    ForEachUnsafe(text, [&](const TUnsafeCharacter& c) { unsafe.push_back(c); });
+    ForEachUnsafe(text, [&](const TUnsafeCharacter& c) {
+        unsafe.push_back(c);
+        return true;
+    });
     return unsafe;
+}
+
+std::optional<TUnsafeCharacter> FirstUnsafeCharacter(std::string_view text) {
+    std::optional<TUnsafeCharacter> first;
+    ForEachUnsafe(text, [&](const TUnsafeCharacter& c) {
+        first = c;
+        return false;
+    });
+    return first;
 }
 
 std::string DisplayText(std::string_view text) {
@@ -104,6 +118,7 @@ std::string DisplayText(std::string_view text) {
         shown.append(text.substr(copied, c.Offset - copied));
         shown.append(Replacement);
         copied = c.Offset + c.Length;
+        return true;
     });
     shown.append(text.substr(copied));
     return shown;

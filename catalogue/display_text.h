@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ struct TUnsafeCharacter {
 // U+200F, U+202A to U+202E, U+2066 to U+2069), the line and paragraph
 // separators U+2028 and U+2029, and each byte that is not part of UTF-8.
 std::vector<TUnsafeCharacter> UnsafeCharacters(std::string_view text);
+
+// The first unsafe character of a text, or nothing when it has none; costs no
+// allocation.
+std::optional<TUnsafeCharacter> FirstUnsafeCharacter(std::string_view text);
 
 // The text with each unsafe character replaced by U+FFFD, the replacement
 // character; any other UTF-8 text (accents, Greek, subscript digits) is

@@ -43,7 +43,10 @@ void TRepeats::Reserve(std::size_t ions) {
 
 TRuleBreaks TRepeats::Meet(const TAnion& anion, int64_t line) {
     StartKey(key_, '+', anion.Symbol);
-    for (const int32_t charge : anion.Charges) {
+    charges_.assign(anion.Charges.begin(), anion.Charges.end());
+    std::sort(charges_.begin(), charges_.end());
+    charges_.erase(std::unique(charges_.begin(), charges_.end()), charges_.end());
+    for (const int32_t charge : charges_) {
         AppendNumber(key_, charge);
     }
     return MeetKey(line);

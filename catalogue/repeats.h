@@ -12,8 +12,9 @@
 namespace saltwise {
 
 // The ions of one catalogue met so far. Two positive ions are the same when
-// their Symbol and Charges are; two negative ions when their Symbol, Charge and
-// MaxH are. Name and Group do not count.
+// their Symbols are and they list the same charges, in any order and however
+// often; two negative ions when their Symbol, Charge and MaxH are. Name and
+// Group do not count.
 class TRepeats {
 public:
     // Makes room for the given number of ions, so that meeting them moves nothing.
@@ -46,6 +47,7 @@ private:
     // millions of lines costs no allocation per line: the keys lie one after
     // the other in keys_, and slots_ is a power of two in size, at most half full.
     std::string key_;
+    std::vector<int32_t> charges_;  // a positive ion's charges, sorted, each once
     std::string keys_;
     std::vector<TEntry> entries_;
     std::vector<TSlot> slots_;

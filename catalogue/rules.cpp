@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/columns.h"
+#include "catalogue/display_text.h"
 #include "catalogue/entry_limits.h"
 #include "catalogue/errors.h"
 #include "catalogue/integer.h"
@@ -40,10 +41,16 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
                                               [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// A Symbol that fills its columns and runs on into the Name has lost its end.
-// It still loads, so this is told only of lines that do.
+// The bytes with which a formula goes on and a Name does not begin: a Name
+// begins with a lower-case letter, as the names of ions do.
+constexpr std::string_view FormulaGoesOn = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()[]";
+
+// A Symbol that fills its columns and goes on in column 11 as a formula does
+// has lost its end to the Name. A Symbol of exactly 10 bytes before a Name in
+// column 11 is read whole, as the loader reads it. Told only of lines that load.
 bool SymbolIsCut(std::string_view line) {
-    return HoldsText(line, SymbolLastColumn) && HoldsText(line, SymbolLastColumn + 1);
+    return HoldsText(line, SymbolLastColumn) && SymbolLastColumn < line.size() &&
+           FormulaGoesOn.find(line[SymbolLastColumn]) != std::string_view::npos;
 }
 
 // A Name that runs on into the number field mostly makes the line unreadable;
@@ -65,11 +72,25 @@ void AddIf(TRuleBreaks& breaks, bool broken, TRule rule, int64_t value = 0) {
     }
 }
 
+// The first character of the field's text, as the loader cuts and trims it,
+// that a screen or terminal would obey instead of showing it.
+void AddUnsafeBreak(std::string_view line, std::size_t first, std::size_t last,
+                    TRuleBreaks& breaks) {
+    const std::string_view text = Trim(Cut(line, first, last));
+    if (const auto unsafe = FirstUnsafeCharacter(text)) {
+        const auto column = static_cast<int64_t>(text.data() - line.data() + unsafe->Offset + 1);
+        breaks.push_back(
+            {TRule::UnsafeCharacter, column, text.substr(unsafe->Offset, unsafe->Length)});
+    }
+}
+
 // The rules of the line's place in the file and of the Symbol and Name columns.
 void AddLayoutBreaks(const TCatalogueLine& line, bool loads, TRuleBreaks& breaks) {
     AddIf(breaks, line.DataLinesAbove == 0 && !line.HeaderAbove, TRule::DataBeforeHeader);
     AddIf(breaks, loads && SymbolIsCut(line.Text), TRule::SymbolCut);
     AddIf(breaks, NameIsCut(line.Text), TRule::NameCut);
+    AddUnsafeBreak(line.Text, SymbolFirstColumn, SymbolLastColumn, breaks);
+    AddUnsafeBreak(line.Text, NameFirstColumn, NameLastColumn, breaks);
 }
 
 void AddFilledBreaks(const std::string& symbol, const std::string& name, TRuleBreaks& breaks) {
@@ -111,7 +132,11 @@ TRule CationReadFailure(std::string_view line) {
 
 void AddAnionBreaks(const TAnion& anion, TRuleBreaks& breaks) {
     AddFilledBreaks(anion.Symbol, anion.Name, breaks);
-    for (const int32_t charge : anion.Charges) {
+    for (auto at = anion.Charges.begin(); at != anion.Charges.end(); ++at) {
+        const int32_t charge = *at;
+        // Told once, at the second time the charge is listed.
+        AddIf(breaks, std::count(anion.Charges.begin(), at, charge) == 1, TRule::ChargeListedTwice,
+              charge);
         if (charge < 1) {
             breaks.push_back({TRule::ChargeBelowOne, charge});
         } else if (anion.Charges.size() > 1 && charge > HighestNumeralCharge) {
@@ -162,8 +187,10 @@ TSeverity SeverityOf(TRule rule) {
         case TRule::NameCut:
         case TRule::NoSymbol:
         case TRule::NoName:
+        case TRule::UnsafeCharacter:
         case TRule::ChargeBelowOne:
         case TRule::ChargeBeyondNumerals:
+        case TRule::ChargeListedTwice:
         case TRule::ChargeNotNegative:
         case TRule::MaxHOutOfRange:
         case TRule::MaxHCancelsCharge:

@@ -30,19 +30,22 @@ enum class TRule {
     MaxHUnreadable,         // cations.txt: column 31
     // The layout of data lines.
     DataBeforeHeader,     // the first data line stands above every header line
-    SymbolCut,            // the Symbol fills column 10 and runs on into column 11
+    SymbolCut,            // the Symbol fills column 10 and goes on in column 11 as a formula does
     NameCut,              // the Name fills column 25 and runs on into column 26
     TextInColumns28To30,  // cations.txt: text where no field is read
     TextAfterLastColumn,  // text after the last column read; Value: that column
     // The entries.
     NoSymbol,
     NoName,
-    ChargeBelowOne,                // a positive ion's charge; Value: the charge
-    ChargeBeyondNumerals,          // one of several charges above 6; Value: the charge
-    ChargeNotNegative,             // a negative ion's charge is above -1
-    MaxHOutOfRange,                // the hydrogen count is not 0, 1 or 2
-    MaxHCancelsCharge,             // Charge + MaxH is above -1
-    MaxHInStemGroup,               // a hydrogen count in group A
+    UnsafeCharacter,       // a Symbol or Name holds a character a screen obeys (display_text.h);
+                           // Value: its column; Spelling: its bytes
+    ChargeBelowOne,        // a positive ion's charge; Value: the charge
+    ChargeBeyondNumerals,  // one of several charges above 6; Value: the charge
+    ChargeListedTwice,     // a positive ion lists a charge again; Value: the charge
+    ChargeNotNegative,     // a negative ion's charge is above -1
+    MaxHOutOfRange,        // the hydrogen count is not 0, 1 or 2
+    MaxHCancelsCharge,     // Charge + MaxH is above -1
+    MaxHInStemGroup,       // a hydrogen count in group A
     StemGroupNameWithoutStemMark,  // a group A Name without "_"
     StemMarkOutsideStemGroup,      // a "_" in a Name outside group A
     SymbolMisspelt,                // a recognised symbol in another case; Spelling: its own

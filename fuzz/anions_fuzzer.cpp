@@ -1,4 +1,5 @@
-// The positive-ion loader on arbitrary bytes.
+// The positive-ion loader, and saltwise-cli check of the same bytes, on
+// arbitrary bytes.
 #include <cstddef>
 #include <cstdint>
 
@@ -20,6 +21,6 @@ saltwise::TAnions Parse(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     saltwise::fuzz::FuzzLoader<saltwise::TAnions>(data, size, Parse, saltwise::fuzz::CheckAnions,
-                                                  SameAnion);
+                                                  SameAnion, saltwise::CheckAnionsText);
     return 0;
 }

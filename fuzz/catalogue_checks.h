@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/display_text.h"
 #include "fuzz/checks.h"
 
 namespace saltwise::fuzz {
@@ -15,6 +16,14 @@ inline void CheckTexts(const std::string& symbol, const std::string& name) {
     Require(symbol.size() <= 10, "Symbol longer than its 10 columns");
     Require(name.size() <= 15, "Name longer than its 15 columns");
     Require(HoldsNoLineEnd(symbol) && HoldsNoLineEnd(name), "a text holds a line end or Ctrl-Z");
+    // As shown on a screen: nothing the screen would obey, and text without
+    // such characters unchanged.
+    for (const std::string& text : {symbol, name}) {
+        const std::string shown = DisplayText(text);
+        Require(!FirstUnsafeCharacter(shown).has_value(), "a displayed text holds a control");
+        Require(FirstUnsafeCharacter(text).has_value() || shown == text,
+                "a text without controls changes on display");
+    }
 }
 
 // Every charge is cut from a piece of at most two bytes: -9 ("-9") to 99 ("99").

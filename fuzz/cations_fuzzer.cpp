@@ -1,4 +1,5 @@
-// The negative-ion loader on arbitrary bytes.
+// The negative-ion loader, and saltwise-cli check of the same bytes, on
+// arbitrary bytes.
 #include <cstddef>
 #include <cstdint>
 
@@ -21,6 +22,6 @@ saltwise::TCations Parse(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     saltwise::fuzz::FuzzLoader<saltwise::TCations>(data, size, Parse, saltwise::fuzz::CheckCations,
-                                                   SameCation);
+                                                   SameCation, saltwise::CheckCationsText);
     return 0;
 }

@@ -5,7 +5,9 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_reader.h"
+#include "catalogue/columns.h"
 #include "catalogue/data_lines.h"
+#include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "catalogue/repeats.h"
 
@@ -70,6 +72,22 @@ std::string RepeatedMessage(const TLineContext& context, int64_t firstLine) {
     return ion + " is listed already on line " + std::to_string(firstLine);
 }
 
+// "column 15 of the Name holds a tab (byte 9): ..."
+std::string UnsafeCharacterMessage(const TRuleBreak& broken) {
+    const char* field = broken.Value <= static_cast<int64_t>(SymbolLastColumn) ? "Symbol" : "Name";
+    const std::string where = "column " + std::to_string(broken.Value) + " of the " + field;
+    const auto unsafe = FirstUnsafeCharacter(broken.Spelling);
+    if (!unsafe) {
+        return where + " holds a character that a screen cannot show";
+    }
+    if (!unsafe->IsUtf8) {
+        return where + " holds " + DescribeUnsafeCharacter(*unsafe) + ": save the file as UTF-8";
+    }
+    return where + " holds " + DescribeUnsafeCharacter(*unsafe) +
+           ": no typed answer can match it, and a screen or terminal obeys it instead of "
+           "showing it; remove it";
+}
+
 std::string HydrogenCountOf(const TCation& cation) {
     return "hydrogen count " + std::to_string(cation.MaxH) + " of " + cation.Symbol;
 }
@@ -107,6 +125,8 @@ std::string Message(const TRuleBreak& broken, const TLineContext& context) {
             return "no Symbol in columns 1 to 10";
         case TRule::NoName:
             return "no Name in columns 11 to 25";
+        case TRule::UnsafeCharacter:
+            return UnsafeCharacterMessage(broken);
         case TRule::ChargeBelowOne:
             return "charge " + SignedText(broken.Value) + " of " + context.Symbol() +
                    ": every charge of a positive ion must be 1 or more";
@@ -114,6 +134,9 @@ std::string Message(const TRuleBreak& broken, const TLineContext& context) {
             return "charge " + SignedText(broken.Value) + " of " + context.Symbol() +
                    ": an ion with several charges may list only charges 1 to 6, which the names "
                    "show as the Roman numerals I to VI";
+        case TRule::ChargeListedTwice:
+            return "charge " + SignedText(broken.Value) + " of " + context.Symbol() +
+                   " is listed twice: list each charge once";
         case TRule::ChargeNotNegative:
             return "charge " + SignedText(context.Cation->Charge) + " of " + context.Symbol() +
                    ": the charge of a negative ion must be -1 or lower";
@@ -149,7 +172,10 @@ void Report(TFileReport& report, int64_t line, const TRuleBreaks& breaks,
             const TLineContext& context = {}) {
     for (const TRuleBreak& broken : breaks) {
         report.Findings.push_back({SeverityOf(broken.Rule), line, Message(broken, context)});
-        report.Unreadable = report.Unreadable || IsReadFailure(broken.Rule);
+        if (IsReadFailure(broken.Rule) && !report.Unreadable) {
+            report.Unreadable = true;
+            report.FirstUnreadableLine = line;
+        }
     }
 }
 

@@ -20,9 +20,10 @@ struct TFinding {
 
 // What checking one file found.
 struct TFileReport {
-    std::vector<TFinding> Findings;  // in line order
-    bool Unreadable = false;         // a line the loader cannot read
-    int64_t Entries = 0;             // data lines, that is ions, in the file
+    std::vector<TFinding> Findings;   // in line order
+    bool Unreadable = false;          // a line the loader cannot read
+    int64_t FirstUnreadableLine = 0;  // the first such line, where the loader stops; 0: none
+    int64_t Entries = 0;              // data lines, that is ions, in the file
 };
 
 // Checks the bytes of a positive-ion catalogue (anions.txt).

@@ -37,9 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
         TAnionPair{"Equal", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {2, 3}}, true},
         TAnionPair{"OtherNameAndGroup", {'M', "Fe", "iron", {2}}, {'T', "Fe", "ferrum", {2}}, true},
         TAnionPair{"OtherCharges", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {3}}, false},
+        // The same charges make the same ion, in any order and however often.
         TAnionPair{
-            "ChargesInOtherOrder", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {3, 2}}, false},
-        TAnionPair{"OneMoreCharge", {'M', "Fe", "iron", {2}}, {'M', "Fe", "iron", {2, 2}}, false},
+            "ChargesInOtherOrder", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {3, 2}}, true},
+        TAnionPair{
+            "AChargeListedTwice", {'M', "Fe", "iron", {2}}, {'M', "Fe", "iron", {2, 2}}, true},
+        TAnionPair{"OneChargeFewer", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {2}}, false},
         TAnionPair{
             "SymbolInOtherCase", {'M', "Co", "cobalt", {2}}, {'M', "CO", "cobalt", {2}}, false},
         // A Symbol may hold any byte but CR, LF and Ctrl-Z: one that ends in the

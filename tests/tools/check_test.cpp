@@ -171,6 +171,52 @@ INSTANTIATE_TEST_SUITE_P(
                     {"cations.txt:7: error: SO4 with charge -2 and hydrogen count 1 is listed "
                      "already on line 5"},
                     1},
+        TBrokenCase{"SameChargesInOtherOrder",
+                    kAnions + Row("Fe", "iron", "+3+2") + "\n",
+                    kCations,
+                    {"anions.txt:4: error: Fe with charges +3+2 is listed already on line 3"},
+                    1},
+        TBrokenCase{"ChargeListedTwice",
+                    kAnions + Row("Cu", "copper", "+2+2") + "\n",
+                    kCations,
+                    {"anions.txt:4: error: charge +2 of Cu is listed twice: list each charge once"},
+                    1},
+        TBrokenCase{"TenByteSymbolBeforeItsName",
+                    kAnions + Row("Co(NH3)5Cl", "cobaltammine", "+2") + "\n",
+                    kCations,
+                    {},
+                    0},
+        TBrokenCase{
+            "TabInAName",
+            kAnions + Row("K", "potas\tsium", "+1") + "\n",
+            kCations,
+            {"anions.txt:4: error: column 16 of the Name holds a tab (byte 9): no typed "
+             "answer can match it, and a screen or terminal obeys it instead of showing it; "
+             "remove it"},
+            1},
+        TBrokenCase{"EscapeInASymbol",
+                    kAnions,
+                    kCations + Row("Br\x1b[0m", "bromide", "-1") + "\n",
+                    {"cations.txt:6: error: column 3 of the Symbol holds the control character "
+                     "ESC (byte 27): "},
+                    1},
+        TBrokenCase{"RightToLeftOverrideInAName",
+                    kAnions +
+                        Row("K",
+                            "\xE2\x80\xAE"
+                            "muissatop",
+                            "+1") +
+                        "\n",
+                    kCations,
+                    {"anions.txt:4: error: column 11 of the Name holds the bidirectional control "
+                     "U+202E: "},
+                    1},
+        TBrokenCase{"NameNotInUtf8",
+                    kAnions + Row("Ni", "nickel \xE0", "+2") + "\n",
+                    kCations,
+                    {"anions.txt:4: error: column 18 of the Name holds the byte 0xE0, which is not "
+                     "UTF-8: save the file as UTF-8"},
+                    1},
         TBrokenCase{"SameSymbolWithOtherChargesIsAllowed",
                     kAnions + Row("Fe", "iron", "+3") + "\n",
                     kCations,
