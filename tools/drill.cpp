@@ -27,6 +27,8 @@ namespace {
 
 constexpr int ExitOk = 0;
 constexpr int ExitFailure = 2;
+// Ends the kept part of an answer line cut at LongestAnswer bytes.
+constexpr std::string_view CutMark = "\u2026";
 
 // How reading a line for a prompt ended.
 enum class TRead { Line, EndOfInput, Failed };
@@ -45,7 +47,10 @@ TRead Prompt(std::string_view prompt, TAnswerReader& answers, std::ostream& out,
         if (!read) {
             return TRead::EndOfInput;
         }
-        line = std::move(*read);
+        // A cut line is judged false: it is far longer than any correct answer,
+        // and the mark of the cut keeps a judge that passes over blanks from
+        // taking a correct answer at its start for the whole line.
+        line = answers.LastWasCut() ? *read + std::string(CutMark) : std::move(*read);
         return TRead::Line;
     } catch (const std::exception& error) {
         err << "saltwise-cli drill: cannot read the answers: " << error.what() << "\n";
@@ -63,7 +68,6 @@ TRead AnswerUntilTheEnd(TExercise& exercise, TTerminalView& view, TAnswerReader&
         if (read != TRead::Line) {
             return read;
         }
-        // A cut line is longer than any correct answer, so it is judged false.
         view.TypeAnswer(answer);
         exercise.btQuestionClick();
         if (exercise.QuestionEnabled()) {

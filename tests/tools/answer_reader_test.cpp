@@ -200,5 +200,20 @@ TEST_F(DrillInput, AnOverLongLineIsOneFalseAnswer) {
     EXPECT_EQ(evaluations[1], "This is correct.");
 }
 
+// A correct answer followed by blanks past the bound is still one over-long
+// line: judged false, whatever the judge makes of blanks.
+TEST_F(DrillInput, ACorrectAnswerPaddedPastTheBoundIsFalse) {
+    std::stringbuf blank("\n");
+    const TRun probe = Drill(blank);
+    const bool chloride = probe.Out.find("What is the name of NaCl\n") != std::string::npos;
+    const std::string correct = chloride ? "sodium chloride" : "sodium bromide";
+
+    std::stringbuf input(correct + std::string(LongestAnswer, ' ') + "\n");
+    const TRun run = Drill(input);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Your answer: False! Correct is: " + correct + "\n"), std::string::npos)
+        << run.Out;
+}
+
 }  // namespace
 }  // namespace saltwise::test
