@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 namespace saltwise {
 namespace {
@@ -84,10 +83,14 @@ void ForEachUnsafe(std::string_view text, TFound found) {
     }
 }
 
-std::string Hex(char32_t value, int digits) {
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%0*X", digits, static_cast<unsigned>(value));
-    return text.data();
+// The value in upper-case hexadecimal, at least digits long.
+std::string Hex(char32_t value, std::size_t digits) {
+    constexpr std::string_view HexDigits = "0123456789ABCDEF";
+    std::string text;
+    for (; value != 0 || text.size() < digits; value >>= 4) {
+        text.insert(text.begin(), HexDigits[value & 0xF]);
+    }
+    return text;
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ constexpr const char* kUsage =
     "Run 'saltwise-cli COMMAND --help' for the options of a command.\n"
     "\n"
     "Exit status: each command's help gives its own; a missing or unknown\n"
-    "command, or a wrong option of a command, gives 2.\n";
+    "command, a wrong option of a command, or output that cannot be written\n"
+    "gives 2.\n";
 
 // The usage text followed by where the commands look for the catalogues.
 void PrintUsage(std::ostream& out) {
@@ -36,8 +37,7 @@ void PrintUsage(std::ostream& out) {
         << "The commands read anions.txt and cations.txt from the folder given by\n"
            "--dir DIR; without it, from the current folder when it holds either file,\n"
            "else from the installed data folder "
-        << saltwise::InstalledDataFolder() << ".\n"
-        << "Exit status 2 also means that the output could not be written.\n";
+        << saltwise::InstalledDataFolder() << ".\n";
 }
 
 int RunCommand(const std::string& command, const saltwise::TArgs& args, std::istream& in,
