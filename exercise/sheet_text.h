@@ -21,9 +21,11 @@ std::string_view WorksheetTask(TWorksheetMode mode);
 // "20 questions, seed 42", so that the same sheet can be made again.
 std::string WorksheetAbout(const TWorksheet& sheet);
 
-// The text with every control byte (below 0x20, and 0x7F) and every byte that
-// is not part of well-formed UTF-8 replaced by U+FFFD, so that it prints as
-// text and is never taken as a command by a terminal or printer.
+// The text as DisplayText (catalogue/display_text.h) shows it: every control
+// character (C0, DEL and C1), every bidirectional control and line separator,
+// and every byte that is not part of well-formed UTF-8 replaced by U+FFFD, so
+// that it prints as text and is never taken as a command by a terminal or
+// printer, nor turns the writing direction.
 std::string PrintableText(std::string_view text);
 
 // One run of a formula: plain text, or digits to be set as subscripts.

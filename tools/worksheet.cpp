@@ -61,11 +61,8 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
     }
     out << (options->Format == TSheetFormat::Html ? WorksheetHtml(sheet) : WorksheetText(sheet));
     out.flush();
-    if (!out) {
-        err << "saltwise-cli worksheet: the sheet could not be written\n";
-        return ExitFailure;
-    }
-    return ExitOk;
+    // A failed write is said, with its reason, where the output is closed.
+    return out ? ExitOk : ExitFailure;
 }
 
 }  // namespace saltwise

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPrintableCase{"Surrogate", "\xed\xa0\x80", R + R + R},
         TPrintableCase{"AboveUnicode", "\xf4\x90\x80\x80", R + R + R + R},
         TPrintableCase{"CutAtTheEnd", "ab\xe2\x82", "ab" + R + R},
-        TPrintableCase{"C1ControlAsUtf8Stays", "\xc2\x85", "\xc2\x85"}));
+        TPrintableCase{"C1ControlAsUtf8", "\xc2\x85", R},
+        TPrintableCase{"RightToLeftOverride", "\u202Eedirolhc", R + "edirolhc"}));
 
 TEST(FormulaRuns, DigitsBecomeSubscriptRuns) {
     using R2 = std::vector<TFormulaRun>;

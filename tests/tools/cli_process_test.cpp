@@ -38,6 +38,8 @@ const std::vector<std::vector<std::string>> Commands = {
     {"list", "--dir", std::string(kShippedDataFolder)},
     {"check", "--dir", std::string(kShippedDataFolder)},
     {"drill", "--dir", std::string(kShippedDataFolder), "--seed", "1"},
+    {"worksheet", "--dir", std::string(kShippedDataFolder), "--mode", "mixed", "--questions", "40",
+     "--seed", "1"},
     {"--help"},
     {"list", "--help"},
     {"drill", "--help"},
@@ -116,9 +118,15 @@ TEST(CliMemory, RunningOutWhileLoadingNamesTheFile) {
     folder.Write("cations.txt", "* A\n" + Row("Cl", "chlor_ine", "-1") + "\n");
     const std::string anions = folder.Write("anions.txt", "");
     ASSERT_EQ(::truncate(anions.c_str(), static_cast<off_t>(FileSize)), 0);
-    for (const std::string command : {"list", "check", "drill"}) {
+    const std::vector<std::vector<std::string>> entryPoints = {
+        {"list"},
+        {"check"},
+        {"drill"},
+        {"worksheet", "--mode", "name", "--questions", "1", "--seed", "1"}};
+    for (const auto& args : entryPoints) {
+        const std::string& command = args.front();
         SCOPED_TRACE(command);
-        TProgramRun run = Invocation({command});
+        TProgramRun run = Invocation(args);
         run.WorkFolder = folder.Path().string();
         run.AddressSpaceLimit = Limit;
         run.Out = TStream::Captured;

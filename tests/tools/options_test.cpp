@@ -33,8 +33,18 @@ int RunDrillWithoutAnswers(const TArgs& args, std::ostream& out, std::ostream& e
     return RunDrill(args, in, out, err);
 }
 
-const std::vector<TCommand> kCommands = {
-    {"list", RunList}, {"check", RunCheck}, {"drill", RunDrillWithoutAnswers}};
+// A worksheet with the options it requires, given first, so that each case's
+// own arguments follow as they would for the other subcommands.
+int RunWorksheetOfOneQuestion(const TArgs& args, std::ostream& out, std::ostream& err) {
+    TArgs all = {"--mode", "name", "--questions", "1", "--seed", "1"};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunWorksheet(all, out, err);
+}
+
+const std::vector<TCommand> kCommands = {{"list", RunList},
+                                         {"check", RunCheck},
+                                         {"drill", RunDrillWithoutAnswers},
+                                         {"worksheet", RunWorksheetOfOneQuestion}};
 
 class CatalogueOptions : public testing::TestWithParam<TOptionCase> {};
 
@@ -91,7 +101,7 @@ TEST(CatalogueOptions, HelpDescribesTheCommandAndExitsZero) {
             const TRun result = RunCommand(run, {help});
             EXPECT_EQ(result.Status, 0);
             EXPECT_EQ(result.Err, "");
-            EXPECT_TRUE(result.Out.starts_with("Usage: saltwise-cli " + command + " ["))
+            EXPECT_TRUE(result.Out.starts_with("Usage: saltwise-cli " + command + " "))
                 << result.Out;
             EXPECT_NE(result.Out.find("--dir DIR"), std::string::npos);
             EXPECT_NE(result.Out.find("Exit status"), std::string::npos);

@@ -179,6 +179,8 @@ TEST(WorksheetCommandHelp, HelpNeedsNoOtherOption) {
     EXPECT_TRUE(run.Out.starts_with("Usage: saltwise-cli worksheet ")) << run.Out;
 }
 
+// The command fails; saltwise-cli names the reason when it closes the output
+// (tests/tools/cli_process_test.cpp), and stays quiet on a closed pipe.
 TEST_F(WorksheetCommand, AFailedWriteIsAnError) {
     std::ostringstream out;
     out.setstate(std::ios::badbit);
@@ -187,7 +189,7 @@ TEST_F(WorksheetCommand, AFailedWriteIsAnError) {
         {"--dir", folder_.Path().string(), "--mode", "name", "--questions", "5", "--seed", "1"},
         out, err);
     EXPECT_EQ(status, 2);
-    EXPECT_EQ(err.str(), "saltwise-cli worksheet: the sheet could not be written\n");
+    EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace
