@@ -78,7 +78,8 @@ void AddUnsafeBreak(std::string_view line, std::size_t first, std::size_t last,
                     TRuleBreaks& breaks) {
     const std::string_view text = Trim(Cut(line, first, last));
     if (const auto unsafe = FirstUnsafeCharacter(text)) {
-        const auto column = static_cast<int64_t>(text.data() - line.data() + unsafe->Offset + 1);
+        const auto offset = static_cast<std::size_t>(text.data() - line.data()) + unsafe->Offset;
+        const auto column = static_cast<int64_t>(offset + 1);
         breaks.push_back(
             {TRule::UnsafeCharacter, column, text.substr(unsafe->Offset, unsafe->Length)});
     }

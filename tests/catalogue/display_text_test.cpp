@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Shown + Shown + Shown + Shown,
                      {"the byte 0xF4, which is not UTF-8", "the byte 0x90, which is not UTF-8",
                       "the byte 0x80, which is not UTF-8", "the byte 0x80, which is not UTF-8"}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(DisplayText, ReportsWhereEachUnsafeCharacterStands) {
     const std::vector<TUnsafeCharacter> unsafe = UnsafeCharacters(

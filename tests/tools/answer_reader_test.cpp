@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLinesCase{"LongerLineCutAndTheNextReadWhole",
                    LongestLine + "yz\r\nnext\n",
                    {{LongestLine, true}, {"next"}}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 // A stream buffer that hands out its text and then fails the test, or throws
 // as a failed read does, when asked for more.

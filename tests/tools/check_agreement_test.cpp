@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                        CationsHeader + Row("C6H5COOCl", "benzoate", "-1") + "\n" +
                            Row("Fe(CN)6Cl3", "hexacyanide", "-3"),
                        0, 0}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 }  // namespace
 }  // namespace saltwise::test
