@@ -4,11 +4,11 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
+#include "exercise/sheet_text.h"
+#include "exercise/worksheet.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
 #include "tools/worksheet_options.h"
-#include "exercise/sheet_text.h"
-#include "exercise/worksheet.h"
 
 namespace saltwise {
 namespace {
