@@ -1,0 +1,94 @@
+// The page's entry to the engine: one TPage per page, holding the view that
+// forwards to the page's JavaScript and the session that runs the exercise.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+
+#include "catalogue/errors.h"
+#include "catalogue/file_reader.h"
+#include "web/page_address.h"
+#include "web/session.h"
+#include "web/web_view.h"
+
+namespace saltwise {
+namespace {
+
+// Where the build puts the shipped catalogues and help text in the module's
+// own file system (see web/CMakeLists.txt).
+const std::string ShippedFolder = "/shipped/";
+
+// A shipped file's bytes; empty when the build left it out.
+std::string ShippedBytes(const std::string& fileName) {
+    try {
+        return ReadWholeFile(ShippedFolder + fileName);
+    } catch (const TCatalogueError&) {
+        return {};
+    }
+}
+
+class TPage {
+public:
+    // view: the page's JavaScript view object; fragment: the address after "#";
+    // clockSeed: the seed when the address gives none.
+    TPage(emscripten::val view, const std::string& fragment, uint32_t clockSeed)
+        : address_(ReadPageAddress(fragment)),
+          view_(std::move(view)),
+          session_(view_, address_.Options, clockSeed) {}
+
+    // What is wrong with the address, or "" when nothing is.
+    std::string AddressError() const { return address_.Error; }
+    // Loads the catalogues built into the page.
+    std::string LoadShipped() {
+        return session_.LoadCatalogues({"anions.txt", ShippedBytes("anions.txt")},
+                                       {"cations.txt", ShippedBytes("cations.txt")});
+    }
+    // Loads catalogues the learner opened; "" or the failure "file:line: message".
+    std::string LoadCatalogues(const std::string& anionsName, const std::string& anionsBytes,
+                               const std::string& cationsName, const std::string& cationsBytes) {
+        return session_.LoadCatalogues({anionsName, anionsBytes}, {cationsName, cationsBytes});
+    }
+    void ChooseMode(int32_t questionType) { session_.ChooseMode(questionType); }
+    void Press() { session_.Press(); }
+    int32_t QuestionType() const { return session_.QuestionType(); }
+    std::string QuestionsEntryDefault() const { return session_.QuestionsEntryDefault(); }
+    std::string EnterQuestions(const std::string& entry) {
+        const std::string error = session_.EnterQuestions(entry);
+        return error.empty() ? error : ErrorBoxText(error);
+    }
+
+private:
+    TDrillParse address_;
+    TWebView view_;
+    TWebSession session_;
+};
+
+std::string HelpText() {
+    return ShippedBytes("readme.txt");
+}
+
+std::string ErrorText(const std::string& message) {
+    return ErrorBoxText(message);
+}
+
+}  // namespace
+}  // namespace saltwise
+
+EMSCRIPTEN_BINDINGS(saltwise) {
+    using saltwise::TPage;
+    emscripten::class_<TPage>("Page")
+        .constructor<emscripten::val, const std::string&, uint32_t>()
+        .function("addressError", &TPage::AddressError)
+        .function("loadShipped", &TPage::LoadShipped)
+        .function("loadCatalogues", &TPage::LoadCatalogues)
+        .function("chooseMode", &TPage::ChooseMode)
+        .function("press", &TPage::Press)
+        .function("questionType", &TPage::QuestionType)
+        .function("questionsEntryDefault", &TPage::QuestionsEntryDefault)
+        .function("enterQuestions", &TPage::EnterQuestions);
+    emscripten::function("helpText", &saltwise::HelpText);
+    emscripten::function("errorText", &saltwise::ErrorText);
+    emscripten::function("aboutTitle", &saltwise::AboutTitle);
+    emscripten::function("aboutText", &saltwise::AboutText);
+}

@@ -1,0 +1,196 @@
+// The page: shows what the engine's view is told and passes on what the learner
+// types and presses. The exercise itself (the cycle, the judging, the score)
+// runs in the WebAssembly module; nothing of it is repeated here. Every text
+// from the engine or a catalogue is inserted as text, never as markup.
+"use strict";
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const bt = $("btQuestion");
+  const edUName = $("edUName");
+  const edUFormula = $("edUFormula");
+  const scoreCells = Array.from($("sgEval").querySelectorAll("td"));
+
+  // A modal box; resolves with the value of the button that closed it
+  // ("cancel" for Escape).
+  function showModal(dialog) {
+    return new Promise((resolve) => {
+      dialog.returnValue = "cancel";
+      dialog.addEventListener("close", () => resolve(dialog.returnValue), { once: true });
+      dialog.showModal();
+    });
+  }
+
+  // The focus after a box: where it was, unless that control is now disabled.
+  function refocus(element) {
+    if (element && !element.disabled && !element.hidden) {
+      element.focus();
+    } else if (bt.disabled) {
+      $(page.questionType() === 1 ? "mFileName" : "mFileFormula").focus();
+    } else {
+      bt.focus();
+    }
+  }
+
+  async function showMessage(dialog, textElement, text) {
+    const before = document.activeElement;
+    textElement.textContent = text;
+    await showModal(dialog);
+    refocus(before);
+  }
+
+  function showError(text) {
+    return showMessage($("dlgError"), $("errorText"), text);
+  }
+
+  // The exercise view, one method for each view operation of the engine.
+  const view = {
+    questionCaption: () => bt.textContent,
+    setQuestionCaption: (caption) => { bt.textContent = caption; },
+    setQuestionEnabled: (enabled) => { bt.disabled = !enabled; },
+    focusQuestion: () => bt.focus(),
+    setFormulaText: (text) => { $("edFormula").textContent = text; },
+    setNameText: (text) => { $("edName").textContent = text; },
+    setEvalText: (text) => { $("edEval").textContent = text; },
+    uNameText: () => edUName.value,
+    setUNameText: (text) => { edUName.value = text; },
+    focusUName: () => edUName.focus(),
+    uFormulaText: () => edUFormula.value,
+    setUFormulaText: (text) => { edUFormula.value = text; },
+    focusUFormula: () => edUFormula.focus(),
+    setScoreCell: (row, text) => { if (scoreCells[row]) scoreCells[row].textContent = text; },
+    showModeControls: (questionType) => {
+      const nameMode = questionType === 1;
+      $("rowFormula").hidden = !nameMode;
+      $("rowName").hidden = nameMode;
+      edUName.hidden = !nameMode;
+      edUFormula.hidden = nameMode;
+      $("laAnswer").htmlFor = nameMode ? "edUName" : "edUFormula";
+      $("mFileName").setAttribute("aria-pressed", String(nameMode));
+      $("mFileFormula").setAttribute("aria-pressed", String(!nameMode));
+    },
+    showInformation: (title, text) => {
+      $("informationTitle").textContent = title;
+      // The engine goes on (and disables the button) while the box is open.
+      showMessage($("dlgInformation"), $("informationText"), text);
+    },
+  };
+
+  let page = null;
+
+  function press() {
+    page.press();
+  }
+
+  function chooseMode(questionType) {
+    page.chooseMode(questionType);
+    bt.focus();
+  }
+
+  async function numberOfQuestions() {
+    const before = document.activeElement;
+    const entry = $("questionsEntry");
+    const preset = page.questionsEntryDefault();
+    entry.value = preset;
+    const closedBy = await showModal($("dlgQuestions"));
+    const error = page.enterQuestions(closedBy === "ok" ? entry.value : preset);
+    if (error) {
+      await showError(error);
+    }
+    refocus(before);
+  }
+
+  function readBytes(file) {
+    return new Promise((resolve, reject) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(new Uint8Array(reader.result));
+      reader.onerror = () => reject(reader.error);
+      reader.readAsArrayBuffer(file);
+    });
+  }
+
+  async function openCatalogues() {
+    const before = document.activeElement;
+    const anions = $("openAnions");
+    const cations = $("openCations");
+    if ((await showModal($("dlgOpen"))) !== "ok") {
+      refocus(before);
+      return;
+    }
+    const anionsFile = anions.files[0];
+    const cationsFile = cations.files[0];
+    if (!anionsFile || !cationsFile) {
+      await showError(Module.errorText("Choose both catalogues: anions.txt and cations.txt"));
+      refocus(before);
+      return;
+    }
+    let failure;
+    try {
+      const [anionBytes, cationBytes] = await Promise.all([readBytes(anionsFile), readBytes(cationsFile)]);
+      failure = page.loadCatalogues(anionsFile.name, anionBytes, cationsFile.name, cationBytes);
+    } catch (error) {
+      failure = String(error);
+    }
+    if (failure) {
+      await showError(Module.errorText(failure));
+      refocus(before);
+      return;
+    }
+    bt.focus();
+  }
+
+  function showHelp() {
+    return showMessage($("dlgHelp"), $("helpText"), Module.helpText());
+  }
+
+  function showAbout() {
+    $("informationTitle").textContent = Module.aboutTitle();
+    return showMessage($("dlgInformation"), $("informationText"), Module.aboutText());
+  }
+
+  let Module = null;
+
+  function start(module) {
+    Module = module;
+    const seed = Date.now() >>> 0;
+    page = new Module.Page(view, location.hash, seed);
+    const addressError = page.addressError();
+    if (addressError) {
+      $("addressError").textContent = "This link's settings were not used: " + addressError;
+      $("addressError").hidden = false;
+    }
+    const failure = page.loadShipped();
+    $("loading").hidden = true;
+    $("exercise").hidden = false;
+    if (failure) {
+      showError(Module.errorText(failure));
+    }
+    bt.addEventListener("click", press);
+    for (const input of [edUName, edUFormula]) {
+      input.addEventListener("keydown", (event) => {
+        if (event.key === "Enter" && !event.isComposing) {
+          event.preventDefault();
+          if (!bt.disabled) press();
+        }
+      });
+    }
+    $("mFileName").addEventListener("click", () => chooseMode(1));
+    $("mFileFormula").addEventListener("click", () => chooseMode(2));
+    $("mFileOpen").addEventListener("click", openCatalogues);
+    $("mOptionsQuestions").addEventListener("click", numberOfQuestions);
+    $("mHelpHelp").addEventListener("click", showHelp);
+    $("mHelpAbout").addEventListener("click", showAbout);
+    bt.focus();
+    document.body.dataset.ready = "true";
+  }
+
+  createSaltwise().then(start, (error) => {
+    $("loading").textContent = "The exercise could not be loaded: " + error;
+  });
+
+  // Offline use once loaded; a service worker needs http(s), so a page opened
+  // from a folder as file:// simply runs without one.
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+    navigator.serviceWorker.register("sw.js").catch(() => {});
+  }
+})();

@@ -1,0 +1,76 @@
+// Runs the page's WebAssembly module under node, with a view object that keeps
+// what it is told, through one question of each mode.
+// Usage: node --no-experimental-fetch node_smoke.mjs PAGE_DIR
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import path from "node:path";
+
+const require = createRequire(import.meta.url);
+const pageDir = path.resolve(process.argv[2] ?? "build-web/page");
+const createSaltwise = require(path.join(pageDir, "saltwise.js"));
+
+function recordingView() {
+  const shown = {
+    caption: "", enabled: true, focus: "", formula: "", name: "", evaluation: "",
+    uName: "", uFormula: "", score: ["", "", "", ""], mode: 0, messages: [],
+  };
+  return {
+    shown,
+    questionCaption: () => shown.caption,
+    setQuestionCaption: (text) => { shown.caption = text; },
+    setQuestionEnabled: (enabled) => { shown.enabled = enabled; },
+    focusQuestion: () => { shown.focus = "question"; },
+    setFormulaText: (text) => { shown.formula = text; },
+    setNameText: (text) => { shown.name = text; },
+    setEvalText: (text) => { shown.evaluation = text; },
+    uNameText: () => shown.uName,
+    setUNameText: (text) => { shown.uName = text; },
+    focusUName: () => { shown.focus = "uName"; },
+    uFormulaText: () => shown.uFormula,
+    setUFormulaText: (text) => { shown.uFormula = text; },
+    focusUFormula: () => { shown.focus = "uFormula"; },
+    setScoreCell: (row, text) => { shown.score[row] = text; },
+    showModeControls: (mode) => { shown.mode = mode; },
+    showInformation: (title, text) => { shown.messages.push([title, text]); },
+  };
+}
+
+const started = performance.now();
+const Module = await createSaltwise();
+const view = recordingView();
+const page = new Module.Page(view, "#seed=7&mode=name&questions=10", 0);
+assert.equal(page.addressError(), "");
+assert.equal(page.loadShipped(), "");
+assert.equal(view.shown.caption, "Start");
+assert.equal(view.shown.mode, 1);
+
+// Mode 1: a formula with subscript digits is asked; a wrong name is corrected.
+page.press();
+assert.equal(view.shown.caption, "Answer");
+assert.equal(view.shown.focus, "uName");
+assert.notEqual(view.shown.formula, "");
+assert.doesNotMatch(view.shown.formula, /[0-9]/, "the formula is shown with subscript digits");
+view.shown.uName = "no such compound";
+page.press();
+assert.match(view.shown.evaluation, /^False! Correct is: \S/);
+assert.deepEqual(view.shown.score, ["    1", "    0", "    1", "   0%"]);
+assert.equal(view.shown.caption, "Question");
+
+// Mode 2: a name is asked and the typed formula comes back with subscripts.
+page.chooseMode(2);
+assert.equal(view.shown.mode, 2);
+assert.equal(view.shown.caption, "Start");
+page.press();
+assert.equal(view.shown.focus, "uFormula");
+assert.notEqual(view.shown.name, "");
+view.shown.uFormula = "H2O";
+page.press();
+assert.equal(view.shown.uFormula, "H\u2082O");
+
+// A catalogue line the loader cannot read is reported with file and line.
+const broken = page.loadCatalogues("anions.txt", "*  A\nNa        sodium\n", "cations.txt", "");
+assert.match(broken, /^anions\.txt:2: /);
+assert.equal(Module.errorText("x"), "x.");
+assert.match(Module.helpText(), /anions\.txt/);
+
+console.log(`node smoke: module ready and two questions asked in ${(performance.now() - started).toFixed(0)} ms`);

@@ -1,0 +1,73 @@
+#include "web/web_view.h"
+
+#include <utility>
+
+namespace saltwise {
+
+TWebView::TWebView(emscripten::val page) : page_(std::move(page)) {}
+
+std::string TWebView::QuestionCaption() const {
+    return page_.call<std::string>("questionCaption");
+}
+
+void TWebView::SetQuestionCaption(const std::string& caption) {
+    page_.call<void>("setQuestionCaption", caption);
+}
+
+void TWebView::SetQuestionEnabled(bool enabled) {
+    page_.call<void>("setQuestionEnabled", enabled);
+}
+
+void TWebView::FocusQuestion() {
+    page_.call<void>("focusQuestion");
+}
+
+void TWebView::SetFormulaText(const std::string& text) {
+    page_.call<void>("setFormulaText", text);
+}
+
+void TWebView::SetNameText(const std::string& text) {
+    page_.call<void>("setNameText", text);
+}
+
+void TWebView::SetEvalText(const std::string& text) {
+    page_.call<void>("setEvalText", text);
+}
+
+std::string TWebView::UNameText() const {
+    return page_.call<std::string>("uNameText");
+}
+
+void TWebView::SetUNameText(const std::string& text) {
+    page_.call<void>("setUNameText", text);
+}
+
+void TWebView::FocusUName() {
+    page_.call<void>("focusUName");
+}
+
+std::string TWebView::UFormulaText() const {
+    return page_.call<std::string>("uFormulaText");
+}
+
+void TWebView::SetUFormulaText(const std::string& text) {
+    page_.call<void>("setUFormulaText", text);
+}
+
+void TWebView::FocusUFormula() {
+    page_.call<void>("focusUFormula");
+}
+
+void TWebView::SetScoreCell(int32_t row, const std::string& text) {
+    page_.call<void>("setScoreCell", row, text);
+}
+
+void TWebView::ShowModeControls(int32_t questionType) {
+    page_.call<void>("showModeControls", questionType);
+}
+
+void TWebView::ShowInformation(const std::string& title, const std::string& text) {
+    page_.call<void>("showInformation", title, text);
+}
+
+}  // namespace saltwise

@@ -1,0 +1,41 @@
+// The exercise view of the page: every view operation is passed on to the
+// page's JavaScript object of the same name in lower camel case
+// (SetQuestionCaption -> setQuestionCaption), which shows it in the page.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "exercise/view.h"
+
+namespace saltwise {
+
+class TWebView final : public TExerciseView {
+public:
+    // page: the JavaScript object with the view's operations.
+    explicit TWebView(emscripten::val page);
+
+    std::string QuestionCaption() const override;
+    void SetQuestionCaption(const std::string& caption) override;
+    void SetQuestionEnabled(bool enabled) override;
+    void FocusQuestion() override;
+
+    void SetFormulaText(const std::string& text) override;
+    void SetNameText(const std::string& text) override;
+    void SetEvalText(const std::string& text) override;
+
+    std::string UNameText() const override;
+    void SetUNameText(const std::string& text) override;
+    void FocusUName() override;
+    std::string UFormulaText() const override;
+    void SetUFormulaText(const std::string& text) override;
+    void FocusUFormula() override;
+
+    void SetScoreCell(int32_t row, const std::string& text) override;
+    void ShowModeControls(int32_t questionType) override;
+    void ShowInformation(const std::string& title, const std::string& text) override;
+
+private:
+    emscripten::val page_;
+};
+
+}  // namespace saltwise
