@@ -32,8 +32,7 @@
     }
   }
 
-  async function showMessage(dialog, textElement, text) {
-    const before = document.activeElement;
+  async function showMessage(dialog, textElement, text, before = document.activeElement) {
     textElement.textContent = text;
     await showModal(dialog);
     refocus(before);
@@ -71,8 +70,10 @@
     },
     showInformation: (title, text) => {
       $("informationTitle").textContent = title;
-      // The engine goes on (and disables the button) while the box is open.
-      showMessage($("dlgInformation"), $("informationText"), text);
+      // The engine goes on (and disables the button at the end of an
+      // exercise) while the box is open; the focus then goes to the button,
+      // or to the mode that starts the next exercise.
+      showMessage($("dlgInformation"), $("informationText"), text, null);
     },
   };
 

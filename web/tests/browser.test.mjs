@@ -1,0 +1,264 @@
+// The page in headless chromium, worked by keyboard as a learner would.
+// Run: node --test browser.test.mjs (SALTWISE_PAGE_DIR, SALTWISE_CLI and
+// SALTWISE_DATA name the built page, saltwise-cli and the shipped catalogues).
+import assert from "node:assert/strict";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import {
+  drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter,
+} from "./harness.mjs";
+
+let server;
+let browser;
+
+before(async () => {
+  server = await servePage();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A whole exercise answered correctly by keyboard alone, each answer taken
+// from saltwise-cli drill with the same seed, so the questions must match too.
+for (const mode of ["name", "formula"]) {
+  test(`whole ${mode} exercise by keyboard matches saltwise-cli drill`, async () => {
+    const questions = 10;
+    const seed = mode === "name" ? 1234 : 99;
+    const expected = drillQuestions({ seed, mode, questions });
+    assert.equal(expected.length, questions);
+    const page = await openPage(browser, `${server.url}#seed=${seed}&mode=${mode}&questions=${questions}`);
+    let shown = await readPage(page);
+    assert.equal(shown.caption, "Start");
+    assert.equal(shown.focus, "btQuestion");
+    await press(page, "Enter");
+    for (let i = 0; i < questions; ++i) {
+      shown = await readPage(page);
+      const answerBox = mode === "name" ? "edUName" : "edUFormula";
+      assert.equal(shown.focus, answerBox, `question ${i + 1} puts the focus in the answer box`);
+      assert.equal(mode === "name" ? shown.formula : shown.name, expected[i].question, `question ${i + 1}`);
+      const answer = mode === "name" ? expected[i].correct : plainDigits(expected[i].correct);
+      await typeAndEnter(page, answer);
+      shown = await readPage(page);
+      assert.equal(shown.evaluation, "This is correct.", `answer ${i + 1}`);
+      if (mode === "formula") assert.equal(shown.uFormula, expected[i].correct);
+      if (i + 1 < questions) {
+        assert.equal(shown.caption, "Question");
+        assert.equal(shown.focus, "btQuestion");
+        await press(page, "Enter");
+      }
+    }
+    shown = await readPage(page);
+    assert.deepEqual(shown.score, ["   10", "   10", "    0", " 100%"]);
+    assert.equal(shown.openDialog, "dlgInformation");
+    assert.equal(shown.dialogText, "Exercise terminated...");
+    await press(page, "Enter");
+    shown = await readPage(page);
+    assert.equal(shown.openDialog, "");
+    assert.equal(shown.enabled, false);
+    assert.equal(shown.caption, "Answer");
+    assert.equal(shown.focus, mode === "name" ? "mFileName" : "mFileFormula");
+    // Choosing the mode again starts afresh.
+    await press(page, "Enter");
+    shown = await readPage(page);
+    assert.equal(shown.caption, "Start");
+    assert.equal(shown.enabled, true);
+    assert.deepEqual(shown.score, ["", "", "", ""]);
+    assert.deepEqual(page.problems, []);
+  });
+}
+
+test("a false answer shows the correction and the score", async () => {
+  const [first] = drillQuestions({ seed: 5, mode: "name", questions: 10 });
+  const page = await openPage(browser, `${server.url}#seed=5`);
+  await press(page, "Enter");
+  await typeAndEnter(page, ` ${first.correct}`);
+  const shown = await readPage(page);
+  assert.equal(shown.evaluation, `False! Correct is: ${first.correct}`);
+  assert.deepEqual(shown.score, ["    1", "    0", "    1", "   0%"]);
+  assert.equal(shown.focus, "btQuestion");
+  const live = await page.$$eval("[aria-live]", (elements) => elements.map((e) => e.id));
+  assert.deepEqual(live.sort(), ["edEval", "edFormula", "edName"]);
+});
+
+test("the number of questions: the window's limits and messages", async () => {
+  const cases = [
+    { entry: "5", setting: "10" },
+    { entry: "11", setting: "11" },
+    { entry: "  12", setting: "12" },
+    { entry: "", setting: "20" },
+    { entry: "twelve", setting: "20", error: "\"twelve\" is an invalid integer." },
+    { entry: "12 ", setting: "20", error: "\"12 \" is an invalid integer." },
+  ];
+  for (const { entry, setting, error } of cases) {
+    const page = await openPage(browser, server.url);
+    await page.focus("#mOptionsQuestions");
+    await press(page, "Enter");
+    assert.equal(await page.$eval("#questionsEntry", (e) => e.value), "20");
+    await page.$eval("#questionsEntry", (e) => { e.value = ""; });
+    await page.focus("#questionsEntry");
+    await typeAndEnter(page, entry);
+    const shown = await readPage(page);
+    assert.equal(shown.openDialog, error ? "dlgError" : "", entry);
+    if (error) {
+      assert.equal(shown.dialogText, error);
+      await press(page, "Enter");
+    }
+    await page.focus("#mOptionsQuestions");
+    await press(page, "Enter");
+    assert.equal(await page.$eval("#questionsEntry", (e) => e.value), setting, `after entering "${entry}"`);
+    // Escape leaves the setting as it is, whatever was typed.
+    await page.keyboard.type("7");
+    await press(page, "Escape");
+    await page.focus("#mOptionsQuestions");
+    await press(page, "Enter");
+    assert.equal(await page.$eval("#questionsEntry", (e) => e.value), setting);
+    await page.close();
+  }
+});
+
+// Catalogues opened from the device: a broken one is reported with its file
+// and line; catalogue text reaches the page as text, never as markup.
+test("opening catalogues: a broken line is named, markup stays text", async () => {
+  const folder = mkdtempSync(path.join(tmpdir(), "saltwise-web-"));
+  const write = (name, text) => {
+    const file = path.join(folder, name);
+    writeFileSync(file, text);
+    return file;
+  };
+  const open = async (page, anions, cations) => {
+    await page.focus("#mFileOpen");
+    await press(page, "Enter");
+    await (await page.$("#openAnions")).uploadFile(anions);
+    await (await page.$("#openCations")).uploadFile(cations);
+    await page.focus("#dlgOpen button[value=ok]");
+    await press(page, "Enter");
+    await page.waitForFunction(() => !document.getElementById("dlgOpen").open);
+    // The files are read asynchronously; the page then shows the outcome.
+    await page.waitForFunction(() => document.getElementById("dlgError").open ||
+      document.getElementById("btQuestion").textContent === "Start");
+    await settle(page);
+  };
+  const pad = (text, width) => text.padEnd(width);
+  const anionLine = (symbol, name, charges) => pad(pad(symbol, 10) + name, 25) + charges;
+  const cationLine = (symbol, name, charge, maxH) => pad(pad(symbol, 10) + name, 25) + pad(charge, 5) + maxH;
+  const goodCations = write("cations.txt", `*  B\n${cationLine("Cl", "chloride", "-1", "0")}\n`);
+  const brokenAnions = write("anions.txt", `*  A\n${anionLine("Na", "sodium", "+1")}\n${anionLine("K", "potassium", "one")}\n`);
+
+  const page = await openPage(browser, server.url);
+  await open(page, brokenAnions, goodCations);
+  let shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgError");
+  assert.match(shown.dialogText, /^anions\.txt:3: /);
+  await press(page, "Enter");
+
+  const markup = "<img src=x>";
+  const hostile = write("anions.txt", `*  A\n${anionLine("Q", markup, "+1")}\n`);
+  await open(page, hostile, goodCations);
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "", shown.dialogText);
+  assert.equal(shown.caption, "Start");
+  await press(page, "Enter");
+  await typeAndEnter(page, "x");
+  shown = await readPage(page);
+  assert.equal(shown.evaluation, `False! Correct is: ${markup} chloride`);
+  assert.equal(await page.$$eval("img", (images) => images.length), 0);
+});
+
+test("help and about", async () => {
+  const page = await openPage(browser, server.url);
+  await page.focus("#mHelpAbout");
+  await press(page, "Enter");
+  let shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgInformation");
+  assert.match(shown.dialogText, /^Mineral chemistry:\r?\nNomenclature of ionic compounds exercise generator\.\r?\n\r?\nVersion 1\.0/);
+  await press(page, "Escape");
+  assert.equal((await readPage(page)).focus, "mHelpAbout");
+  await page.focus("#mHelpHelp");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgHelp");
+  assert.match(await page.$eval("#helpText", (e) => e.textContent), /anions\.txt/);
+});
+
+test("a wrong setting in the link is named and the defaults are used", async () => {
+  const page = await openPage(browser, `${server.url}#seed=abc&mode=name`);
+  assert.match(await page.$eval("#addressError", (e) => e.textContent), /--seed: 'abc'/);
+  assert.equal((await readPage(page)).caption, "Start");
+});
+
+// A 360-pixel phone, and a desktop window at 200% zoom (the same CSS width
+// as a 640-pixel screen at 100%): nothing wider than the screen.
+for (const viewport of [
+  { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { width: 640, height: 400, deviceScaleFactor: 2 },
+]) {
+  test(`the page at ${viewport.width} CSS pixels`, async () => {
+    const page = await openPage(browser, `${server.url}#seed=3&mode=formula`, viewport);
+    await press(page, "Enter");
+    await typeAndEnter(page, "Xy2(AbCd3)4");
+    const overflow = await page.evaluate(() => {
+      const wide = [];
+      for (const element of document.querySelectorAll("body *")) {
+        const box = element.getBoundingClientRect();
+        if (box.width > 0 && box.right > document.documentElement.clientWidth + 0.5) wide.push(element.id || element.tagName);
+      }
+      return { scroll: document.documentElement.scrollWidth, width: document.documentElement.clientWidth, wide };
+    });
+    assert.ok(overflow.scroll <= overflow.width, JSON.stringify(overflow));
+    assert.deepEqual(overflow.wide, []);
+    await page.screenshot({ path: path.join(pageDir, "..", `page-${viewport.width}px.png`), fullPage: true });
+  });
+}
+
+test("works offline once loaded, and from a folder as file://", async () => {
+  const page = await openPage(browser, server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  await press(page, "Enter");
+  assert.notEqual((await readPage(page)).formula, "");
+  await page.setOfflineMode(false);
+
+  const local = await openPage(browser, `file://${pageDir}/index.html#seed=1`);
+  await press(local, "Enter");
+  assert.notEqual((await readPage(local)).formula, "");
+  assert.deepEqual(local.problems, []);
+});
+
+// Figures, printed and never asserted: what a first visit downloads, and how
+// long it takes from the address to the first question.
+test("figures: download size and time to a first question", async () => {
+  // A fresh context: no service worker and no cache from the tests before.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const client = await page.createCDPSession();
+  await client.send("Network.enable");
+  await client.send("Network.setCacheDisabled", { cacheDisabled: true });
+  const urls = new Map();
+  const sizes = new Map();
+  client.on("Network.requestWillBeSent", (event) => urls.set(event.requestId, event.request.url));
+  // The module inside saltwise.js arrives as a data: address, decoded in place.
+  client.on("Network.loadingFinished", (event) => {
+    if (!urls.get(event.requestId)?.startsWith("data:")) sizes.set(event.requestId, event.encodedDataLength);
+  });
+  const started = performance.now();
+  await page.goto(server.url);
+  await page.waitForSelector("body[data-ready]");
+  await press(page, "Enter");
+  await page.waitForFunction(() => document.getElementById("edFormula").textContent !== "");
+  const firstQuestion = performance.now() - started;
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const total = [...sizes.values()].reduce((sum, size) => sum + size, 0);
+  const files = [...sizes].map(([id, size]) => `${path.basename(new URL(urls.get(id)).pathname) || "/"} ${(size / 1024).toFixed(1)}`);
+  console.log(`figure: page download ${(total / 1024).toFixed(1)} KiB in ${sizes.size} requests, uncompressed as a plain static server sends them (KiB: ${files.join(", ")})`);
+  console.log(`figure: time to a first question ${firstQuestion.toFixed(0)} ms (address to question shown, one press of Start)`);
+  await context.close();
+});
