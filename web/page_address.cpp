@@ -36,7 +36,8 @@ TDrillParse ReadPageAddress(std::string_view fragment) {
         const std::string_view key = pair.substr(0, equals);
         if (!IsAddressKey(key) || equals == std::string_view::npos) {
             TDrillParse wrong;
-            wrong.Error = "'" + std::string(pair) + "' is not seed=N, mode=name|formula or questions=N";
+            wrong.Error =
+                "'" + std::string(pair) + "' is not seed=N, mode=name|formula or questions=N";
             return wrong;
         }
         args.push_back("--" + std::string(key));

@@ -1,0 +1,64 @@
+// The settings of a link to the page, read by saltwise-cli drill's rules.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "web/page_address.h"
+
+namespace saltwise {
+namespace {
+
+struct TAddressCase {
+    std::string Fragment;
+    int32_t QuestionType;
+    int32_t Questions;
+    std::optional<uint32_t> Seed;
+    std::string Error;  // "" when the address is read
+};
+
+void PrintTo(const TAddressCase& c, std::ostream* os) {
+    *os << '"' << c.Fragment << '"';
+}
+
+class PageAddressTest : public ::testing::TestWithParam<TAddressCase> {};
+
+TEST_P(PageAddressTest, ReadsTheDrillSettings) {
+    const TAddressCase& c = GetParam();
+    const TDrillParse parse = ReadPageAddress(c.Fragment);
+    EXPECT_EQ(parse.Error, c.Error);
+    EXPECT_EQ(parse.Options.QuestionType, c.QuestionType);
+    EXPECT_EQ(parse.Options.Questions, c.Questions);
+    EXPECT_EQ(parse.Options.Seed, c.Seed);
+    EXPECT_TRUE(parse.Options.Dir.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, PageAddressTest,
+    ::testing::Values(TAddressCase{"", 1, 20, std::nullopt, ""},
+                      TAddressCase{"#", 1, 20, std::nullopt, ""},
+                      TAddressCase{"#seed=1234&mode=name&questions=20", 1, 20, 1234u, ""},
+                      TAddressCase{"seed=4294967295&mode=formula", 2, 20, 4294967295u, ""},
+                      TAddressCase{"#questions=5", 1, 10, std::nullopt, ""},
+                      TAddressCase{"#questions=$20", 1, 32, std::nullopt, ""},
+                      TAddressCase{"#&&mode=formula&", 2, 20, std::nullopt, ""},
+                      // The last of a key given twice counts, as on the command line.
+                      TAddressCase{"#mode=formula&mode=name", 1, 20, std::nullopt, ""},
+                      // Anything wrong keeps every default and names what is wrong.
+                      TAddressCase{"#mode=formula&seed=abc", 1, 20, std::nullopt,
+                                   "--seed: 'abc' is not a number from 0 to 4294967295"},
+                      TAddressCase{"#seed=-1", 1, 20, std::nullopt,
+                                   "--seed: '-1' is not a number from 0 to 4294967295"},
+                      TAddressCase{"#mode=Name", 1, 20, std::nullopt,
+                                   "--mode: 'Name' is neither name nor formula"},
+                      TAddressCase{"#questions=12 ", 1, 20, std::nullopt,
+                                   "--questions: \"12 \" is an invalid integer"},
+                      TAddressCase{"#seed", 1, 20, std::nullopt,
+                                   "'seed' is not seed=N, mode=name|formula or questions=N"},
+                      TAddressCase{"#dir=/etc", 1, 20, std::nullopt,
+                                   "'dir=/etc' is not seed=N, mode=name|formula or questions=N"},
+                      TAddressCase{"#help=1", 1, 20, std::nullopt,
+                                   "'help=1' is not seed=N, mode=name|formula or questions=N"}));
+
+}  // namespace
+}  // namespace saltwise

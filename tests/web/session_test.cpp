@@ -1,0 +1,193 @@
+// The page's session on a recording view: the same questions as saltwise-cli
+// drill for a seed, catalogues opened from texts, the number of questions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/command_run.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/temp_folder.h"
+#include "tools/commands.h"
+#include "web/page_address.h"
+#include "web/session.h"
+
+namespace saltwise {
+namespace {
+
+using test::TRecordingView;
+
+const std::string Anions =
+    "* M metals\n"
+    "Na        sodium         +1\n"
+    "K         potassium      +1\n"
+    "Fe        iron           +2+3\n"
+    "NH4       ammonium       +1\n";
+const std::string Cations =
+    "* A stem ions\n"
+    "Cl        chlor_ine      -1\n"
+    "O         ox_ygen        -2\n"
+    "* B other ions\n"
+    "SO4       sulfate        -2   1\n"
+    "NO3       nitrate        -1\n";
+
+// Keeps every question shown, as the drill prints them.
+class TQuestionsView : public TRecordingView {
+public:
+    void FocusUName() override {
+        TRecordingView::FocusUName();
+        Asked.push_back("What is the name of " + Formula);
+    }
+    void FocusUFormula() override {
+        TRecordingView::FocusUFormula();
+        Asked.push_back("What is the formula of " + Name);
+    }
+    std::vector<std::string> Asked;
+};
+
+// The question lines of saltwise-cli drill answered with empty lines.
+std::vector<std::string> DrillQuestions(const std::string& mode, const std::string& seed) {
+    const test::TTempFolder folder;
+    folder.Write("anions.txt", Anions);
+    folder.Write("cations.txt", Cations);
+    const test::TRun run = test::RunCommand(
+        RunDrill,
+        {"--dir", folder.Path().string(), "--mode", mode, "--seed", seed, "--questions", "12"},
+        std::string(12, '\n'));
+    std::vector<std::string> asked;
+    for (const std::string& line : test::Lines(run.Out)) {
+        if (line.rfind("What is the ", 0) == 0) {
+            asked.push_back(line);
+        }
+    }
+    return asked;
+}
+
+TEST(WebSession, ALinkAsksWhatSaltwiseCliDrillAsksForItsSeed) {
+    for (const std::string mode : {"name", "formula"}) {
+        for (const std::string seed : {"0", "1234", "4294967295"}) {
+            TQuestionsView view;
+            const TDrillParse link =
+                ReadPageAddress("#mode=" + mode + "&seed=" + seed + "&questions=12");
+            ASSERT_EQ(link.Error, "");
+            TWebSession session(view, link.Options, 77);
+            ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations}), "");
+            session.Press();
+            while (session.QuestionEnabled()) {
+                session.Press();
+                if (session.QuestionEnabled()) {
+                    session.Press();
+                }
+            }
+            EXPECT_EQ(view.Asked, DrillQuestions(mode, seed)) << mode << " " << seed;
+            EXPECT_EQ(view.Asked.size(), 12u);
+        }
+    }
+}
+
+struct TBrokenCase {
+    std::string AnionsBytes;
+    std::string CationsBytes;
+    std::string Failure;
+};
+
+void PrintTo(const TBrokenCase& c, std::ostream* os) {
+    *os << c.Failure;
+}
+
+class WebSessionBrokenTest : public ::testing::TestWithParam<TBrokenCase> {};
+
+// A catalogue that cannot be read is named with its line, and the catalogues
+// drilled before stay.
+TEST_P(WebSessionBrokenTest, NamesTheFileAndLineAndKeepsTheCatalogues) {
+    const TBrokenCase& c = GetParam();
+    TRecordingView view;
+    TWebSession session(view, {}, 1);
+    ASSERT_EQ(session.LoadCatalogues({"anions.txt", "* M\nNa        sodium         +1\n"},
+                                     {"cations.txt", "* A\nCl        chlor_ine      -1\n"}),
+              "");
+    session.Press();
+    ASSERT_EQ(view.Caption, "Answer");
+    EXPECT_EQ(session.LoadCatalogues({"my-anions.txt", c.AnionsBytes},
+                                     {"my-cations.txt", c.CationsBytes}),
+              c.Failure);
+    EXPECT_EQ(view.Caption, "Answer");
+    EXPECT_EQ(view.Formula, "NaCl");
+    session.ChooseMode(1);
+    session.Press();
+    EXPECT_EQ(view.Formula, "NaCl");
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, WebSessionBrokenTest,
+                         ::testing::Values(
+                             TBrokenCase{
+                                 "* M\nNa        sodium         +1\nK         potassium      one\n",
+                                 Cations, "my-anions.txt:3: \"on\" is an invalid integer"},
+                             TBrokenCase{Anions, "* A\n\nCl        chlor_ine      -x\n",
+                                         "my-cations.txt:3: \"-x\" is an invalid integer"}));
+
+TEST(WebSession, OpenedCataloguesStartAfreshInTheCurrentMode) {
+    TRecordingView view;
+    TDrillOptions options;
+    options.QuestionType = 2;
+    TWebSession session(view, options, 1);
+    EXPECT_EQ(view.ShownMode, 2);
+    ASSERT_EQ(session.LoadCatalogues({"a.txt", "* M\nNa        sodium         +1\n"},
+                                     {"c.txt", "* A\nCl        chlor_ine      -1\n"}),
+              "");
+    session.Press();
+    ASSERT_EQ(view.Caption, "Answer");
+    ASSERT_EQ(session.LoadCatalogues({"a.txt", "* M\nK         potassium      +1\n"},
+                                     {"c.txt", "* A\nCl        chlor_ine      -1\n"}),
+              "");
+    EXPECT_EQ(view.Caption, "Start");
+    EXPECT_EQ(view.ShownMode, 2);
+    EXPECT_EQ(view.Name, "");
+    session.Press();
+    EXPECT_EQ(view.Name, "potassium chloride");
+}
+
+struct TQuestionsCase {
+    std::string Entry;
+    std::string Setting;  // the box's default afterwards
+    std::string Error;
+};
+
+void PrintTo(const TQuestionsCase& c, std::ostream* os) {
+    *os << '"' << c.Entry << '"';
+}
+
+class WebSessionQuestionsTest : public ::testing::TestWithParam<TQuestionsCase> {};
+
+TEST_P(WebSessionQuestionsTest, StoresTheEntryAsTheWindowDoes) {
+    const TQuestionsCase& c = GetParam();
+    TRecordingView view;
+    TWebSession session(view, {}, 1);
+    EXPECT_EQ(session.QuestionsEntryDefault(), "20");
+    EXPECT_EQ(session.EnterQuestions(c.Entry), c.Error);
+    EXPECT_EQ(session.QuestionsEntryDefault(), c.Setting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, WebSessionQuestionsTest,
+    ::testing::Values(TQuestionsCase{"", "20", ""}, TQuestionsCase{"5", "10", ""},
+                      TQuestionsCase{"-3", "10", ""}, TQuestionsCase{"11", "11", ""},
+                      TQuestionsCase{" \t12", "12", ""},
+                      TQuestionsCase{"12 ", "20", "\"12 \" is an invalid integer"},
+                      TQuestionsCase{"twelve", "20", "\"twelve\" is an invalid integer"},
+                      TQuestionsCase{"1e2", "20", "\"1e2\" is an invalid integer"}));
+
+TEST(WebSession, ALinksNumberOfQuestionsIsTheSetting) {
+    TRecordingView view;
+    TWebSession session(view, ReadPageAddress("#questions=3").Options, 1);
+    EXPECT_EQ(session.QuestionsEntryDefault(), "10");
+}
+
+TEST(WebSession, ErrorBoxTextEndsWithOneFullStop) {
+    EXPECT_EQ(ErrorBoxText("anions.txt:3: \"x\" is an invalid integer"),
+              "anions.txt:3: \"x\" is an invalid integer.");
+    EXPECT_EQ(ErrorBoxText("File not found."), "File not found.");
+}
+
+}  // namespace
+}  // namespace saltwise
