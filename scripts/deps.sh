@@ -47,10 +47,22 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What scripts/check-format.sh needs.
 FORMAT_PACKAGES=(clang-format)
 
+# What the page (web/) and its tests need: Debian's emscripten (whose optimiser
+# runs on node with Debian's node modules), node for the tests, and chromium
+# for puppeteer-core to drive. npm comes with some builds of nodejs and as a
+# package of its own with Debian's.
+WEB_PACKAGES=(emscripten nodejs chromium)
+
+# Installs WEB_PACKAGES, and npm when no npm command is there.
+ensure_web_packages() {
+    ensure_packages "${WEB_PACKAGES[@]}" || return 1
+    command -v npm >/dev/null 2>&1 || ensure_packages npm
+}
+
 # What ./test needs, with the format check that CI runs before it, so that a
 # CI run installs once.
 TEST_RUN_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
-    "${FUZZ_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}")
+    "${FUZZ_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}" "${WEB_PACKAGES[@]}")
 
 # How many compile jobs to run at once.
 build_jobs() {
