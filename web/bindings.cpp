@@ -49,9 +49,9 @@ public:
                                const std::string& cationsName, const std::string& cationsBytes) {
         return session_.LoadCatalogues({anionsName, anionsBytes}, {cationsName, cationsBytes});
     }
-    void ChooseMode(int32_t questionType) { session_.ChooseMode(questionType); }
+    void ChooseMode(int32_t questionType) { session_.ChooseMode(QuestionTypeOfPage(questionType)); }
     void Press() { session_.Press(); }
-    int32_t QuestionType() const { return session_.QuestionType(); }
+    int32_t QuestionType() const { return PageQuestionType(session_.QuestionType()); }
     std::string QuestionsEntryDefault() const { return session_.QuestionsEntryDefault(); }
     std::string EnterQuestions(const std::string& entry) {
         const std::string error = session_.EnterQuestions(entry);

@@ -1,20 +1,14 @@
 #include "web/session.h"
 
-#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
-#include "catalogue/integer.h"
+#include "exercise/questions_setting.h"
 #include "tools/cli_options.h"
 
 namespace saltwise {
-namespace {
-
-constexpr int32_t FewestQuestions = 10;
-
-}  // namespace
-
 TWebSession::TWebSession(TExerciseView& view, const TDrillOptions& options, uint32_t clockSeed)
     : exercise_(view, options.Seed.value_or(clockSeed)) {
     exercise_.SetQuestionsOption(options.Questions);
@@ -40,7 +34,7 @@ std::string TWebSession::LoadCatalogues(const TCatalogueText& anions,
     return {};
 }
 
-void TWebSession::ChooseMode(int32_t questionType) {
+void TWebSession::ChooseMode(TQuestionType questionType) {
     exercise_.ChooseMode(questionType);
 }
 
@@ -49,11 +43,10 @@ std::string TWebSession::QuestionsEntryDefault() const {
 }
 
 std::string TWebSession::EnterQuestions(const std::string& entry) {
-    if (entry.empty()) {
-        return {};
-    }
     try {
-        exercise_.SetQuestionsOption(std::max(StrToInt(entry), FewestQuestions));
+        if (const std::optional<int32_t> setting = QuestionsOptionFromEntry(entry)) {
+            exercise_.SetQuestionsOption(*setting);
+        }
     } catch (const TConvertError& error) {
         return error.what();
     }

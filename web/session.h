@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exercise/exercise.h"
+#include "exercise/question_type.h"
 #include "exercise/view.h"
 #include "tools/drill_options.h"
 
@@ -31,8 +32,8 @@ public:
     // the way saltwise-cli reports a catalogue it cannot read.
     std::string LoadCatalogues(const TCatalogueText& anions, const TCatalogueText& cations);
 
-    // File, "Find compound name" (1) or "Find compound formula" (2).
-    void ChooseMode(int32_t questionType);
+    // File, "Find compound name" or "Find compound formula".
+    void ChooseMode(TQuestionType questionType);
     // One press of the question button.
     void Press() { exercise_.btQuestionClick(); }
     // Options, "Number of questions": the current setting as the entry's default.
@@ -42,7 +43,7 @@ public:
     // whole number, the message the window's error box shows for it.
     std::string EnterQuestions(const std::string& entry);
 
-    int32_t QuestionType() const { return exercise_.State().iQuestionType; }
+    TQuestionType QuestionType() const { return exercise_.State().iQuestionType; }
     bool QuestionEnabled() const { return exercise_.QuestionEnabled(); }
     const TExercise& Exercise() const { return exercise_; }
 

@@ -4,6 +4,14 @@
 
 namespace saltwise {
 
+int32_t PageQuestionType(TQuestionType questionType) {
+    return questionType == TQuestionType::FindName ? 1 : 2;
+}
+
+TQuestionType QuestionTypeOfPage(int32_t number) {
+    return number == 1 ? TQuestionType::FindName : TQuestionType::FindFormula;
+}
+
 TWebView::TWebView(emscripten::val page) : page_(std::move(page)) {}
 
 std::string TWebView::QuestionCaption() const {
@@ -62,8 +70,8 @@ void TWebView::SetScoreCell(int32_t row, const std::string& text) {
     page_.call<void>("setScoreCell", row, text);
 }
 
-void TWebView::ShowModeControls(int32_t questionType) {
-    page_.call<void>("showModeControls", questionType);
+void TWebView::ShowModeControls(TQuestionType questionType) {
+    page_.call<void>("showModeControls", PageQuestionType(questionType));
 }
 
 void TWebView::ShowInformation(const std::string& title, const std::string& text) {

@@ -1,13 +1,20 @@
 // The exercise view of the page: every view operation is passed on to the
 // page's JavaScript object of the same name in lower camel case
-// (SetQuestionCaption -> setQuestionCaption), which shows it in the page.
+// (SetQuestionCaption -> setQuestionCaption), which shows it in the page. The
+// question type crosses as its number on the page: 1 find the name, 2 find
+// the formula.
 #pragma once
 
 #include <emscripten/val.h>
 
+#include "exercise/question_type.h"
 #include "exercise/view.h"
 
 namespace saltwise {
+
+// A question type as the page numbers it, and back (any number but 1 is 2).
+int32_t PageQuestionType(TQuestionType questionType);
+TQuestionType QuestionTypeOfPage(int32_t number);
 
 class TWebView final : public TExerciseView {
 public:
@@ -31,7 +38,7 @@ public:
     void FocusUFormula() override;
 
     void SetScoreCell(int32_t row, const std::string& text) override;
-    void ShowModeControls(int32_t questionType) override;
+    void ShowModeControls(TQuestionType questionType) override;
     void ShowInformation(const std::string& title, const std::string& text) override;
 
 private:

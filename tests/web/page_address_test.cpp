@@ -9,9 +9,12 @@
 namespace saltwise {
 namespace {
 
+constexpr TQuestionType Name = TQuestionType::FindName;
+constexpr TQuestionType Formula = TQuestionType::FindFormula;
+
 struct TAddressCase {
     std::string Fragment;
-    int32_t QuestionType;
+    TQuestionType QuestionType;
     int32_t Questions;
     std::optional<uint32_t> Seed;
     std::string Error;  // "" when the address is read
@@ -35,29 +38,29 @@ TEST_P(PageAddressTest, ReadsTheDrillSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, PageAddressTest,
-    ::testing::Values(TAddressCase{"", 1, 20, std::nullopt, ""},
-                      TAddressCase{"#", 1, 20, std::nullopt, ""},
-                      TAddressCase{"#seed=1234&mode=name&questions=20", 1, 20, 1234u, ""},
-                      TAddressCase{"seed=4294967295&mode=formula", 2, 20, 4294967295u, ""},
-                      TAddressCase{"#questions=5", 1, 10, std::nullopt, ""},
-                      TAddressCase{"#questions=$20", 1, 32, std::nullopt, ""},
-                      TAddressCase{"#&&mode=formula&", 2, 20, std::nullopt, ""},
+    ::testing::Values(TAddressCase{"", Name, 20, std::nullopt, ""},
+                      TAddressCase{"#", Name, 20, std::nullopt, ""},
+                      TAddressCase{"#seed=1234&mode=name&questions=20", Name, 20, 1234u, ""},
+                      TAddressCase{"seed=4294967295&mode=formula", Formula, 20, 4294967295u, ""},
+                      TAddressCase{"#questions=5", Name, 10, std::nullopt, ""},
+                      TAddressCase{"#questions=$20", Name, 32, std::nullopt, ""},
+                      TAddressCase{"#&&mode=formula&", Formula, 20, std::nullopt, ""},
                       // The last of a key given twice counts, as on the command line.
-                      TAddressCase{"#mode=formula&mode=name", 1, 20, std::nullopt, ""},
+                      TAddressCase{"#mode=formula&mode=name", Name, 20, std::nullopt, ""},
                       // Anything wrong keeps every default and names what is wrong.
-                      TAddressCase{"#mode=formula&seed=abc", 1, 20, std::nullopt,
+                      TAddressCase{"#mode=formula&seed=abc", Name, 20, std::nullopt,
                                    "--seed: 'abc' is not a number from 0 to 4294967295"},
-                      TAddressCase{"#seed=-1", 1, 20, std::nullopt,
+                      TAddressCase{"#seed=-1", Name, 20, std::nullopt,
                                    "--seed: '-1' is not a number from 0 to 4294967295"},
-                      TAddressCase{"#mode=Name", 1, 20, std::nullopt,
+                      TAddressCase{"#mode=Name", Name, 20, std::nullopt,
                                    "--mode: 'Name' is neither name nor formula"},
-                      TAddressCase{"#questions=12 ", 1, 20, std::nullopt,
+                      TAddressCase{"#questions=12 ", Name, 20, std::nullopt,
                                    "--questions: \"12 \" is an invalid integer"},
-                      TAddressCase{"#seed", 1, 20, std::nullopt,
+                      TAddressCase{"#seed", Name, 20, std::nullopt,
                                    "'seed' is not seed=N, mode=name|formula or questions=N"},
-                      TAddressCase{"#dir=/etc", 1, 20, std::nullopt,
+                      TAddressCase{"#dir=/etc", Name, 20, std::nullopt,
                                    "'dir=/etc' is not seed=N, mode=name|formula or questions=N"},
-                      TAddressCase{"#help=1", 1, 20, std::nullopt,
+                      TAddressCase{"#help=1", Name, 20, std::nullopt,
                                    "'help=1' is not seed=N, mode=name|formula or questions=N"}));
 
 }  // namespace

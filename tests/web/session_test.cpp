@@ -113,7 +113,7 @@ TEST_P(WebSessionBrokenTest, NamesTheFileAndLineAndKeepsTheCatalogues) {
               c.Failure);
     EXPECT_EQ(view.Caption, "Answer");
     EXPECT_EQ(view.Formula, "NaCl");
-    session.ChooseMode(1);
+    session.ChooseMode(TQuestionType::FindName);
     session.Press();
     EXPECT_EQ(view.Formula, "NaCl");
 }
@@ -129,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, WebSessionBrokenTest,
 TEST(WebSession, OpenedCataloguesStartAfreshInTheCurrentMode) {
     TRecordingView view;
     TDrillOptions options;
-    options.QuestionType = 2;
+    options.QuestionType = TQuestionType::FindFormula;
     TWebSession session(view, options, 1);
-    EXPECT_EQ(view.ShownMode, 2);
+    EXPECT_EQ(view.ShownMode, TQuestionType::FindFormula);
     ASSERT_EQ(session.LoadCatalogues({"a.txt", "* M\nNa        sodium         +1\n"},
                                      {"c.txt", "* A\nCl        chlor_ine      -1\n"}),
               "");
@@ -141,7 +141,7 @@ TEST(WebSession, OpenedCataloguesStartAfreshInTheCurrentMode) {
                                      {"c.txt", "* A\nCl        chlor_ine      -1\n"}),
               "");
     EXPECT_EQ(view.Caption, "Start");
-    EXPECT_EQ(view.ShownMode, 2);
+    EXPECT_EQ(view.ShownMode, TQuestionType::FindFormula);
     EXPECT_EQ(view.Name, "");
     session.Press();
     EXPECT_EQ(view.Name, "potassium chloride");
