@@ -2,10 +2,11 @@
 // Run: node --test browser.test.mjs (SALTWISE_PAGE_DIR, SALTWISE_CLI and
 // SALTWISE_DATA name the built page, saltwise-cli and the shipped catalogues).
 import assert from "node:assert/strict";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
+import { gzipSync } from "node:zlib";
 import {
   drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter,
 } from "./harness.mjs";
@@ -259,6 +260,9 @@ test("figures: download size and time to a first question", async () => {
   const total = [...sizes.values()].reduce((sum, size) => sum + size, 0);
   const files = [...sizes].map(([id, size]) => `${path.basename(new URL(urls.get(id)).pathname) || "/"} ${(size / 1024).toFixed(1)}`);
   console.log(`figure: page download ${(total / 1024).toFixed(1)} KiB in ${sizes.size} requests, uncompressed as a plain static server sends them (KiB: ${files.join(", ")})`);
+  const compressed = ["index.html", "style.css", "app.js", "saltwise.js"]
+    .reduce((sum, file) => sum + gzipSync(readFileSync(path.join(pageDir, file))).length, 0);
+  console.log(`figure: the same files gzip-compressed, as a server that compresses sends them: ${(compressed / 1024).toFixed(1)} KiB`);
   console.log(`figure: time to a first question ${firstQuestion.toFixed(0)} ms (address to question shown, one press of Start)`);
   await context.close();
 });
