@@ -51,6 +51,14 @@
     setFormulaText: (text) => { $("edFormula").textContent = text; },
     setNameText: (text) => { $("edName").textContent = text; },
     setEvalText: (text) => { $("edEval").textContent = text; },
+    // kind: "hint" after a false answer, "note" after an answer accepted in
+    // another form.
+    setHintText: (text, kind) => {
+      $("hintKind").textContent = kind === "note" ? "Note: " : "Hint: ";
+      $("edHint").textContent = text;
+      $("laHint").dataset.kind = kind;
+      $("laHint").hidden = text === "";
+    },
     uNameText: () => edUName.value,
     setUNameText: (text) => { edUName.value = text; },
     focusUName: () => edUName.focus(),
@@ -68,8 +76,16 @@
       $("mFileName").setAttribute("aria-pressed", String(nameMode));
       $("mFileFormula").setAttribute("aria-pressed", String(!nameMode));
     },
-    showInformation: (title, text) => {
+    setAnswerReadOnly: (readOnly) => {
+      edUName.readOnly = readOnly;
+      edUFormula.readOnly = readOnly;
+    },
+    setStatusText: (text) => { $("status").textContent = text; },
+    setPractiseEnabled: (enabled) => { $("mFilePractise").disabled = !enabled; },
+    showInformation: (title, text, detail = "") => {
       $("informationTitle").textContent = title;
+      $("informationDetail").textContent = detail;
+      $("informationDetail").hidden = detail === "";
       // The engine goes on (and disables the button at the end of an
       // exercise) while the box is open; the focus then goes to the button,
       // or to the mode that starts the next exercise.
@@ -146,6 +162,7 @@
 
   function showAbout() {
     $("informationTitle").textContent = Module.aboutTitle();
+    $("informationDetail").hidden = true;
     return showMessage($("dlgInformation"), $("informationText"), Module.aboutText());
   }
 

@@ -83,7 +83,7 @@ test("a false answer shows the correction and the score", async () => {
   assert.deepEqual(shown.score, ["    1", "    0", "    1", "   0%"]);
   assert.equal(shown.focus, "btQuestion");
   const live = await page.$$eval("[aria-live]", (elements) => elements.map((e) => e.id));
-  assert.deepEqual(live.sort(), ["edEval", "edFormula", "edName"]);
+  assert.deepEqual(live.sort(), ["edEval", "edFormula", "edName", "rowHint"]);
 });
 
 test("the number of questions: the window's limits and messages", async () => {
