@@ -253,16 +253,21 @@ test("figures: download size and time to a first question", async () => {
   const started = performance.now();
   await page.goto(server.url);
   await page.waitForSelector("body[data-ready]");
-  await press(page, "Enter");
+  const ready = performance.now() - started;
+  await page.keyboard.press("Enter");
   await page.waitForFunction(() => document.getElementById("edFormula").textContent !== "");
   const firstQuestion = performance.now() - started;
   await new Promise((resolve) => setTimeout(resolve, 200));
   const total = [...sizes.values()].reduce((sum, size) => sum + size, 0);
   const files = [...sizes].map(([id, size]) => `${path.basename(new URL(urls.get(id)).pathname) || "/"} ${(size / 1024).toFixed(1)}`);
-  console.log(`figure: page download ${(total / 1024).toFixed(1)} KiB in ${sizes.size} requests, uncompressed as a plain static server sends them (KiB: ${files.join(", ")})`);
+  const figures = [];
+  figures.push(`page download ${(total / 1024).toFixed(1)} KiB in ${sizes.size} requests, uncompressed as a plain static server sends them (KiB: ${files.join(", ")})`);
   const compressed = ["index.html", "style.css", "app.js", "saltwise.js"]
     .reduce((sum, file) => sum + gzipSync(readFileSync(path.join(pageDir, file))).length, 0);
-  console.log(`figure: the same files gzip-compressed, as a server that compresses sends them: ${(compressed / 1024).toFixed(1)} KiB`);
-  console.log(`figure: time to a first question ${firstQuestion.toFixed(0)} ms (address to question shown, one press of Start)`);
+  figures.push(`the same files gzip-compressed, as a server that compresses sends them: ${(compressed / 1024).toFixed(1)} KiB`);
+  figures.push(`time to a first question ${firstQuestion.toFixed(0)} ms (address to question shown, one press of Start; the page was ready for it after ${ready.toFixed(0)} ms), in a fresh browser context of a running headless chromium`);
+  for (const line of figures) console.log(`figure: ${line}`);
+  // ctest shows no output of a test that passes: the figures also go to a file.
+  if (process.env.SALTWISE_FIGURES_FILE) writeFileSync(process.env.SALTWISE_FIGURES_FILE, figures.join("\n") + "\n");
   await context.close();
 });
