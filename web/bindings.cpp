@@ -23,7 +23,7 @@ const std::string ShippedFolder = "/shipped/";
 std::string ShippedBytes(const std::string& fileName) {
     try {
         return ReadWholeFile(ShippedFolder + fileName);
-    } catch (const TCatalogueError&) {
+    } catch (const TRunTimeError&) {
         return {};
     }
 }

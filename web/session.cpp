@@ -24,7 +24,7 @@ std::string TWebSession::LoadCatalogues(const TCatalogueText& anions,
         anionRecords = ParseAnions(anions.Bytes, anions.FileName);
         loading = &cations.FileName;
         cationRecords = ParseCations(cations.Bytes, cations.FileName);
-    } catch (const TCatalogueError& error) {
+    } catch (const TRunTimeError& error) {
         return LoadFailureText(*loading, error);
     } catch (const std::bad_alloc&) {
         return *loading + ": out of memory";
