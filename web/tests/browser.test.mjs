@@ -8,7 +8,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { gzipSync } from "node:zlib";
 import {
-  drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter,
+  drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter, worksheetQuestions,
 } from "./harness.mjs";
 
 let server;
@@ -25,13 +25,15 @@ after(async () => {
 });
 
 // A whole exercise answered correctly by keyboard alone, each answer taken
-// from saltwise-cli drill with the same seed, so the questions must match too.
+// from saltwise-cli drill with the same seed, so the questions must match too,
+// and they are the questions of the worksheet of that seed.
 for (const mode of ["name", "formula"]) {
   test(`whole ${mode} exercise by keyboard matches saltwise-cli drill`, async () => {
     const questions = 10;
     const seed = mode === "name" ? 1234 : 99;
     const expected = drillQuestions({ seed, mode, questions });
     assert.equal(expected.length, questions);
+    assert.deepEqual(worksheetQuestions({ seed, mode, questions }), expected.map((e) => e.question));
     const page = await openPage(browser, `${server.url}#seed=${seed}&mode=${mode}&questions=${questions}`);
     let shown = await readPage(page);
     assert.equal(shown.caption, "Start");

@@ -88,6 +88,15 @@ export function drillQuestions({ seed, mode, questions }) {
   return asked.map((question, i) => ({ question, correct: correct[i] }));
 }
 
+// The questions of saltwise-cli worksheet for the same seed, in order: what a
+// link to the page must ask to match the printed sheet.
+export function worksheetQuestions({ seed, mode, questions }) {
+  const output = execFileSync(cli, ["worksheet", "--dir", dataDir, "--seed", String(seed), "--mode", mode,
+    "--questions", String(questions)], { encoding: "utf8" });
+  const sheet = output.slice(0, output.indexOf("Answer key"));
+  return [...sheet.matchAll(/^\d+\. (.*?)   _+$/gm)].map((m) => m[1]);
+}
+
 // A formula as typed: subscript digits back to plain ones.
 export function plainDigits(text) {
   return text.replace(/[\u2080-\u2089]/g, (digit) => String(digit.charCodeAt(0) - 0x2080));
