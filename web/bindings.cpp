@@ -51,6 +51,7 @@ public:
     }
     void ChooseMode(int32_t questionType) { session_.ChooseMode(QuestionTypeOfPage(questionType)); }
     void Press() { session_.Press(); }
+    void PractiseMistakes() { session_.PractiseMistakes(); }
     int32_t QuestionType() const { return PageQuestionType(session_.QuestionType()); }
     std::string QuestionsEntryDefault() const { return session_.QuestionsEntryDefault(); }
     std::string EnterQuestions(const std::string& entry) {
@@ -84,6 +85,7 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("loadCatalogues", &TPage::LoadCatalogues)
         .function("chooseMode", &TPage::ChooseMode)
         .function("press", &TPage::Press)
+        .function("practiseMistakes", &TPage::PractiseMistakes)
         .function("questionType", &TPage::QuestionType)
         .function("questionsEntryDefault", &TPage::QuestionsEntryDefault)
         .function("enterQuestions", &TPage::EnterQuestions);

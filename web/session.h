@@ -36,6 +36,9 @@ public:
     void ChooseMode(TQuestionType questionType);
     // One press of the question button.
     void Press() { exercise_.btQuestionClick(); }
+    // File, "Practise mistakes": a round of the compounds missed in the last
+    // exercise; nothing when none was missed.
+    void PractiseMistakes() { exercise_.PractiseMistakes(); }
     // Options, "Number of questions": the current setting as the entry's default.
     std::string QuestionsEntryDefault() const;
     // Stores an entry of the number-of-questions box: empty leaves the setting,

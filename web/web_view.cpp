@@ -74,8 +74,21 @@ void TWebView::ShowModeControls(TQuestionType questionType) {
     page_.call<void>("showModeControls", PageQuestionType(questionType));
 }
 
-void TWebView::ShowInformation(const std::string& title, const std::string& text) {
-    page_.call<void>("showInformation", title, text);
+void TWebView::SetAnswerReadOnly(bool readOnly) {
+    page_.call<void>("setAnswerReadOnly", readOnly);
+}
+
+void TWebView::SetStatusText(const std::string& text) {
+    page_.call<void>("setStatusText", text);
+}
+
+void TWebView::SetPractiseEnabled(bool enabled) {
+    page_.call<void>("setPractiseEnabled", enabled);
+}
+
+void TWebView::ShowInformation(const std::string& title, const std::string& text,
+                               const std::string& detail) {
+    page_.call<void>("showInformation", title, text, detail);
 }
 
 }  // namespace saltwise

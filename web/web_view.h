@@ -39,7 +39,11 @@ public:
 
     void SetScoreCell(int32_t row, const std::string& text) override;
     void ShowModeControls(TQuestionType questionType) override;
-    void ShowInformation(const std::string& title, const std::string& text) override;
+    void SetAnswerReadOnly(bool readOnly) override;
+    void SetStatusText(const std::string& text) override;
+    void SetPractiseEnabled(bool enabled) override;
+    void ShowInformation(const std::string& title, const std::string& text,
+                         const std::string& detail) override;
 
 private:
     emscripten::val page_;

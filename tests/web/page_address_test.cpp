@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TAddressCase{"#questions=5", Name, 10, std::nullopt, ""},
                       TAddressCase{"#questions=$20", Name, 32, std::nullopt, ""},
                       TAddressCase{"#&&mode=formula&", Formula, 20, std::nullopt, ""},
-                                    // Anything wrong keeps every default and names what is wrong.
+                      // Anything wrong keeps every default and names what is wrong.
                       TAddressCase{"#mode=formula&seed=abc", Name, 20, std::nullopt,
                                    "--seed: 'abc' is not a number from 0 to 4294967295"},
                       TAddressCase{"#seed=-1", Name, 20, std::nullopt,

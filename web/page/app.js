@@ -194,6 +194,7 @@
     }
     $("mFileName").addEventListener("click", () => chooseMode(1));
     $("mFileFormula").addEventListener("click", () => chooseMode(2));
+    $("mFilePractise").addEventListener("click", () => page.practiseMistakes());
     $("mFileOpen").addEventListener("click", openCatalogues);
     $("mOptionsQuestions").addEventListener("click", numberOfQuestions);
     $("mHelpHelp").addEventListener("click", showHelp);

@@ -58,7 +58,8 @@ for (const mode of ["name", "formula"]) {
     shown = await readPage(page);
     assert.deepEqual(shown.score, ["   10", "   10", "    0", " 100%"]);
     assert.equal(shown.openDialog, "dlgInformation");
-    assert.equal(shown.dialogText, "Exercise terminated...");
+    assert.equal(shown.dialogText, "Exercise terminated...\n10 of 10 correct (100%)");
+    assert.equal(await page.$eval("#informationDetail", (e) => e.hidden), true);
     await press(page, "Enter");
     shown = await readPage(page);
     assert.equal(shown.openDialog, "");
@@ -86,6 +87,55 @@ test("a false answer shows the correction and the score", async () => {
   assert.equal(shown.focus, "btQuestion");
   const live = await page.$$eval("[aria-live]", (elements) => elements.map((e) => e.id));
   assert.deepEqual(live.sort(), ["edEval", "edFormula", "edName", "rowHint"]);
+});
+
+// The end of an exercise with false answers: the review beside the end
+// message, the status line, and a practice round of exactly the missed
+// compounds, all by keyboard.
+test("the review at the end and a practice round of the mistakes", async () => {
+  const expected = drillQuestions({ seed: 21, mode: "name", questions: 10 });
+  const missed = new Set([1, 4, 8]);
+  const page = await openPage(browser, `${server.url}#seed=21&mode=name&questions=10`);
+  assert.equal(await page.$eval("#mFilePractise", (e) => e.disabled), true);
+  await press(page, "Enter");
+  for (let i = 0; i < 10; ++i) {
+    assert.equal(await page.$eval("#status", (e) => e.textContent), `Question ${i + 1} of 10`);
+    await typeAndEnter(page, missed.has(i) ? (i === 4 ? "" : "wrong <b>name</b>") : expected[i].correct);
+    if (i < 9) await press(page, "Enter");
+  }
+  let shown = await readPage(page);
+  assert.equal(shown.dialogText, "Exercise terminated...\n7 of 10 correct (70%)");
+  const detail = await page.$eval("#informationDetail", (e) => ({ hidden: e.hidden, text: e.textContent }));
+  assert.equal(detail.hidden, false);
+  assert.deepEqual(detail.text.split("\n"), [...missed].map((i) =>
+    `${expected[i].question} \u2014 your answer: ${i === 4 ? "(no answer)" : "wrong <b>name</b>"} \u2014 correct: ${expected[i].correct}`));
+  assert.equal(await page.$$eval("#informationDetail *", (e) => e.length), 0);
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.enabled, false);
+  assert.equal(await page.$eval("#edUName", (e) => e.readOnly), true);
+  assert.match(await page.$eval("#status", (e) => e.textContent), /Practise/);
+
+  // File, "Practise mistakes": the three missed compounds, each once.
+  await page.focus("#mFilePractise");
+  await press(page, "Enter");
+  const practised = [];
+  for (let i = 0; i < missed.size; ++i) {
+    shown = await readPage(page);
+    assert.equal(shown.focus, "edUName");
+    practised.push(shown.formula);
+    const answer = expected.find((e) => e.question === shown.formula)?.correct ?? "";
+    await typeAndEnter(page, answer);
+    assert.equal((await readPage(page)).evaluation, "This is correct.");
+    if (i + 1 < missed.size) await press(page, "Enter");
+  }
+  assert.deepEqual(practised.sort(), [...missed].map((i) => expected[i].question).sort());
+  shown = await readPage(page);
+  assert.equal(shown.dialogText, "Exercise terminated...\n3 of 3 correct (100%)");
+  assert.deepEqual(shown.score, ["    3", "    3", "    0", " 100%"]);
+  await press(page, "Enter");
+  assert.equal(await page.$eval("#mFilePractise", (e) => e.disabled), true);
+  assert.deepEqual(page.problems, []);
 });
 
 test("the number of questions: the window's limits and messages", async () => {

@@ -31,7 +31,10 @@ function recordingView() {
     focusUFormula: () => { shown.focus = "uFormula"; },
     setScoreCell: (row, text) => { shown.score[row] = text; },
     showModeControls: (mode) => { shown.mode = mode; },
-    showInformation: (title, text) => { shown.messages.push([title, text]); },
+    setAnswerReadOnly: (readOnly) => { shown.readOnly = readOnly; },
+    setStatusText: (text) => { shown.status = text; },
+    setPractiseEnabled: (enabled) => { shown.practise = enabled; },
+    showInformation: (title, text, detail) => { shown.messages.push([title, text, detail]); },
   };
 }
 
