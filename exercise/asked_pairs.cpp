@@ -1,5 +1,8 @@
 #include "exercise/asked_pairs.h"
 
+#include <cstddef>
+#include <limits>
+
 namespace saltwise {
 namespace {
 
@@ -13,8 +16,9 @@ uint64_t PairKey(int32_t anionIndex, int32_t cationIndex) {
 TAskedPairs::TAskedPairs(int32_t anions, int32_t cations, uint64_t mostBitmapPairs)
     : cations_(cations) {
     const uint64_t pairs = Bit(anions, 0);
-    if (pairs <= mostBitmapPairs) {
-        bits_.assign(pairs, false);
+    // A bit index fits std::size_t also where it has 32 bits (WebAssembly).
+    if (pairs <= mostBitmapPairs && pairs <= std::numeric_limits<std::size_t>::max()) {
+        bits_.assign(static_cast<std::size_t>(pairs), false);
     }
 }
 
@@ -22,7 +26,7 @@ bool TAskedPairs::Insert(int32_t anionIndex, int32_t cationIndex) {
     if (bits_.empty()) {
         return keys_.insert(PairKey(anionIndex, cationIndex)).second;
     }
-    auto bit = bits_[Bit(anionIndex, cationIndex)];
+    auto bit = bits_[static_cast<std::size_t>(Bit(anionIndex, cationIndex))];
     const bool isNew = !bit;
     bit = true;
     return isNew;
@@ -31,7 +35,7 @@ bool TAskedPairs::Insert(int32_t anionIndex, int32_t cationIndex) {
 void TAskedPairs::Clear(const std::vector<TDonePair>& asked) {
     if (!bits_.empty()) {
         for (const TDonePair& pair : asked) {
-            bits_[Bit(pair.AnionIndex, pair.CationIndex)] = false;
+            bits_[static_cast<std::size_t>(Bit(pair.AnionIndex, pair.CationIndex))] = false;
         }
     }
     keys_.clear();
