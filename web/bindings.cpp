@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    TDrillParse address_;
+    TPageAddress address_;
     TWebView view_;
     TWebSession session_;
 };

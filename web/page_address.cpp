@@ -1,10 +1,15 @@
 #include "web/page_address.h"
 
 #include <array>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace saltwise {
 namespace {
+
+// What saltwise-cli drill puts before the problem in its first line.
+constexpr std::string_view DrillErrorPrefix = "saltwise-cli drill: ";
 
 // The keys a link may carry, each standing for the drill option of its name.
 constexpr std::array<std::string_view, 3> AddressKeys = {"seed", "mode", "questions"};
@@ -20,7 +25,7 @@ bool IsAddressKey(std::string_view key) {
 
 }  // namespace
 
-TDrillParse ReadPageAddress(std::string_view fragment) {
+TPageAddress ReadPageAddress(std::string_view fragment) {
     if (!fragment.empty() && fragment.front() == '#') {
         fragment.remove_prefix(1);
     }
@@ -35,7 +40,7 @@ TDrillParse ReadPageAddress(std::string_view fragment) {
         const std::size_t equals = pair.find('=');
         const std::string_view key = pair.substr(0, equals);
         if (!IsAddressKey(key) || equals == std::string_view::npos) {
-            TDrillParse wrong;
+            TPageAddress wrong;
             wrong.Error =
                 "'" + std::string(pair) + "' is not seed=N, mode=name|formula or questions=N";
             return wrong;
@@ -43,11 +48,20 @@ TDrillParse ReadPageAddress(std::string_view fragment) {
         args.push_back("--" + std::string(key));
         args.emplace_back(pair.substr(equals + 1));
     }
-    TDrillParse parse = ParseDrillOptions(args);
-    if (!parse.Error.empty()) {
-        parse.Options = TDrillOptions();
+    std::ostringstream problems;
+    TPageAddress address;
+    if (const std::optional<TDrillOptions> options = ParseDrillOptions(args, problems)) {
+        address.Options = *options;
+        return address;
     }
-    return parse;
+    // The problem is the first line of the drill's message, without its prefix.
+    std::string problem = problems.str();
+    problem = problem.substr(0, problem.find('\n'));
+    if (problem.starts_with(DrillErrorPrefix)) {
+        problem.erase(0, DrillErrorPrefix.size());
+    }
+    address.Error = problem.empty() ? "the link's settings cannot be read" : problem;
+    return address;
 }
 
 }  // namespace saltwise

@@ -3,16 +3,23 @@
 // rules, as saltwise-cli drill's --seed, --mode and --questions.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tools/drill_options.h"
 
 namespace saltwise {
 
+// What a link asks for: the drill's options, or what is wrong with the link.
+struct TPageAddress {
+    TDrillOptions Options;  // the defaults when Error is not empty
+    std::string Error;      // "" when the link is read
+};
+
 // Reads the part of the page's address after "#" (with or without the "#"):
-// key=value pairs joined by "&", each key one of seed, mode and questions.
-// Empty pairs are skipped. Error names the first pair that is wrong, in
-// saltwise-cli drill's words, and the options then keep their defaults.
-TDrillParse ReadPageAddress(std::string_view fragment);
+// key=value pairs joined by "&", each key one of seed, mode and questions,
+// each at most once. Empty pairs are skipped. Error names the first pair that
+// is wrong, in saltwise-cli drill's words.
+TPageAddress ReadPageAddress(std::string_view fragment);
 
 }  // namespace saltwise

@@ -28,7 +28,7 @@ class PageAddressTest : public ::testing::TestWithParam<TAddressCase> {};
 
 TEST_P(PageAddressTest, ReadsTheDrillSettings) {
     const TAddressCase& c = GetParam();
-    const TDrillParse parse = ReadPageAddress(c.Fragment);
+    const TPageAddress parse = ReadPageAddress(c.Fragment);
     EXPECT_EQ(parse.Error, c.Error);
     EXPECT_EQ(parse.Options.QuestionType, c.QuestionType);
     EXPECT_EQ(parse.Options.Questions, c.Questions);
@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "--mode: 'Name' is neither name nor formula"},
                       TAddressCase{"#questions=12 ", Name, 20, std::nullopt,
                                    "--questions: \"12 \" is an invalid integer"},
+                      TAddressCase{"#mode=", Name, 20, std::nullopt,
+                                   "option '--mode' needs a mode, name or formula"},
+                      TAddressCase{"#seed=1&seed=2", Name, 20, std::nullopt,
+                                   "option '--seed' is given twice"},
                       TAddressCase{"#seed", Name, 20, std::nullopt,
                                    "'seed' is not seed=N, mode=name|formula or questions=N"},
                       TAddressCase{"#dir=/etc", Name, 20, std::nullopt,

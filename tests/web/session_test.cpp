@@ -67,7 +67,7 @@ TEST(WebSession, ALinkAsksWhatSaltwiseCliDrillAsksForItsSeed) {
     for (const std::string mode : {"name", "formula"}) {
         for (const std::string seed : {"0", "1234", "4294967295"}) {
             TQuestionsView view;
-            const TDrillParse link =
+            const TPageAddress link =
                 ReadPageAddress("#mode=" + mode + "&seed=" + seed + "&questions=12");
             ASSERT_EQ(link.Error, "");
             TWebSession session(view, link.Options, 77);
