@@ -1,6 +1,7 @@
 // A view that shows nothing: it keeps only the caption, which the cycle reads
 // back, and whether the button is enabled, and answers every question with an
-// empty text (a false answer, which takes the longer road of the evaluation).
+// empty text (a false answer, which takes the longer road of the evaluation:
+// its hint shows the working).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ public:
     void SetFormulaText(const std::string&) override {}
     void SetNameText(const std::string&) override {}
     void SetEvalText(const std::string&) override {}
+    void SetHintText(const std::string&, THintKind) override {}
 
     std::string UNameText() const override { return {}; }
     void SetUNameText(const std::string&) override {}

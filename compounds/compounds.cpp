@@ -49,6 +49,8 @@ constexpr int kDesignLeft = 308;
 constexpr int kDesignTop = 171;
 constexpr int kClientWidth = 723;
 constexpr int kClientHeight = 237;
+// The room left below the hint line when its text makes it taller.
+constexpr int kHintMargin = 3;
 
 // Room left on the screen for the title bar and borders that the desktop puts
 // around the window, in logical pixels: the frame is not known before the
@@ -143,6 +145,8 @@ void TfCompounds::ScaleToDensity(double dpi) {
     for (QWidget* control : controls) {
         control->setGeometry(Scaled(control->geometry(), dpi));
     }
+    hintHeight_ = ui_->laHint->height();
+    hintMargin_ = Scaled(kHintMargin, dpi);
     // The status bar stands below the client area.
     const QSize size(Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi) +
                                                     ui_->mMenu->sizeHint().height() +
@@ -207,6 +211,9 @@ void TfCompounds::SetUpKeyboard() {
     connect(ui_->edUName, &QLineEdit::returnPressed, ui_->btQuestion, &QPushButton::click);
     connect(ui_->edUFormula, &QLineEdit::returnPressed, ui_->btQuestion, &QPushButton::click);
     new TReturnClicks(ui_->btQuestion);
+    // A key held down presses once: its repeats would skip the correction.
+    new TNoRepeatedReturn(ui_->edUName);
+    new TNoRepeatedReturn(ui_->edUFormula);
 }
 
 void TfCompounds::ConnectHandlers() {
@@ -342,6 +349,27 @@ void TfCompounds::SetNameText(const std::string& text) {
 
 void TfCompounds::SetEvalText(const std::string& text) {
     ShowInReadOnlyBox(*ui_->edEval, ToQString(DisplayText(text)));
+}
+
+void TfCompounds::SetHintText(const std::string& text, THintKind) {
+    // A note and a hint share the line; the text tells them apart.
+    ui_->laHint->setText(ToQString(text));
+    FitHintLine();
+}
+
+void TfCompounds::FitHintLine() {
+    QLabel* hint = ui_->laHint;
+    hint->resize(hint->width(), std::max(hintHeight_, hint->heightForWidth(hint->width())));
+    const int bottom = hint->geometry().bottom() + 1 + hintMargin_;
+    // The client area as the window was sized, between the menu bar and the
+    // status bar: the central widget itself is laid out only once the window
+    // shows.
+    const int client =
+        height() - ui_->mMenu->sizeHint().height() - ui_->sbStatus->sizeHint().height();
+    const int missing = bottom - client;
+    if (missing > 0) {
+        resize(width(), height() + missing);
+    }
 }
 
 std::string TfCompounds::UNameText() const {

@@ -72,6 +72,7 @@ public:
     void SetFormulaText(const std::string& text) override;
     void SetNameText(const std::string& text) override;
     void SetEvalText(const std::string& text) override;
+    void SetHintText(const std::string& text, THintKind kind) override;
     std::string UNameText() const override;
     void SetUNameText(const std::string& text) override;
     void FocusUName() override;
@@ -98,10 +99,15 @@ private:
     void SetUpGrid(double dpi);
     void SetUpKeyboard();
     void ConnectHandlers();
+    // Makes the hint line tall enough for its text, and the window tall
+    // enough for the hint line.
+    void FitHintLine();
 
     std::unique_ptr<Ui::TfCompounds> ui_;
     QLabel* laStatus_ = nullptr;  // the status bar's text, owned by the status bar
     TExercise exercise_;
+    int hintHeight_ = 0;  // the hint line's height as the form gives it, scaled
+    int hintMargin_ = 0;  // the room kept below a hint line grown taller, scaled
 };
 
 }  // namespace saltwise

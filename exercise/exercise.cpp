@@ -47,6 +47,8 @@ void TExercise::SetCatalogues(TAnions anions, TCations cations) {
     round_.clear();
     practising_ = false;
     ForgetMistakes();
+    judge_.reset();
+    askedValid_ = false;
     drawableAnions_ = DrawableCount(state_.aAnions.size());
     drawableCations_ = DrawableCount(state_.aCations.size());
     chargedAnions_ = static_cast<uint64_t>(
@@ -140,6 +142,7 @@ void TExercise::ClearQuestionTexts() {
         view_.SetUFormulaText("");
     }
     view_.SetEvalText("");
+    view_.SetHintText("", THintKind::Hint);
     for (int32_t row = 0; row < ScoreRows; ++row) {
         view_.SetScoreCell(row, "");
     }
@@ -200,6 +203,7 @@ void TExercise::AskQuestion() {
     state_.sFormula = std::move(texts.Formula);
     state_.sName = std::move(texts.Name);
     current_ = TAnsweredQuestion{compound, state_.iQuestionType, false, false, {}};
+    askedValid_ = true;
     ShowQuestion();
 }
 
@@ -287,19 +291,43 @@ void TExercise::ShowQuestion() {
         view_.FocusUFormula();
     }
     view_.SetEvalText("");
+    view_.SetHintText("", THintKind::Hint);
     SetCycleState(TCycleState::Answer);
 }
 
+TVerdict TExercise::Judge(const std::string& answer, const std::vector<std::string>& accepted) {
+    if (!askedValid_) {
+        // The catalogues were replaced since the question was asked: its ions
+        // are gone, so only the texts can be compared.
+        const bool exact = std::find(accepted.begin(), accepted.end(), answer) != accepted.end();
+        return {exact ? TVerdictKind::Exact : TVerdictKind::False, {}};
+    }
+    if (!judge_) {
+        judge_.emplace(state_.aAnions, state_.aCations);
+    }
+    const TAskedCompound& compound = current_.Compound;
+    const TJudgedCompound judged{state_.aAnions[compound.AnionIndex],
+                                 state_.aCations[compound.CationIndex],
+                                 compound.AnionCharge,
+                                 compound.Hydrogens,
+                                 state_.sFormula,
+                                 state_.sName};
+    return state_.iQuestionType == TQuestionType::FindName
+               ? judge_->JudgeName(answer, accepted, judged)
+               : judge_->JudgeFormula(answer, accepted, judged);
+}
+
 void TExercise::EvaluateAnswer() {
-    bool correct = false;
+    TVerdict verdict;
     if (state_.iQuestionType == TQuestionType::FindName) {
         state_.sUName = view_.UNameText();
-        correct = state_.sUName == state_.sName || state_.sUName == AlternateName(state_.sName);
+        verdict = Judge(state_.sUName, {state_.sName, AlternateName(state_.sName)});
     } else {
         state_.sUFormula = view_.UFormulaText();
         view_.SetUFormulaText(SubscriptFormula(state_.sUFormula));
-        correct = state_.sUFormula == state_.sFormula;
+        verdict = Judge(state_.sUFormula, {state_.sFormula});
     }
+    const bool correct = verdict.Correct();
     current_.Correct = correct;
     if (!correct) {
         current_.Typed =
@@ -314,6 +342,7 @@ void TExercise::EvaluateAnswer() {
         view_.SetEvalText(std::string(FalsePrefix) +
                           CorrectionOf(state_.iQuestionType, state_.sFormula, state_.sName));
     }
+    view_.SetHintText(verdict.Line, correct ? THintKind::Note : THintKind::Hint);
     ShowScore();
 
     if (state_.iQuestion < state_.iQuestionsTotal) {

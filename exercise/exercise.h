@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "catalogue/catalogue.h"
 #include "exercise/asked_pairs.h"
 #include "exercise/cycle_state.h"
+#include "exercise/judge.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
 #include "exercise/random_draw.h"
@@ -115,6 +117,8 @@ private:
     void DrawNewPair();
     void ShowQuestion();
     void EvaluateAnswer();
+    // Judges an answer of the running mode against the accepted texts.
+    TVerdict Judge(const std::string& answer, const std::vector<std::string>& accepted);
     void ShowScore();
     void EndExercise();
     // A whole number drawn uniformly from 0 to n - 1 (0 when n is below 1).
@@ -134,6 +138,10 @@ private:
     std::vector<TAskedCompound> mistakes_;     // missed in the last exercise that ended
     std::vector<TAskedCompound> round_;        // the running practice round, in its order
     bool practising_ = false;
+    // The judge of the answers on the catalogues of state_, made at the first
+    // evaluation after they were set.
+    std::optional<TJudge> judge_;
+    bool askedValid_ = false;  // the ions of the current question are in the catalogues
 };
 
 }  // namespace saltwise

@@ -1,7 +1,8 @@
 // What the exercise cycle needs of a screen: the question button, the edits of
-// both modes, the evaluation line, column 1 of the score grid, the status bar,
-// the File menu's "Practise mistakes" and a modal information message. The Qt
-// window, the terminal drill and the tests each implement it.
+// both modes, the evaluation line and the hint line under it, column 1 of the
+// score grid, the status bar, the File menu's "Practise mistakes" and a modal
+// information message. The Qt window, the terminal drill and the tests each
+// implement it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,12 @@
 #include "exercise/question_type.h"
 
 namespace saltwise {
+
+// What the hint line under the evaluation line shows.
+enum class THintKind {
+    Hint,  // after a false answer: what went wrong
+    Note,  // after an answer accepted once brought to form: the preferred form
+};
 
 class TExerciseView {
 public:
@@ -26,6 +33,8 @@ public:
     virtual void SetFormulaText(const std::string& text) = 0;  // edFormula
     virtual void SetNameText(const std::string& text) = 0;     // edName
     virtual void SetEvalText(const std::string& text) = 0;     // edEval
+    // The hint line under the evaluation line; an empty text clears it.
+    virtual void SetHintText(const std::string& text, THintKind kind) = 0;
 
     // The answer boxes: the name typed in mode 1, the formula typed in mode 2.
     virtual std::string UNameText() const = 0;  // edUName

@@ -21,6 +21,7 @@ public:
     void SetFormulaText(const std::string&) override {}
     void SetNameText(const std::string& text) override { shownName_ = text; }
     void SetEvalText(const std::string&) override {}
+    void SetHintText(const std::string&, THintKind) override {}
     std::string UNameText() const override { return {}; }
     void SetUNameText(const std::string&) override {}
     void FocusUName() override {}

@@ -77,7 +77,8 @@ public:
                 "a mode switch leaves the answer box locked or a status text");
         Require(view_.Caption == "Start" && view_.Enabled, "a mode switch leaves no enabled Start");
         Require(view_.ShownMode == mode, "a mode switch shows the controls of another mode");
-        Require(view_.Eval.empty(), "a mode switch keeps the evaluation line");
+        Require(view_.Eval.empty() && view_.Hint.empty(),
+                "a mode switch keeps the evaluation or the hint line");
         Require(mode == saltwise::TQuestionType::FindName
                     ? view_.Formula.empty() && view_.UName.empty()
                     : view_.Name.empty() && view_.UFormula.empty(),
@@ -94,7 +95,7 @@ public:
 
     // One press of the button, typing `answer` first when an answer is due.
     // Returns false when the button cannot be pressed.
-    bool Press(const std::string& answer) {
+    bool Press(const std::string& answer, bool formed = false) {
         if (!view_.Enabled || presses_ >= MaxPresses) {
             return false;
         }
@@ -106,7 +107,7 @@ public:
             Ask();
         } else {
             Require(caption == "Answer", "the caption is none of Start, Question, Answer");
-            Evaluate(answer);
+            Evaluate(answer, formed);
         }
         return true;
     }
@@ -185,7 +186,8 @@ private:
         Require(done_.insert({state.iAnion, state.iCation}).second,
                 "a pair asked twice in one exercise");
         Require(state.aDone.size() == done_.size(), "aDone does not hold the pairs asked");
-        Require(view_.Caption == "Answer" && view_.Eval.empty(), "a question not shown as asked");
+        Require(view_.Caption == "Answer" && view_.Eval.empty() && view_.Hint.empty(),
+                "a question not shown as asked");
         Require(view_.Messages.size() == messages, "a message while asking");
         Require(view_.Status == saltwise::QuestionOfText(static_cast<int32_t>(asked_),
                                                          static_cast<int32_t>(total_)),
@@ -211,29 +213,43 @@ private:
         }
     }
 
-    void Evaluate(const std::string& answer) {
+    void Evaluate(const std::string& answer, bool formed) {
         const saltwise::TExerciseState& state = exercise_.State();
         const std::string name = state.sName;
         const std::string formula = state.sFormula;
-        bool right = false;
+        bool exact = false;
         if (mode_ == saltwise::TQuestionType::FindName) {
             view_.UName = answer;
-            right = answer == name || answer == saltwise::AlternateName(name);
+            exact = answer == name || answer == saltwise::AlternateName(name);
         } else {
             view_.UFormula = answer;
-            right = answer == formula;
+            exact = answer == formula;
         }
-        if (!right) {
-            wrong_[{state.iAnion, state.iCation}] = formula;
-        }
+        const std::pair<int32_t, int32_t> pair = {state.iAnion, state.iCation};
         const size_t messages = view_.Messages.size();
         exercise_.btQuestionClick();
+        const bool right = view_.Eval == "This is correct.";
         correct_ += right ? 1 : 0;
+        if (!right) {
+            wrong_[pair] = formula;
+        }
 
         const std::string correction =
             mode_ == saltwise::TQuestionType::FindName ? name : saltwise::SubscriptFormula(formula);
-        Require(view_.Eval == (right ? "This is correct." : "False! Correct is: " + correction),
-                "the evaluation line does not judge the answer");
+        Require(right || view_.Eval == "False! Correct is: " + correction,
+                "the evaluation line is neither correct nor the correction");
+        Require(!exact || right, "an answer typed as built is judged false");
+        Require(!formed || right, "a right answer with a trailing blank is judged false");
+        Require(exact == (right && view_.Hint.empty()),
+                "a note for an exact answer, or none for one brought to form");
+        Require(right || (!view_.Hint.empty() && view_.HintKind == saltwise::THintKind::Hint),
+                "a false answer without its hint");
+        Require(!right || exact ||
+                    (view_.HintKind == saltwise::THintKind::Note &&
+                     (view_.Hint.starts_with("Written as: ") ||
+                      view_.Hint.starts_with("Systematic name: "))),
+                "an answer brought to form without its note");
+        Require(view_.Hint.find('\n') == std::string::npos, "a hint of more than one line");
         if (mode_ != saltwise::TQuestionType::FindName) {
             Require(view_.UFormula == saltwise::SubscriptFormula(answer),
                     "the typed formula is not shown back with subscripts");
@@ -335,7 +351,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 driver.Press(input.ConsumeRandomLengthString(24));
                 break;
             case 5:
-                driver.Press(driver.RightAnswer() + " ");
+                driver.Press(driver.RightAnswer() + " ", true);
                 break;
             case 6:
                 driver.Practise();

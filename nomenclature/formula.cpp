@@ -87,18 +87,16 @@ struct TFormulaPart {
 
 }  // namespace
 
+std::string_view FormulaHydrogenPrefix(int32_t iHydrogens) {
+    return iHydrogens == 1 ? "H" : iHydrogens == 2 ? "H2" : "";
+}
+
 std::string CompoundFormula(std::string sAnion, int32_t iAnionCharge, std::string sCation,
                             int32_t iCationCharge, int32_t iHydrogens) {
     // Attached hydrogen lowers the negative ion's charge; 64 bits keep INT_MAX + 2 exact.
-    int64_t cationCharge = iCationCharge;
-    std::string_view hydrogenPrefix;
-    if (iHydrogens == 1) {
-        hydrogenPrefix = "H";
-        cationCharge += 1;
-    } else if (iHydrogens == 2) {
-        hydrogenPrefix = "H2";
-        cationCharge += 2;
-    }
+    const std::string_view hydrogenPrefix = FormulaHydrogenPrefix(iHydrogens);
+    const int64_t cationCharge =
+        int64_t{iCationCharge} + (hydrogenPrefix.empty() ? 0 : int64_t{iHydrogens});
     const TNegativeSymbol negative{hydrogenPrefix, sCation};
 
     const int64_t p = Magnitude(iAnionCharge);

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "catalogue/entry_limits.h"
 #include "nomenclature/nomenclature.h"
 #include "nomenclature/roman.h"
-#include "catalogue/entry_limits.h"
 #include "nomenclature/text.h"
 
 namespace saltwise {
@@ -79,23 +79,39 @@ std::string_view HydrogenPrefix(const TCation& cation, int32_t iHydrogens) {
     return cation.MaxH == 1 || iHydrogens == 1 ? "hydrogen " : "dihydrogen ";
 }
 
+// The oxidation state a salt name shows: the drawn charge when the ion has
+// several, always II for Hg, else none (empty).
+std::string_view OxidationState(const TAnion& anion, const TChargeNumeral& numeral) {
+    if (anion.Charges.size() > 1) {
+        return numeral.Text();
+    }
+    if (anion.Symbol == MercurySymbol) {
+        return "II";
+    }
+    return {};
+}
+
+// The three pieces of a negative ion's name in a salt. Group A: the stem and
+// "ide", never a hydrogen prefix. Others: the hydrogen prefix and the whole name.
+struct TNegativeName {
+    std::string_view Prefix;
+    std::string_view Name;
+    std::string_view Ending;
+};
+
+TNegativeName NegativeName(const TCation& cation, int32_t iHydrogens) {
+    if (cation.Group == StemGroup) {
+        return {{}, Stem(cation.Name), "ide"};
+    }
+    return {HydrogenPrefix(cation, iHydrogens), cation.Name, {}};
+}
+
 // A positive ion other than hydrogen with a negative ion: a salt.
 std::string SaltName(const TAnion& anion, const TCation& cation, int32_t iAnionCharge,
                      int32_t iHydrogens) {
-    // The oxidation state: the drawn charge when the ion has several, always II for Hg.
     const TChargeNumeral numeral(iAnionCharge);
-    std::string_view oxidationState;
-    if (anion.Charges.size() > 1) {
-        oxidationState = numeral.Text();
-    } else if (anion.Symbol == MercurySymbol) {
-        oxidationState = "II";
-    }
-
-    // Group A: the stem and "ide", never a hydrogen prefix. Others: the whole name.
-    const bool stemNamed = cation.Group == StemGroup;
-    const std::string_view prefix = stemNamed ? "" : HydrogenPrefix(cation, iHydrogens);
-    const std::string_view negativeName = stemNamed ? Stem(cation.Name) : cation.Name;
-    const std::string_view ending = stemNamed ? "ide" : "";
+    const std::string_view oxidationState = OxidationState(anion, numeral);
+    const auto [prefix, negativeName, ending] = NegativeName(cation, iHydrogens);
 
     std::string name;
     name.reserve(anion.Name.size() + (oxidationState.empty() ? 0 : oxidationState.size() + 2) + 1 +
@@ -121,6 +137,27 @@ std::string CompoundName(const TAnion& anion, const TCation& cation, int32_t iAn
         return AcidName(cation);
     }
     return SaltName(anion, cation, iAnionCharge, iHydrogens);
+}
+
+bool NameShowsCharge(const TAnion& anion) {
+    return !OxidationState(anion, TChargeNumeral(0)).empty();
+}
+
+std::string PositiveIonName(const TAnion& anion, int32_t iAnionCharge) {
+    const TChargeNumeral numeral(iAnionCharge);
+    const std::string_view oxidationState = OxidationState(anion, numeral);
+    std::string name = anion.Name;
+    if (!oxidationState.empty()) {
+        name += '(';
+        name += oxidationState;
+        name += ')';
+    }
+    return name;
+}
+
+std::string NegativeIonName(const TCation& cation, int32_t iHydrogens) {
+    const auto [prefix, negativeName, ending] = NegativeName(cation, iHydrogens);
+    return Concatenate(prefix, negativeName, ending);
 }
 
 }  // namespace saltwise

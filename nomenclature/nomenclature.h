@@ -52,9 +52,23 @@ int32_t LCM(int32_t a, int32_t b);
 std::string CompoundFormula(std::string sAnion, int32_t iAnionCharge, std::string sCation,
                             int32_t iCationCharge, int32_t iHydrogens);
 
+// The hydrogen a formula writes before a negative ion that carries this many:
+// "H" for 1, "H2" for 2, nothing for any other count.
+std::string_view FormulaHydrogenPrefix(int32_t iHydrogens);
+
 // The English name of the compound, e.g. iron(III) sulfate, sulfuric acid.
 std::string CompoundName(const TAnion& anion, const TCation& cation, int32_t iAnionCharge,
                          int32_t iHydrogens);
+
+// Whether a salt name shows the positive ion's charge as a numeral: when the
+// ion has several charges, and always for Hg.
+bool NameShowsCharge(const TAnion& anion);
+
+// The positive ion as a salt name begins, e.g. iron(III), mercury(II), sodium.
+std::string PositiveIonName(const TAnion& anion, int32_t iAnionCharge);
+
+// The negative ion as a salt name ends, e.g. chloride, hydrogen carbonate.
+std::string NegativeIonName(const TCation& cation, int32_t iHydrogens);
 
 // The one alternate name accepted beside a name, e.g. sodium bicarbonate.
 std::string AlternateName(const std::string& name);

@@ -32,6 +32,12 @@ void TTerminalView::SetEvalText(const std::string& text) {
     }
 }
 
+void TTerminalView::SetHintText(const std::string& text, THintKind kind) {
+    if (!text.empty()) {
+        out_ << (kind == THintKind::Note ? "Note: " : "Hint: ") << text << '\n';
+    }
+}
+
 void TTerminalView::FocusUName() {
     out_ << "What is the name of " << DisplayText(formula_) << '\n';
 }

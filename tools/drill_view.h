@@ -26,6 +26,8 @@ public:
     void SetNameText(const std::string& text) override { name_ = text; }
     // Prints the evaluation line when it is not being cleared.
     void SetEvalText(const std::string& text) override;
+    // Prints "Hint: " or "Note: " and the hint when it is not being cleared.
+    void SetHintText(const std::string& text, THintKind kind) override;
 
     std::string UNameText() const override { return uName_; }
     void SetUNameText(const std::string& text) override { uName_ = text; }

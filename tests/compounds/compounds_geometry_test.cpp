@@ -108,6 +108,7 @@ private slots:
         QTest::newRow("laName in the row of laFormula") << "laName" << QRect(10, 60, 178, 25);
         QTest::newRow("edName in the row of edFormula") << "edName" << QRect(196, 56, 322, 33);
         QTest::newRow("edEval") << "edEval" << QRect(10, 152, 490, 33);
+        QTest::newRow("laHint under edEval") << "laHint" << QRect(10, 190, 596, 44);
         QTest::newRow("Label1") << "Label1" << QRect(10, 108, 95, 25);
         QTest::newRow("edUName") << "edUName" << QRect(178, 104, 322, 33);
         QTest::newRow("edUFormula in the row of edUName")
@@ -153,6 +154,7 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::newRow("answer box") << "edUName" << 18 << false;
         QTest::newRow("label") << "laFormula" << 18 << false;
+        QTest::newRow("hint line") << "laHint" << 18 << false;
         QTest::newRow("button") << "btQuestion" << 18 << false;
         QTest::newRow("title") << "StaticText1" << 20 << true;
         QTest::newRow("score grid") << "sgEval" << 18 << false;
@@ -172,6 +174,15 @@ private slots:
         larger.setPixelSize(font.pixelSize() + 1);
         QVERIFY2(QFontMetrics(larger).height() > At(cellHeight),
                  qPrintable(QString::number(font.pixelSize())));
+    }
+
+    // Two lines of hint fit under the evaluation line before the window grows.
+    void hintLineHoldsTwoLines() {
+        auto* hint = Window().findChild<QLabel*>(QStringLiteral("laHint"));
+        QVERIFY(hint != nullptr);
+        const QFontMetrics metrics(hint->font());
+        QVERIFY2(metrics.lineSpacing() + metrics.height() <= hint->height(),
+                 qPrintable(QString::number(metrics.lineSpacing())));
     }
 
     void gridFontIsMonospaced() {

@@ -5,9 +5,11 @@
 #include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -37,6 +39,7 @@ struct TControls {
           edUName(Find<QLineEdit>(window, "edUName")),
           edUFormula(Find<QLineEdit>(window, "edUFormula")),
           edEval(Find<QLineEdit>(window, "edEval")),
+          laHint(Find<QLabel>(window, "laHint")),
           sgEval(Find<QTableWidget>(window, "sgEval")),
           btQuestion(Find<QPushButton>(window, "btQuestion")),
           mFileName(Find<QAction>(window, "mFileName")),
@@ -70,6 +73,7 @@ struct TControls {
     QLineEdit* edUName;
     QLineEdit* edUFormula;
     QLineEdit* edEval;
+    QLabel* laHint;
     QTableWidget* sgEval;
     QPushButton* btQuestion;
     QAction* mFileName;
@@ -80,6 +84,15 @@ struct TControls {
 };
 
 const QStringList kEmptyScore = {"", "", "", ""};
+
+// A fixture name with lithium in place of its positive ion, or sodium in
+// place of lithium: a false answer that reads back as another ion.
+QString WithAnotherPositiveIon(const QString& name) {
+    const QString positive = name.section(QLatin1Char(' '), 0, 0);
+    const QString other = positive == QStringLiteral("lithium") ? QStringLiteral("sodium")
+                                                                : QStringLiteral("lithium");
+    return other + name.mid(positive.size());
+}
 
 // Presses the button until the exercise ends, answering nothing.
 void RunToEnd(const TControls& c) {
@@ -109,6 +122,7 @@ private slots:
         QCOMPARE(c.edFormula->text(), QString());
         QCOMPARE(c.edUName->text(), QString());
         QCOMPARE(c.edEval->text(), QString());
+        QCOMPARE(c.laHint->text(), QString());
         QCOMPARE(c.ScoreColumn(), kEmptyScore);
         for (int row = 0; row < 4; ++row) {
             QCOMPARE(c.sgEval->item(row, 0)->text(), kScoreTitles[row]);
@@ -183,6 +197,7 @@ private slots:
         QCOMPARE(question->text(), QString());
         QCOMPARE(answer->text(), QString());
         QCOMPARE(c.edEval->text(), QString());
+        QCOMPARE(c.laHint->text(), QString());
         QCOMPARE(c.ScoreColumn(), kEmptyScore);
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c.btQuestion->isEnabled());
@@ -213,6 +228,7 @@ private slots:
             QVERIFY(c.edUName->hasFocus());
             QCOMPARE(c.edUName->text(), QString());
             QCOMPARE(c.edEval->text(), QString());
+            QCOMPARE(c.laHint->text(), QString());
             const QString shown = c.edFormula->text();
             const auto compound = CompoundsByShownFormula().find(shown);
             QVERIFY2(compound != CompoundsByShownFormula().end(), qPrintable(shown));
@@ -221,9 +237,10 @@ private slots:
 
             const QString name = compound->second.Name;
             const bool correct = question % 3 != 0;
-            QTest::keyClicks(c.edUName, correct ? name : name.toUpper());
+            const QString typed = correct ? name : WithAnotherPositiveIon(name);
+            QTest::keyClicks(c.edUName, typed);
             if (!correct) {
-                review << shown + QStringLiteral(" \u2014 your answer: ") + name.toUpper() +
+                review << shown + QStringLiteral(" \u2014 your answer: ") + typed +
                               QStringLiteral(" \u2014 correct: ") + name;
             }
             if (question == 20) {
@@ -237,6 +254,7 @@ private slots:
 
             QCOMPARE(c.edEval->text(), correct ? QStringLiteral("This is correct.")
                                                : QStringLiteral("False! Correct is: ") + name);
+            QCOMPARE(c.laHint->text().isEmpty(), correct);
             QCOMPARE(c.sgEval->item(0, 1)->text(), QString::number(question).rightJustified(5));
             if (question == 3) {
                 QCOMPARE(c.ScoreColumn(), QStringList({"    3", "    2", "    1", "  67%"}));
@@ -297,6 +315,9 @@ private slots:
             QCOMPARE(c.edEval->text(),
                      correct ? QStringLiteral("This is correct.")
                              : QStringLiteral("False! Correct is: ") + expected.ShownFormula);
+            QVERIFY2(correct ? c.laHint->text().isEmpty()
+                             : c.laHint->text().startsWith(QStringLiteral("letter case counts: ")),
+                     qPrintable(c.laHint->text()));
             if (question < 20) {
                 QTest::mouseClick(c.btQuestion, Qt::LeftButton);
             }
@@ -369,6 +390,7 @@ private slots:
         QCOMPARE(name(c.edUName), QStringLiteral("Your answer"));
         QCOMPARE(name(c.edUFormula), QStringLiteral("Your answer"));
         QCOMPARE(name(c.edEval), QStringLiteral("Evaluation"));
+        QCOMPARE(name(c.laHint), QStringLiteral("Hint"));
         QCOMPARE(name(c.sgEval), QStringLiteral("Score"));
         QCOMPARE(name(c.btQuestion), QStringLiteral("Start"));
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);
@@ -541,6 +563,104 @@ private slots:
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);
         QCOMPARE(c.edEval->text(), QStringLiteral("False! Correct is: Na\uFFFDCl\uFFFDX"));
         QCOMPARE(answers.Unexpected(), 0);
+    }
+
+    // The hint line: a note under an answer accepted once brought to form, a
+    // hint under a false one, plain text, emptied when the next question comes.
+    void hintLineShowsTheNoteAndTheHint() {
+        const TControls c(&Window());
+        QCOMPARE(c.laHint->textFormat(), Qt::PlainText);
+        QVERIFY(c.laHint->wordWrap());
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        const TCompound first = CompoundsByShownFormula().at(c.edFormula->text());
+        QTest::keyClicks(c.edUName, first.Name.toUpper() + QStringLiteral("  "));
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QCOMPARE(c.edEval->text(), QStringLiteral("This is correct."));
+        QCOMPARE(c.laHint->text(), QStringLiteral("Written as: ") + first.Name);
+
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QCOMPARE(c.laHint->text(), QString());
+        const TCompound second = CompoundsByShownFormula().at(c.edFormula->text());
+        const QString positive = second.Name.section(QLatin1Char(' '), 0, 0);
+        const QString symbol =
+            second.Formula.left(second.Formula.indexOf(QRegularExpression("[A-Z0-9]"), 1));
+        QTest::keyClicks(c.edUName, WithAnotherPositiveIon(second.Name));
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QCOMPARE(c.edEval->text(), QStringLiteral("False! Correct is: ") + second.Name);
+        const QString other = positive == QStringLiteral("lithium") ? QStringLiteral("sodium, Na")
+                                                                    : QStringLiteral("lithium, Li");
+        QCOMPARE(c.laHint->text(),
+                 other + QStringLiteral("\u207A, is not in this compound: it has ") + positive +
+                     QStringLiteral(", ") + symbol + QStringLiteral("\u207A"));
+    }
+
+    // A long hint wraps, and the window grows downwards to show all of it; a
+    // short one leaves the window as it is.
+    void longHintGrowsTheWindowDownwards() {
+        const TControls c(&Window());
+        const QSize designed = Window().centralWidget()->size();
+        const QRect evaluation = c.edEval->geometry();
+        Window().SetHintText("one line", THintKind::Hint);
+        QCOMPARE(Window().centralWidget()->size(), designed);
+        QVERIFY(c.laHint->geometry().bottom() < designed.height());
+
+        const QString sentence = QStringLiteral(
+            "Fe\u00B3\u207A and SO\u2084\u00B2\u207B: the lowest common multiple of 3 and 2 is "
+            "6. ");
+        Window().SetHintText(sentence.repeated(8).toStdString(), THintKind::Hint);
+        QTRY_VERIFY(Window().centralWidget()->height() > designed.height());
+        QCOMPARE(Window().centralWidget()->width(), designed.width());
+        QVERIFY(c.laHint->height() >= c.laHint->heightForWidth(c.laHint->width()));
+        QVERIFY(c.laHint->geometry().bottom() < Window().centralWidget()->height());
+        QCOMPARE(c.edEval->geometry(), evaluation);
+        QVERIFY(!c.laHint->geometry().intersects(c.btQuestion->geometry()));
+        QVERIFY(!c.laHint->geometry().intersects(c.sgEval->geometry()));
+    }
+
+    // A key held down presses once: its auto-repeated presses neither press
+    // the button nor send the answer box's Return; a deliberate second press
+    // still moves on.
+    void heldReturnDoesNotSkipTheCorrection_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    void heldReturnDoesNotSkipTheCorrection() {
+        const TControls c(&Window());
+        QFETCH(int, key);
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        const auto repeat = [&](QWidget* widget) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, QStringLiteral("\r"), true);
+            QApplication::sendEvent(widget, &press);
+        };
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QTest::keyClicks(c.edUName, QStringLiteral("wrong"));
+        QTest::keyClick(c.edUName, Qt::Key(key), modifiers);
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Question"));
+        const QString correction = c.edEval->text();
+        QVERIFY(correction.startsWith(QStringLiteral("False! Correct is: ")));
+
+        // The repeats reach the button, which has the focus now.
+        QCOMPARE(QApplication::focusWidget(), c.btQuestion);
+        for (int i = 0; i < 5; ++i) {
+            repeat(c.btQuestion);
+        }
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Question"));
+        QCOMPARE(c.edEval->text(), correction);
+
+        // A second press moves on; repeats in the answer box answer nothing.
+        QTest::keyClick(c.btQuestion, Qt::Key(key), modifiers);
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer"));
+        QCOMPARE(QApplication::focusWidget(), c.edUName);
+        for (int i = 0; i < 5; ++i) {
+            repeat(c.edUName);
+        }
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer"));
+        QCOMPARE(c.sgEval->item(0, 1)->text(), QStringLiteral("    1"));
+        QTest::keyClick(c.edUName, Qt::Key(key), modifiers);
+        QCOMPARE(c.sgEval->item(0, 1)->text(), QStringLiteral("    2"));
     }
 
     void exitClosesTheWindowMidExercise() {

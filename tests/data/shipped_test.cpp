@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/entry_limits.h"
+#include "exercise/answer_form.h"
+#include "exercise/judge.h"
+#include "exercise/reading.h"
+#include "nomenclature/hydrogen_counts.h"
+#include "nomenclature/nomenclature.h"
 #include "tests/data/shipped_data.h"
 #include "tests/support/command_run.h"
 #include "tools/commands.h"
@@ -272,6 +278,65 @@ TEST(ShippedCompounds, EveryNameHasOneFormula) {
             EXPECT_EQ(it->second, f[4]) << name;
         }
     }
+}
+
+// Every compound the shipped catalogues give reads back as its own ions, from
+// its name, its alternate name and its formula, so that a near miss is read
+// as the same compound; and each is judged exact as built.
+TEST(ShippedCatalogues, EveryCompoundReadsBackAsItsOwnIons) {
+    const TAnions anions = LoadAnions(ShippedFile("anions.txt"));
+    const TCations cations = LoadCations(ShippedFile("cations.txt"));
+    const TNameReader reader(anions, cations);
+    TJudge judge(anions, cations);
+    int compounds = 0;
+    for (const TAnion& anion : anions) {
+        const bool acid = anion.Symbol == HydrogenSymbol;
+        for (const int32_t charge : anion.Charges) {
+            for (const TCation& cation : cations) {
+                for (const int32_t hydrogens : HydrogenCounts(anion, cation)) {
+                    ++compounds;
+                    const std::string name = CompoundName(anion, cation, charge, hydrogens);
+                    const std::string formula = CompoundFormula(anion.Symbol, charge, cation.Symbol,
+                                                                cation.Charge, hydrogens);
+                    SCOPED_TRACE(formula + " " + name);
+                    for (const std::string& text : {name, AlternateName(name)}) {
+                        const std::vector<TNameReading> readings = reader.Read(NameForm(text));
+                        EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
+                                                [&](const TNameReading& r) {
+                                                    const bool positive =
+                                                        r.Shape == TNameShape::Acid
+                                                            ? acid
+                                                            : r.Shape == TNameShape::Salt &&
+                                                                  SameIon(*r.Positive, anion);
+                                                    return positive &&
+                                                           SameIon(*r.Negative, cation) &&
+                                                           r.Hydrogens == hydrogens;
+                                                }))
+                            << text;
+                    }
+                    // H with OH, N and HPO3: the formula builder writes these
+                    // three in a form of their own (H2O, NH3, H3PO3).
+                    if (!(acid && (cation.Symbol == "OH" || cation.Symbol == "N" ||
+                                   cation.Symbol == "HPO3"))) {
+                        const std::vector<TFormulaReading> readings =
+                            ReadFormula(formula, anions, cations);
+                        EXPECT_TRUE(std::any_of(
+                            readings.begin(), readings.end(), [&](const TFormulaReading& r) {
+                                return SameIon(*r.Positive, anion) &&
+                                       SameIon(*r.Negative, cation) && r.Hydrogens == hydrogens &&
+                                       !r.PositivePart.CaseDiffers && !r.NegativePart.CaseDiffers;
+                            }));
+                    }
+                    const TJudgedCompound asked{anion, cation, charge, hydrogens, formula, name};
+                    EXPECT_EQ(judge.JudgeName(name, {name, AlternateName(name)}, asked).Kind,
+                              TVerdictKind::Exact);
+                    EXPECT_EQ(judge.JudgeFormula(formula, {formula}, asked).Kind,
+                              TVerdictKind::Exact);
+                }
+            }
+        }
+    }
+    EXPECT_GT(compounds, 1000);
 }
 
 TEST(ShippedHelpText, TellsTeachersHowToCheckTheirCatalogues) {

@@ -26,6 +26,7 @@ constexpr int32_t Exercises = 60;
 struct TAnswerCase {
     std::string Typed;
     std::string Eval;
+    std::string Hint;  // the hint line, a note after a correct answer
 };
 
 void PrintTo(const TAnswerCase& c, std::ostream* os) {
@@ -46,20 +47,28 @@ TEST_P(NameAnswerTest, ComparesExactlyWithTheNameOrItsAlternate) {
 
     Answer(exercise, view, GetParam().Typed);
     EXPECT_EQ(view.Eval, GetParam().Eval);
+    EXPECT_EQ(view.Hint, GetParam().Hint);
+    const bool correct = GetParam().Eval == "This is correct.";
+    EXPECT_EQ(view.HintKind, correct ? THintKind::Note : THintKind::Hint);
     EXPECT_EQ(exercise.State().sUName, GetParam().Typed);
-    EXPECT_EQ(exercise.State().iCorrect, GetParam().Eval == "This is correct." ? 1 : 0);
+    EXPECT_EQ(exercise.State().iCorrect, correct ? 1 : 0);
 }
 
 const std::string ZincCorrection = "False! Correct is: zinc chloride";
+const std::string ZincWorking = "Zn²⁺ is zinc and Cl⁻ is chloride: zinc chloride";
 
-INSTANTIATE_TEST_SUITE_P(Answers, NameAnswerTest,
-                         ::testing::Values(TAnswerCase{"zinc chloride", "This is correct."},
-                                           TAnswerCase{"zinc(II) chloride", "This is correct."},
-                                           TAnswerCase{"Zinc chloride", ZincCorrection},
-                                           TAnswerCase{"zinc chloride ", ZincCorrection},
-                                           TAnswerCase{" zinc chloride", ZincCorrection},
-                                           TAnswerCase{"zinc(II)(II) chloride", ZincCorrection},
-                                           TAnswerCase{"", ZincCorrection}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NameAnswerTest,
+    ::testing::Values(
+        TAnswerCase{"zinc chloride", "This is correct.", ""},
+        TAnswerCase{"zinc(II) chloride", "This is correct.", ""},
+        TAnswerCase{"Zinc chloride", "This is correct.", "Written as: zinc chloride"},
+        TAnswerCase{"zinc chloride ", "This is correct.", "Written as: zinc chloride"},
+        TAnswerCase{" zinc  chloride", "This is correct.", "Written as: zinc chloride"},
+        TAnswerCase{"zinc (II) chloride", "This is correct.", "Written as: zinc(II) chloride"},
+        TAnswerCase{"zinc(II)(II) chloride", ZincCorrection, ZincWorking},
+        TAnswerCase{"zinc(III) chloride", ZincCorrection, "zinc has only one charge: no numeral"},
+        TAnswerCase{"", ZincCorrection, ZincWorking}));
 
 // Mode 2 on calcium chloride: the typed formula against CaCl2.
 class FormulaAnswerTest : public ::testing::TestWithParam<TAnswerCase> {};
@@ -74,19 +83,26 @@ TEST_P(FormulaAnswerTest, ComparesAsTypedAndShowsItBackWithSubscripts) {
 
     Answer(exercise, view, GetParam().Typed);
     EXPECT_EQ(view.Eval, GetParam().Eval);
+    EXPECT_EQ(view.Hint, GetParam().Hint);
     EXPECT_EQ(exercise.State().sUFormula, GetParam().Typed);
     EXPECT_EQ(view.UFormula, SubscriptFormula(GetParam().Typed));
+    EXPECT_EQ(exercise.State().iCorrect, GetParam().Eval == "This is correct." ? 1 : 0);
 }
 
 const std::string CalciumCorrection = "False! Correct is: CaCl\u2082";
 
-INSTANTIATE_TEST_SUITE_P(Answers, FormulaAnswerTest,
-                         ::testing::Values(TAnswerCase{"CaCl2", "This is correct."},
-                                           TAnswerCase{"CaCl\u2082", CalciumCorrection},
-                                           TAnswerCase{"cacl2", CalciumCorrection},
-                                           TAnswerCase{"Ca2Cl4", CalciumCorrection},
-                                           TAnswerCase{"CaCl2 ", CalciumCorrection},
-                                           TAnswerCase{"", CalciumCorrection}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FormulaAnswerTest,
+    ::testing::Values(
+        TAnswerCase{"CaCl2", "This is correct.", ""},
+        TAnswerCase{"CaCl\u2082", "This is correct.", "Written as: CaCl2"},
+        TAnswerCase{"CaCl2 ", "This is correct.", "Written as: CaCl2"},
+        TAnswerCase{"cacl2", CalciumCorrection, "letter case counts: calcium is Ca, not ca"},
+        TAnswerCase{"Ca2Cl4", CalciumCorrection,
+                    "the charges are balanced, but divide by 2: CaCl\u2082"},
+        TAnswerCase{"", CalciumCorrection,
+                    "Ca\u00B2\u207A and Cl\u207B: the lowest common multiple of 2 and 1 is 2, "
+                    "so 1 Ca\u00B2\u207A and 2 Cl\u207B: CaCl\u2082"}));
 
 TEST(FormulaAnswer, TypedFormulaIsShownBackInSubscriptsEvenWhenFalse) {
     TRecordingView view;

@@ -158,6 +158,28 @@ TEST(Exercise, ReadsTheSettingOnlyWhenAnExerciseStarts) {
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 12);
 }
 
+TEST(Exercise, TheHintLineIsEmptiedWithTheEvaluationLine) {
+    TRecordingView view;
+    TExercise exercise(view, 21);
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.ChooseMode(TQuestionType::FindName);
+    EXPECT_EQ(view.Hint, "");
+    exercise.btQuestionClick();
+    Answer(exercise, view, "wrong");
+    EXPECT_NE(view.Hint, "");
+    EXPECT_EQ(view.HintKind, THintKind::Hint);
+
+    exercise.btQuestionClick();  // the next question
+    EXPECT_EQ(view.Eval, "");
+    EXPECT_EQ(view.Hint, "");
+    Answer(exercise, view, "");
+    EXPECT_NE(view.Hint, "");
+
+    exercise.ChooseMode(TQuestionType::FindFormula);
+    EXPECT_EQ(view.Eval, "");
+    EXPECT_EQ(view.Hint, "");
+}
+
 TEST(Exercise, ChoosingAModeAbandonsTheExercise) {
     TRecordingView view;
     TExercise exercise(view, 21);
@@ -286,6 +308,21 @@ TEST(Exercise, EndsWhenReplacedCataloguesLeaveNoNewPair) {
     EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated("1 of 2 correct (50%)")});
     EXPECT_FALSE(view.Enabled);
     EXPECT_EQ(view.Caption, "Answer");
+}
+
+TEST(Exercise, CataloguesReplacedWhileAQuestionWaitsLeaveTheTextsToCompare) {
+    TRecordingView view;
+    TExercise exercise(view, 6);
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.ChooseMode(TQuestionType::FindName);
+    exercise.btQuestionClick();
+    const std::string name = exercise.State().sName;
+    // The question's ions are gone from the new catalogues.
+    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    Answer(exercise, view, "wrong");
+    EXPECT_EQ(view.Eval, "False! Correct is: " + name);
+    EXPECT_EQ(view.Hint, "");
+    EXPECT_EQ(view.Score[2], "    1");
 }
 
 TEST(Exercise, TheSameSeedAsksTheSamePairs) {

@@ -32,6 +32,14 @@ TEST_P(FormulaTest, BuildsTheFormula) {
               c.Expected);
 }
 
+TEST(FormulaHydrogenPrefix, IsHForOneAndH2ForTwo) {
+    EXPECT_EQ(FormulaHydrogenPrefix(1), "H");
+    EXPECT_EQ(FormulaHydrogenPrefix(2), "H2");
+    for (const int32_t none : {0, 3, -1, INT_MIN, INT_MAX}) {
+        EXPECT_EQ(FormulaHydrogenPrefix(none), "") << none;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, FormulaTest,
     testing::Values(

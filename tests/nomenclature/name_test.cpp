@@ -45,6 +45,15 @@ TEST_P(NameTest, BuildsTheName) {
     EXPECT_EQ(CompoundName(c.Anion, c.Cation, c.AnionCharge, c.Hydrogens), c.Expected);
 }
 
+TEST(NameShowsCharge, WithSeveralChargesAndAlwaysForHg) {
+    EXPECT_TRUE(NameShowsCharge(Positive("Fe", "iron", {2, 3})));
+    EXPECT_TRUE(NameShowsCharge(Positive("Hg", "mercury", {2})));
+    EXPECT_TRUE(NameShowsCharge(Positive("Hg", "mercury", {})));
+    EXPECT_FALSE(NameShowsCharge(Positive("Na", "sodium", {1})));
+    EXPECT_FALSE(NameShowsCharge(Positive("Hg2", "mercury(I)", {2})));
+    EXPECT_FALSE(NameShowsCharge(Positive("X", "none", {})));
+}
+
 const TAnion Sodium = Positive("Na", "sodium", {1});
 const TAnion Iron = Positive("Fe", "iron", {2, 3});
 const TAnion Calcium = Positive("Ca", "calcium", {2});
@@ -163,6 +172,47 @@ INSTANTIATE_TEST_SUITE_P(
                     TNameCase{Iron, -3, Chloride, 0, "iron(-3) chloride"},
                     TNameCase{Iron, INT_MAX, Chloride, 0, "iron(2147483647) chloride"},
                     TNameCase{Iron, INT_MIN, Chloride, 0, "iron(-2147483648) chloride"}));
+
+// The two ions of a salt on their own, as its name names them.
+struct TIonNamesCase {
+    TAnion Anion;
+    int32_t AnionCharge;
+    TCation Cation;
+    int32_t Hydrogens;
+    std::string Positive;
+    std::string Negative;
+};
+
+void PrintTo(const TIonNamesCase& c, std::ostream* out) {
+    *out << c.Positive << " " << c.Negative;
+}
+
+class IonNamesTest : public testing::TestWithParam<TIonNamesCase> {};
+
+TEST_P(IonNamesTest, NameEachIonAsTheSaltNameDoes) {
+    const TIonNamesCase& c = GetParam();
+    EXPECT_EQ(PositiveIonName(c.Anion, c.AnionCharge), c.Positive);
+    EXPECT_EQ(NegativeIonName(c.Cation, c.Hydrogens), c.Negative);
+    EXPECT_EQ(CompoundName(c.Anion, c.Cation, c.AnionCharge, c.Hydrogens),
+              c.Positive + " " + c.Negative);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Salts, IonNamesTest,
+    testing::Values(
+        TIonNamesCase{Sodium, 1, Chloride, 0, "sodium", "chloride"},
+        TIonNamesCase{Iron, 3, Negative('A', "O", "ox_ygen"), 0, "iron(III)", "oxide"},
+        TIonNamesCase{Positive("Hg", "mercury", {2}), 2, Chloride, 0, "mercury(II)", "chloride"},
+        TIonNamesCase{Positive("Hg2", "mercury(I)", {2}), 2, Chloride, 0, "mercury(I)", "chloride"},
+        TIonNamesCase{Iron, 4000, Chloride, 0, "iron(4000)", "chloride"},
+        TIonNamesCase{Sodium, 1, Negative(Other, "CO3", "carbonate", 1), 1, "sodium",
+                      "hydrogen carbonate"},
+        TIonNamesCase{Calcium, 2, Negative(Other, "PO4", "phosphate", 2), 2, "calcium",
+                      "dihydrogen phosphate"},
+        TIonNamesCase{Calcium, 2, Negative(Other, "PO4", "phosphate", 1), 2, "calcium",
+                      "hydrogen phosphate"},
+        // A stem-named ion takes no hydrogen prefix.
+        TIonNamesCase{Calcium, 2, Negative('A', "S", "sulf_ur", 1), 1, "calcium", "sulfide"}));
 
 }  // namespace
 }  // namespace saltwise

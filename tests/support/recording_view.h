@@ -33,6 +33,10 @@ public:
     void SetFormulaText(const std::string& text) override { Formula = text; }
     void SetNameText(const std::string& text) override { Name = text; }
     void SetEvalText(const std::string& text) override { Eval = text; }
+    void SetHintText(const std::string& text, THintKind kind) override {
+        Hint = text;
+        HintKind = kind;
+    }
 
     std::string UNameText() const override { return UName; }
     void SetUNameText(const std::string& text) override { UName = text; }
@@ -59,6 +63,8 @@ public:
     std::string Formula;
     std::string Name;
     std::string Eval;
+    std::string Hint = "never set";
+    THintKind HintKind = THintKind::Hint;
     std::string UName;
     std::string UFormula;
     std::array<std::string, 4> Score = {"never set", "never set", "never set", "never set"};

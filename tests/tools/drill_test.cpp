@@ -39,6 +39,14 @@ const std::map<std::string, std::string> NameOf = {{"HCl", "hydrochloric acid"},
                                                    {"H\u2082SO\u2084", "sulfuric acid"},
                                                    {"NaCl", "sodium chloride"},
                                                    {"Na\u2082SO\u2084", "sodium sulfate"}};
+// The working shown after a false name, for each formula shown.
+const std::map<std::string, std::string> WorkingOf = {
+    {"HCl",
+     "H⁺ with Cl⁻, chloride, is an acid, and -ide gives hydro-...-ic acid: hydrochloric acid"},
+    {"H\u2082SO\u2084",
+     "H⁺ with SO₄²⁻, sulfate, is an acid, and -ate gives -ic acid: sulfuric acid"},
+    {"NaCl", "Na⁺ is sodium and Cl⁻ is chloride: sodium chloride"},
+    {"Na\u2082SO\u2084", "Na⁺ is sodium and SO₄²⁻ is sulfate: sodium sulfate"}};
 const std::map<std::string, std::string> FormulaOf = {{"hydrochloric acid", "HCl"},
                                                       {"sulfuric acid", "H2SO4"},
                                                       {"sodium chloride", "NaCl"},
@@ -109,6 +117,7 @@ TEST_F(DrillTest, NameModeWithScriptedAnswers) {
         "Questions    1  Correct    1  False    0  Success 100%\n"
         "What is the name of " +
         shown[1] + "\n" + "Your answer: False! Correct is: " + NameOf.at(shown[1]) + "\n" +
+        "Hint: " + WorkingOf.at(shown[1]) + "\n" +
         "Questions    2  Correct    1  False    1  Success  50%\n"
         "What is the name of " +
         shown[2] + "\n" +
@@ -154,6 +163,57 @@ TEST_F(DrillTest, FormulaModeWithScriptedAnswers) {
         shown[1] + "\t" + wrong + "\t" + correction + "\n" + "Practise the mistakes? [y/N] \n";
     ASSERT_GE(run.Out.size(), ending.size());
     EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
+}
+
+TEST_F(DrillTest, HintAndNoteLinesStandBetweenTheEvaluationAndTheScore) {
+    const TRun probe = Drill(Args({"--mode", "formula", "--seed", "9"}), "\n\n\n\n");
+    ASSERT_EQ(probe.Status, 0) << probe.Err;
+    const std::vector<std::string> shown = LinesAfter(probe.Out, "What is the formula of ");
+    ASSERT_EQ(shown.size(), 4u) << probe.Out;
+
+    // Typed with subscript digits and a blank: accepted, with a note. Then the
+    // formula with the other positive ion (H for Na, Na for H), and nothing:
+    // each false, with a hint.
+    const std::string formula = FormulaOf.at(shown[0]);
+    std::string subscripted;
+    for (const char c : formula) {
+        subscripted += c >= '0' && c <= '9' ? "\xE2\x82" + std::string(1, char(0x80 + c - '0'))
+                                            : std::string(1, c);
+    }
+    std::string wrong = FormulaOf.at(shown[1]);
+    const bool sodium = wrong.starts_with("Na");
+    wrong.replace(0, sodium ? 2 : 1, sodium ? "H" : "Na");
+    const std::string input = subscripted + " \n" + wrong + "\n\n" + FormulaOf.at(shown[3]) + "\n";
+    const TRun run = Drill(Args({"--mode", "formula", "--seed", "9"}), input);
+    EXPECT_EQ(run.Status, 0);
+
+    std::vector<std::string> lines;
+    std::istringstream out(run.Out);
+    for (std::string line; std::getline(out, line);) {
+        lines.push_back(line);
+    }
+    std::vector<std::string> between;  // the lines after each evaluation, up to its score
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("Your answer: ", 0) == 0) {
+            std::size_t j = i + 1;
+            std::string text;
+            while (j < lines.size() && lines[j].rfind("Questions", 0) != 0) {
+                text += lines[j++] + "|";
+            }
+            between.push_back(text);
+        }
+    }
+    ASSERT_EQ(between.size(), 4u) << run.Out;
+    EXPECT_EQ(between[0], "Note: Written as: " + formula + "|");
+    const std::string positive = sodium ? "hydrogen, H⁺" : "sodium, Na⁺";
+    EXPECT_EQ(between[1].rfind("Hint: " + positive + ", is not in this compound: it has ", 0), 0u)
+        << between[1];
+    EXPECT_EQ(Count(between[1], "|"), 1u);
+    EXPECT_EQ(between[2].rfind("Hint: ", 0), 0u) << between[2];
+    EXPECT_EQ(Count(between[2], "|"), 1u);
+    EXPECT_EQ(between[3], "");
+    EXPECT_EQ(LinesAfter(run.Out, "Questions").back(),
+              "    4  Correct    2  False    2  Success  50%");
 }
 
 TEST_F(DrillTest, EndOfInputEndsWithTheLastScoreAndTheReviewSoFar) {

@@ -1,0 +1,144 @@
+#include "exercise/answer_form.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "nomenclature/nomenclature.h"
+
+namespace saltwise {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsRomanLetter(char c) {
+    return std::string_view("ivxlcdm").find(c) != std::string_view::npos;
+}
+
+// Whether text holds "(", one or more Roman numeral letters and ")" at `at`.
+bool RomanNumeralAt(std::string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != '(') {
+        return false;
+    }
+    std::size_t end = at + 1;
+    while (end < text.size() && IsRomanLetter(text[end])) {
+        ++end;
+    }
+    return end > at + 1 && end < text.size() && text[end] == ')';
+}
+
+// Every occurrence of `from`, left to right, replaced by `to`.
+std::string ReplaceEvery(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t at = 0;
+    for (std::size_t found = text.find(from); found != std::string_view::npos;
+         found = text.find(from, at)) {
+        result += text.substr(at, found - at);
+        result += to;
+        at = found + from.size();
+    }
+    result += text.substr(at);
+    return result;
+}
+
+// The systematic name of a classical one in lower case, e.g. iron(iii); empty
+// when the word is no classical name.
+std::string SystematicName(std::string_view word) {
+    for (const TClassicalName& classical : ClassicalNames) {
+        if (classical.Classical == word) {
+            std::string name(classical.Element);
+            name += '(';
+            for (const char c : RomanNumerals[static_cast<std::size_t>(classical.Charge - 1)]) {
+                name += LowerAscii(c);
+            }
+            name += ')';
+            return name;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CollapseBlanks(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    bool blankPending = false;
+    for (const char c : text) {
+        if (IsBlank(c)) {
+            blankPending = !result.empty();
+            continue;
+        }
+        if (blankPending) {
+            result += ' ';
+            blankPending = false;
+        }
+        result += c;
+    }
+    return result;
+}
+
+std::string SpelledNameForm(std::string_view name) {
+    std::string lower = CollapseBlanks(name);
+    for (char& c : lower) {
+        c = LowerAscii(c);
+    }
+    std::string form;
+    form.reserve(lower.size());
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (lower[i] == ' ' && RomanNumeralAt(lower, i + 1)) {
+            continue;  // a blank before the numeral of a charge, e.g. iron (III)
+        }
+        form += lower[i];
+    }
+    for (const TSpelling& spelling : Spellings) {
+        form = ReplaceEvery(form, spelling.Variant, spelling.Preferred);
+    }
+    return form;
+}
+
+std::string NameForm(std::string_view name) {
+    std::string form = SpelledNameForm(name);
+    const std::size_t blank = form.find(' ');
+    if (blank == std::string::npos) {
+        return form;
+    }
+    // A classical name stands for a positive ion only before a negative ion's
+    // name: chromic acid is the acid of chromate, not a chromium compound.
+    const std::string_view rest = std::string_view(form).substr(blank + 1);
+    if (rest == "acid" || rest.starts_with("acid ")) {
+        return form;
+    }
+    const std::string systematic = SystematicName(std::string_view(form).substr(0, blank));
+    if (systematic.empty()) {
+        return form;
+    }
+    return systematic + form.substr(blank);
+}
+
+std::string FormulaForm(std::string_view formula) {
+    const std::string collapsed = CollapseBlanks(formula);
+    std::string form;
+    form.reserve(collapsed.size());
+    for (std::size_t i = 0; i < collapsed.size(); ++i) {
+        // U+2080..U+2089 are E2 82 80..89 in UTF-8.
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(collapsed[at]); };
+        if (i + 2 < collapsed.size() && byte(i) == 0xE2 && byte(i + 1) == 0x82 &&
+            byte(i + 2) >= 0x80 && byte(i + 2) <= 0x89) {
+            form += static_cast<char>('0' + (byte(i + 2) - 0x80));
+            i += 2;
+            continue;
+        }
+        form += collapsed[i];
+    }
+    return form;
+}
+
+}  // namespace saltwise

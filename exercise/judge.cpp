@@ -1,0 +1,64 @@
+#include "exercise/judge.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exercise/answer_form.h"
+
+namespace saltwise {
+namespace {
+
+bool IsExact(std::string_view answer, const std::vector<std::string>& accepted) {
+    return std::find(accepted.begin(), accepted.end(), answer) != accepted.end();
+}
+
+}  // namespace
+
+TJudge::TJudge(const TAnions& anions, const TCations& cations)
+    : anions_(anions), cations_(cations) {}
+
+TVerdict TJudge::JudgeName(std::string_view answer, const std::vector<std::string>& accepted,
+                           const TJudgedCompound& asked) {
+    if (IsExact(answer, accepted)) {
+        return {TVerdictKind::Exact, {}};
+    }
+    const std::string form = NameForm(answer);
+    const std::string spelled = SpelledNameForm(answer);
+    for (const std::string& text : accepted) {
+        if (NameForm(text) == form) {
+            // Only a classical name tells a name apart from its systematic one
+            // once both are spelled alike.
+            const bool classical = SpelledNameForm(text) != spelled;
+            return {TVerdictKind::Formed,
+                    (classical ? "Systematic name: " : "Written as: ") + text};
+        }
+    }
+    if (form.empty()) {
+        return {TVerdictKind::False, NameWorking(asked)};
+    }
+    if (!names_) {
+        names_.emplace(anions_, cations_);
+    }
+    return {TVerdictKind::False, NameHint(form, names_->Read(form), asked)};
+}
+
+TVerdict TJudge::JudgeFormula(std::string_view answer, const std::vector<std::string>& accepted,
+                              const TJudgedCompound& asked) const {
+    if (IsExact(answer, accepted)) {
+        return {TVerdictKind::Exact, {}};
+    }
+    const std::string form = FormulaForm(answer);
+    for (const std::string& text : accepted) {
+        if (FormulaForm(text) == form) {
+            return {TVerdictKind::Formed, "Written as: " + text};
+        }
+    }
+    if (form.empty()) {
+        return {TVerdictKind::False, FormulaWorking(asked)};
+    }
+    return {TVerdictKind::False, FormulaHint(form, asked, anions_, cations_)};
+}
+
+}  // namespace saltwise

@@ -1,0 +1,301 @@
+#include "exercise/reading.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "catalogue/entry_limits.h"
+#include "exercise/answer_form.h"
+#include "exercise/ion_text.h"
+#include "nomenclature/nomenclature.h"
+
+namespace saltwise {
+namespace {
+
+constexpr std::size_t MostCountDigits = 9;
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `piece` stands in text at `at`, ASCII letters compared without case.
+bool MatchesAt(std::string_view text, std::size_t at, std::string_view piece) {
+    if (at > text.size() || text.size() - at < piece.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        if (LowerAscii(text[at + i]) != LowerAscii(piece[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A count at `at`: no digits is a count of 1; a leading zero or more digits
+// than any count has make no count. Moves `at` past the digits.
+bool ReadCount(std::string_view text, std::size_t& at, TFormulaPart& part) {
+    std::size_t end = at;
+    while (end < text.size() && IsDigit(text[end])) {
+        ++end;
+    }
+    if (end == at) {
+        part.Count = 1;
+        return true;
+    }
+    if (text[at] == '0' || end - at > MostCountDigits) {
+        return false;
+    }
+    int64_t count = 0;
+    for (std::size_t i = at; i < end; ++i) {
+        count = count * 10 + (text[i] - '0');
+    }
+    part.Count = count;
+    part.OneWritten = count == 1;
+    at = end;
+    return true;
+}
+
+// A symbol, maybe in parentheses, and its count at `at`: moves `at` past them.
+bool ReadPart(std::string_view text, std::size_t& at, std::string_view prefix,
+              std::string_view symbol, bool parenthesised, TFormulaPart& part) {
+    std::size_t i = at;
+    if (parenthesised) {
+        if (i >= text.size() || text[i] != '(') {
+            return false;
+        }
+        ++i;
+    }
+    if (!MatchesAt(text, i, prefix) || !MatchesAt(text, i + prefix.size(), symbol)) {
+        return false;
+    }
+    const std::size_t length = prefix.size() + symbol.size();
+    part.Typed = text.substr(i, length);
+    part.CaseDiffers =
+        part.Typed.substr(0, prefix.size()) != prefix || part.Typed.substr(prefix.size()) != symbol;
+    part.Parenthesised = parenthesised;
+    i += length;
+    if (parenthesised) {
+        if (i >= text.size() || text[i] != ')') {
+            return false;
+        }
+        ++i;
+    }
+    if (!ReadCount(text, i, part)) {
+        return false;
+    }
+    at = i;
+    return true;
+}
+
+// The charge in the brackets after a positive ion's name: a Roman numeral in
+// lower case (the compared form), or digits with a plus sign before or after.
+bool ReadNumeral(std::string_view inner, TNameReading& reading) {
+    for (std::size_t i = 0; i < RomanNumerals.size(); ++i) {
+        const std::string_view numeral = RomanNumerals[i];
+        if (inner.size() == numeral.size() &&
+            std::equal(inner.begin(), inner.end(), numeral.begin(),
+                       [](char a, char b) { return a == LowerAscii(b); })) {
+            reading.Numeral = TNumeralStyle::Roman;
+            reading.NumeralValue = static_cast<int32_t>(i + 1);
+            return true;
+        }
+    }
+    if (inner.starts_with('+')) {
+        inner.remove_prefix(1);
+    } else if (inner.ends_with('+')) {
+        inner.remove_suffix(1);
+    }
+    if (inner.empty() || inner.size() > 2 || !std::all_of(inner.begin(), inner.end(), IsDigit)) {
+        return false;
+    }
+    reading.Numeral = TNumeralStyle::Arabic;
+    reading.NumeralValue =
+        inner.size() == 1 ? inner[0] - '0' : (inner[0] - '0') * 10 + inner[1] - '0';
+    return true;
+}
+
+// Whether the negative ion still has a charge with this many hydrogens:
+// chloride takes none, sulfide one, phosphate two.
+bool TakesHydrogens(const TCation& cation, int32_t hydrogens) {
+    return HydrogenatedCharge(cation.Charge, hydrogens) < 0;
+}
+
+bool HasHydrogen(const TAnions& anions) {
+    return std::any_of(anions.begin(), anions.end(),
+                       [](const TAnion& anion) { return anion.Symbol == HydrogenSymbol; });
+}
+
+}  // namespace
+
+const TAnion& HydrogenIon() {
+    static const TAnion hydrogen{'H', std::string(HydrogenSymbol), "hydrogen", {1}};
+    return hydrogen;
+}
+
+bool SameIon(const TAnion& a, const TAnion& b) {
+    return a.Symbol == b.Symbol;
+}
+
+bool SameIon(const TCation& a, const TCation& b) {
+    return a.Symbol == b.Symbol && a.Charge == b.Charge;
+}
+
+TNameReader::TNameReader(const TAnions& anions, const TCations& cations) {
+    positives_.reserve(anions.size() + 1);
+    for (const TAnion& anion : anions) {
+        positives_.emplace_back(NameForm(anion.Name), &anion);
+    }
+    if (!HasHydrogen(anions)) {
+        positives_.emplace_back(NameForm(HydrogenIon().Name), &HydrogenIon());
+    }
+    // The longer of two names that both begin an answer is read first
+    // (mercury(I) before mercury).
+    std::stable_sort(positives_.begin(), positives_.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+
+    for (const TCation& cation : cations) {
+        // The ion's name, and its other name where it has one of one word
+        // (diphosphate: pyrophosphate).
+        const std::string name = NegativeIonName(cation, 0);
+        std::vector<std::string> names = {name};
+        if (const std::string other = AlternateName(name);
+            other != name && other.find(' ') == std::string::npos) {
+            names.push_back(other);
+        }
+        for (const std::string& base : names) {
+            for (int32_t hydrogens = 0; hydrogens <= MostHydrogens &&
+                                        (hydrogens == 0 || TakesHydrogens(cation, hydrogens));
+                 ++hydrogens) {
+                const std::string text = std::string(HydrogenWord(hydrogens)) + base;
+                negatives_.emplace(NameForm(text), TNegativeText{&cation, hydrogens});
+                // The other name of the prefixed ion (bicarbonate, monohydrogen
+                // phosphate), not those that name a whole compound (ammonia).
+                if (const std::string other = AlternateName(text);
+                    other != text && other.ends_with(base)) {
+                    negatives_.emplace(NameForm(other), TNegativeText{&cation, hydrogens});
+                }
+            }
+        }
+
+        const std::string acid = CompoundName(HydrogenIon(), cation, 1, 0);
+        acids_.emplace(NameForm(acid), &cation);
+        if (const std::string other = AlternateName(acid); other != acid) {
+            acids_.emplace(NameForm(other), &cation);
+        }
+    }
+}
+
+std::vector<TNameReading> TNameReader::Read(std::string_view form) const {
+    std::vector<TNameReading> readings;
+    const std::string key(form);
+    for (auto [at, end] = acids_.equal_range(key); at != end; ++at) {
+        TNameReading reading;
+        reading.Shape = TNameShape::Acid;
+        reading.Negative = at->second;
+        readings.push_back(reading);
+    }
+    ReadSalts(form, readings);
+    for (auto [at, end] = negatives_.equal_range(key); at != end; ++at) {
+        TNameReading reading;
+        reading.Shape = TNameShape::NegativeOnly;
+        reading.Negative = at->second.Negative;
+        reading.Hydrogens = at->second.Hydrogens;
+        readings.push_back(reading);
+    }
+    return readings;
+}
+
+void TNameReader::ReadSalts(std::string_view form, std::vector<TNameReading>& readings) const {
+    for (const auto& [name, positive] : positives_) {
+        if (name.empty() || !form.starts_with(name)) {
+            continue;
+        }
+        TNameReading reading;
+        reading.Positive = positive;
+        std::string_view rest = form.substr(name.size());
+        if (rest.starts_with(" (")) {
+            rest.remove_prefix(1);  // a blank before a charge in digits, e.g. iron (3)
+        }
+        if (rest.starts_with('(')) {
+            const std::size_t close = rest.find(')');
+            if (close == std::string_view::npos ||
+                !ReadNumeral(rest.substr(1, close - 1), reading)) {
+                continue;
+            }
+            rest.remove_prefix(close + 1);
+        }
+        if (rest.starts_with(' ')) {
+            rest.remove_prefix(1);
+        } else {
+            reading.BlankMissing = true;
+        }
+        if (rest.empty()) {
+            continue;
+        }
+        for (auto [at, end] = negatives_.equal_range(std::string(rest)); at != end; ++at) {
+            TNameReading salt = reading;
+            salt.Negative = at->second.Negative;
+            salt.Hydrogens = at->second.Hydrogens;
+            readings.push_back(salt);
+        }
+    }
+}
+
+std::vector<TFormulaReading> ReadFormula(std::string_view form, const TAnions& anions,
+                                         const TCations& cations) {
+    std::vector<const TAnion*> positives;
+    positives.reserve(anions.size() + 1);
+    for (const TAnion& anion : anions) {
+        positives.push_back(&anion);
+    }
+    if (!HasHydrogen(anions)) {
+        positives.push_back(&HydrogenIon());
+    }
+
+    std::vector<TFormulaReading> readings;
+    for (const TAnion* positive : positives) {
+        if (positive->Symbol.empty()) {
+            continue;
+        }
+        for (const bool positiveParenthesised : {false, true}) {
+            TFormulaReading reading;
+            reading.Positive = positive;
+            std::size_t at = 0;
+            if (!ReadPart(form, at, {}, positive->Symbol, positiveParenthesised,
+                          reading.PositivePart)) {
+                continue;
+            }
+            for (const TCation& cation : cations) {
+                if (cation.Symbol.empty()) {
+                    continue;
+                }
+                for (int32_t hydrogens = 0; hydrogens <= MostHydrogens &&
+                                            (hydrogens == 0 || TakesHydrogens(cation, hydrogens));
+                     ++hydrogens) {
+                    for (const bool negativeParenthesised : {false, true}) {
+                        std::size_t end = at;
+                        TFormulaReading whole = reading;
+                        if (!ReadPart(form, end, FormulaHydrogenPrefix(hydrogens), cation.Symbol,
+                                      negativeParenthesised, whole.NegativePart) ||
+                            end != form.size()) {
+                            continue;
+                        }
+                        whole.Negative = &cation;
+                        whole.Hydrogens = hydrogens;
+                        readings.push_back(whole);
+                    }
+                }
+            }
+        }
+    }
+    return readings;
+}
+
+}  // namespace saltwise
