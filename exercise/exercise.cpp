@@ -306,8 +306,8 @@ TVerdict TExercise::Judge(const std::string& answer, const std::vector<std::stri
         judge_.emplace(state_.aAnions, state_.aCations);
     }
     const TAskedCompound& compound = current_.Compound;
-    const TJudgedCompound judged{state_.aAnions[compound.AnionIndex],
-                                 state_.aCations[compound.CationIndex],
+    const TJudgedCompound judged{state_.aAnions[static_cast<size_t>(compound.AnionIndex)],
+                                 state_.aCations[static_cast<size_t>(compound.CationIndex)],
                                  compound.AnionCharge,
                                  compound.Hydrogens,
                                  state_.sFormula,
