@@ -353,7 +353,7 @@ void TfCompounds::SetEvalText(const std::string& text) {
 
 void TfCompounds::SetHintText(const std::string& text, THintKind) {
     // A note and a hint share the line; the text tells them apart.
-    ui_->laHint->setText(ToQString(text));
+    ui_->laHint->setText(ToQString(DisplayText(text)));
     FitHintLine();
 }
 

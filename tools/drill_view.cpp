@@ -34,7 +34,7 @@ void TTerminalView::SetEvalText(const std::string& text) {
 
 void TTerminalView::SetHintText(const std::string& text, THintKind kind) {
     if (!text.empty()) {
-        out_ << (kind == THintKind::Note ? "Note: " : "Hint: ") << text << '\n';
+        out_ << (kind == THintKind::Note ? "Note: " : "Hint: ") << DisplayText(text) << '\n';
     }
 }
 

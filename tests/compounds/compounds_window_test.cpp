@@ -556,6 +556,12 @@ private slots:
         QTest::keyClicks(c.edUName, QStringLiteral("wrong"));
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);
         QCOMPARE(c.edEval->text(), "False! Correct is: " + name);
+        // The hint's working names the same ions.
+        QVERIFY2(c.laHint->text().contains(name), qPrintable(c.laHint->text()));
+        for (const QString& raw : {QStringLiteral("\x1b"), QStringLiteral("\t"),
+                                   QStringLiteral("\u202E"), QStringLiteral("\x07")}) {
+            QVERIFY(!c.laHint->text().contains(raw));
+        }
 
         c.mFileFormula->trigger();
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);
