@@ -42,6 +42,10 @@ void TWebView::SetEvalText(const std::string& text) {
     page_.call<void>("setEvalText", text);
 }
 
+void TWebView::SetHintText(const std::string& text, THintKind kind) {
+    page_.call<void>("setHintText", text, std::string(kind == THintKind::Note ? "note" : "hint"));
+}
+
 std::string TWebView::UNameText() const {
     return page_.call<std::string>("uNameText");
 }

@@ -29,6 +29,8 @@ public:
     void SetFormulaText(const std::string& text) override;
     void SetNameText(const std::string& text) override;
     void SetEvalText(const std::string& text) override;
+    // The page's hint line; the kind crosses as "hint" or "note".
+    void SetHintText(const std::string& text, THintKind kind) override;
 
     std::string UNameText() const override;
     void SetUNameText(const std::string& text) override;

@@ -76,17 +76,32 @@ for (const mode of ["name", "formula"]) {
   });
 }
 
-test("a false answer shows the correction and the score", async () => {
-  const [first] = drillQuestions({ seed: 5, mode: "name", questions: 10 });
+test("a false answer shows the correction, its hint and the score", async () => {
+  const [first, second] = drillQuestions({ seed: 5, mode: "name", questions: 10 });
   const page = await openPage(browser, `${server.url}#seed=5`);
   await press(page, "Enter");
-  await typeAndEnter(page, ` ${first.correct}`);
-  const shown = await readPage(page);
+  let shown = await readPage(page);
+  assert.equal(shown.hintShown, false);
+  await typeAndEnter(page, "nonsense");
+  shown = await readPage(page);
   assert.equal(shown.evaluation, `False! Correct is: ${first.correct}`);
+  assert.equal(shown.hintShown, true);
+  assert.ok(shown.hint.startsWith("Hint: ") && shown.hint.includes(first.correct), shown.hint);
   assert.deepEqual(shown.score, ["    1", "    0", "    1", "   0%"]);
   assert.equal(shown.focus, "btQuestion");
   const live = await page.$$eval("[aria-live]", (elements) => elements.map((e) => e.id));
   assert.deepEqual(live.sort(), ["edEval", "edFormula", "edName", "rowHint"]);
+
+  // The next question: the hint line is emptied; the name typed after a blank
+  // is correct, with a note of the form it is written in.
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.hintShown, false);
+  await typeAndEnter(page, ` ${second.correct}`);
+  shown = await readPage(page);
+  assert.equal(shown.evaluation, "This is correct.");
+  assert.equal(shown.hint, `Note: Written as: ${second.correct}`);
+  assert.deepEqual(shown.score, ["    2", "    1", "    1", "  50%"]);
 });
 
 // The end of an exercise with false answers: the review beside the end

@@ -66,6 +66,8 @@ export function readPage(page) {
       formula: text("edFormula"),
       name: text("edName"),
       evaluation: text("edEval"),
+      hint: text("laHint"),
+      hintShown: visible("laHint"),
       uName: document.getElementById("edUName").value,
       uFormula: document.getElementById("edUFormula").value,
       score: Array.from(document.querySelectorAll("#sgEval td"), (cell) => cell.textContent),

@@ -23,6 +23,7 @@ function recordingView() {
     setFormulaText: (text) => { shown.formula = text; },
     setNameText: (text) => { shown.name = text; },
     setEvalText: (text) => { shown.evaluation = text; },
+    setHintText: (text, kind) => { shown.hint = text; shown.hintKind = kind; },
     uNameText: () => shown.uName,
     setUNameText: (text) => { shown.uName = text; },
     focusUName: () => { shown.focus = "uName"; },
@@ -56,6 +57,8 @@ assert.doesNotMatch(view.shown.formula, /[0-9]/, "the formula is shown with subs
 view.shown.uName = "no such compound";
 page.press();
 assert.match(view.shown.evaluation, /^False! Correct is: \S/);
+assert.notEqual(view.shown.hint, "", "a false answer has its hint");
+assert.equal(view.shown.hintKind, "hint");
 assert.deepEqual(view.shown.score, ["    1", "    0", "    1", "   0%"]);
 assert.equal(view.shown.caption, "Question");
 
