@@ -126,4 +126,12 @@ std::string ReadWholeFile(const std::string& fileName) {
     return bytes;
 }
 
+std::optional<std::string> ReadFileIfPresent(const std::string& fileName) {
+    struct stat status {};
+    if (::stat(fileName.c_str(), &status) != 0 && errno == ENOENT) {
+        return std::nullopt;
+    }
+    return ReadWholeFile(fileName);
+}
+
 }  // namespace saltwise

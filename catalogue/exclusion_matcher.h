@@ -1,0 +1,82 @@
+// Which compounds the rules of an exclusions file leave to be asked.
+//
+// The rules are resolved once against the catalogues. Every charge of a
+// positive ion gets a positive class and every hydrogen count of a negative
+// ion a negative class: two that the same rules cover share a class. Whether
+// a compound is asked then depends on its two classes alone, and ions whose
+// classes agree for every charge (or hydrogen count) share a signature.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/exclusions.h"
+
+namespace saltwise {
+
+// A compound as the exercise draws it: a positive ion with one of its
+// charges, a negative ion, and the hydrogens attached to the negative ion.
+struct TCompound {
+    int32_t AnionIndex = 0;   // into the positive ions
+    int32_t ChargeIndex = 0;  // into that ion's Charges
+    int32_t CationIndex = 0;  // into the negative ions
+    int32_t Hydrogens = 0;
+    bool operator==(const TCompound&) const = default;
+};
+
+class TExclusionMatcher {
+public:
+    // Hydrogen counts up to this have classes of their own; above it, a
+    // negative ion's counts share one class, since no form can name them.
+    static constexpr int32_t MostNamedHydrogens = 9;
+
+    // No rules: every compound is asked.
+    TExclusionMatcher() = default;
+    TExclusionMatcher(const TAnions& anions, const TCations& cations, const TExclusionRules& rules);
+
+    // False when there are no rules, so that every compound is asked.
+    bool HasRules() const { return !verbs_.empty(); }
+
+    // The signature of a positive ion: 0 for every ion when there are no rules.
+    int32_t AnionSignature(std::size_t anion) const;
+    // The signature of a negative ion: 0 for every ion when there are no rules.
+    int32_t CationSignature(std::size_t cation) const;
+    std::size_t AnionSignatureCount() const { return HasRules() ? chargeClasses_.size() : 1; }
+    std::size_t CationSignatureCount() const { return HasRules() ? hydrogenClasses_.size() : 1; }
+
+    // The positive class of a charge of the positive ions of a signature.
+    int32_t ChargeClass(int32_t signature, std::size_t chargeIndex) const;
+    // The negative class of a hydrogen count of the negative ions of a signature.
+    int32_t HydrogenClass(int32_t signature, int32_t hydrogens) const;
+
+    // True when the compounds of these two classes are asked.
+    bool Asks(int32_t positiveClass, int32_t negativeClass) const;
+    // True when the compound is asked.
+    bool Asks(const TCompound& compound) const;
+
+private:
+    // The rules that cover a class of one side, other than those with "*" on
+    // that side.
+    struct TClass {
+        std::vector<int32_t> OtherSideNamed;  // rules that name ions on the other side
+        int32_t LastOtherSideAny = -1;        // the last rule with "*" on the other side
+    };
+    // The negative classes of the hydrogen counts 0 to MostNamedHydrogens, and of the rest.
+    struct THydrogenClasses {
+        std::vector<int32_t> Named;
+        int32_t Rest = 0;
+    };
+
+    std::vector<TExclusionVerb> verbs_;  // by rule, in file order
+    int32_t lastBothAny_ = -1;           // the last rule with "*" on both sides
+    std::vector<TClass> positiveClasses_;
+    std::vector<TClass> negativeClasses_;
+    std::vector<std::vector<int32_t>> chargeClasses_;  // by anion signature, then charge index
+    std::vector<THydrogenClasses> hydrogenClasses_;    // by cation signature
+    std::vector<int32_t> anionSignatures_;             // by positive ion
+    std::vector<int32_t> cationSignatures_;            // by negative ion
+};
+
+}  // namespace saltwise

@@ -1,0 +1,433 @@
+#include "catalogue/exclusions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "catalogue/file_reader.h"
+#include "catalogue/symbol_map.h"
+
+namespace saltwise {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr char CommentMark = '#';
+constexpr std::string_view NeverWord = "never";
+constexpr std::string_view AllowWord = "allow";
+constexpr std::string_view WithWord = "with";
+constexpr std::string_view AnyIon = "*";
+constexpr char HydrogenMark = 'H';
+constexpr char FewestCountedHydrogens = '2';  // H alone stands for one
+constexpr char MostCountedHydrogens = '9';
+constexpr std::size_t LongestQuotedWord = 40;
+constexpr std::string_view AnionsFile = "anions.txt";
+constexpr std::string_view CationsFile = "cations.txt";
+
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A short text whole, a long one cut on a character boundary and ended by "...".
+std::string Shortened(std::string_view text) {
+    if (text.size() <= LongestQuotedWord) {
+        return std::string(text);
+    }
+    std::size_t end = LongestQuotedWord;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;  // do not split a UTF-8 character
+    }
+    return std::string(text.substr(0, end)) + "...";
+}
+
+std::string Quoted(std::string_view word) {
+    return "\"" + Shortened(word) + "\"";
+}
+
+std::string SignedText(int32_t value) {
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+// The words of a line before its comment, split at blanks and tabs.
+std::vector<std::string_view> Words(std::string_view line) {
+    line = line.substr(0, line.find(CommentMark));
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && IsSeparator(line[at])) {
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < line.size() && !IsSeparator(line[at])) {
+            ++at;
+        }
+        if (at > start) {
+            words.push_back(line.substr(start, at - start));
+        }
+    }
+    return words;
+}
+
+// Calls handle(lineNumber, line) for every line; LF, CR LF and CR end a line.
+template <typename THandle>
+void ForEachLine(std::string_view bytes, THandle handle) {
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
+    int64_t number = 0;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find_first_of("\r\n");
+        handle(++number, bytes.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        const std::size_t next =
+            bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? end + 2
+                                                                                   : end + 1;
+        bytes.remove_prefix(next);
+    }
+}
+
+// A rule line split into its parts, before its forms are read.
+struct TRawRule {
+    int64_t Line = 0;
+    std::string_view Verb;
+    std::vector<std::string_view> Positives;
+    std::vector<std::string_view> Negatives;
+};
+
+// What the catalogues hold for one Symbol named in the rules.
+struct TSymbolFacts {
+    std::vector<int32_t> Charges;  // of every anions.txt line with the Symbol, in file order
+    bool Positive = false;         // anions.txt has the Symbol
+    bool Negative = false;         // cations.txt has the Symbol
+    int32_t MostHydrogens = 0;     // the highest MaxH of its cations.txt lines
+};
+
+// A trailing signed charge of a positive form: Fe+3 gives Fe and +3.
+struct TChargedForm {
+    std::string_view Symbol;
+    std::string_view ChargeText;  // sign and digits
+};
+
+std::optional<TChargedForm> SplitCharge(std::string_view word) {
+    const std::size_t sign = word.find_last_of("+-");
+    if (sign == std::string_view::npos || sign == 0 || sign + 1 == word.size()) {
+        return std::nullopt;
+    }
+    const std::string_view digits = word.substr(sign + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return TChargedForm{word.substr(0, sign), word.substr(sign)};
+}
+
+// The Symbols a negative form can name: itself, and itself without an H or
+// H2 to H9 in front.
+struct THydrogenForm {
+    std::string_view Symbol;
+    int32_t Hydrogens;
+};
+
+std::vector<THydrogenForm> HydrogenReadings(std::string_view word) {
+    std::vector<THydrogenForm> readings;
+    if (word.size() > 2 && word[0] == HydrogenMark && word[1] >= FewestCountedHydrogens &&
+        word[1] <= MostCountedHydrogens) {
+        readings.push_back({word.substr(2), word[1] - '0'});
+    }
+    if (word.size() > 1 && word[0] == HydrogenMark) {
+        readings.push_back({word.substr(1), 1});
+    }
+    return readings;
+}
+
+// The facts of every Symbol that the forms of the rules can name, from one
+// pass over each catalogue.
+class TSymbolTable {
+public:
+    explicit TSymbolTable(const std::vector<TRawRule>& rules) {
+        for (const TRawRule& rule : rules) {
+            for (const std::string_view word : rule.Positives) {
+                Want(word);
+                if (const auto charged = SplitCharge(word)) {
+                    Want(charged->Symbol);
+                }
+            }
+            for (const std::string_view word : rule.Negatives) {
+                Want(word);
+                for (const THydrogenForm& reading : HydrogenReadings(word)) {
+                    Want(reading.Symbol);
+                }
+            }
+        }
+    }
+
+    void Learn(const TAnions& anions, const TCations& cations) {
+        if (facts_.empty()) {
+            return;
+        }
+        for (const TAnion& anion : anions) {
+            if (const auto found = facts_.find(std::string_view(anion.Symbol));
+                found != facts_.end()) {
+                TSymbolFacts& facts = found->second;
+                facts.Positive = true;
+                for (const int32_t charge : anion.Charges) {
+                    if (std::find(facts.Charges.begin(), facts.Charges.end(), charge) ==
+                        facts.Charges.end()) {
+                        facts.Charges.push_back(charge);
+                    }
+                }
+            }
+        }
+        for (const TCation& cation : cations) {
+            if (const auto found = facts_.find(std::string_view(cation.Symbol));
+                found != facts_.end()) {
+                TSymbolFacts& facts = found->second;
+                facts.Negative = true;
+                facts.MostHydrogens = std::max(facts.MostHydrogens, cation.MaxH);
+            }
+        }
+    }
+
+    const TSymbolFacts* Find(std::string_view symbol) const {
+        const auto found = facts_.find(symbol);
+        return found == facts_.end() ? nullptr : &found->second;
+    }
+
+private:
+    void Want(std::string_view word) {
+        if (word != AnyIon && facts_.find(word) == facts_.end()) {
+            facts_.emplace(std::string(word), TSymbolFacts{});
+        }
+    }
+
+    TSymbolMap<TSymbolFacts> facts_;
+};
+
+// Collects the errors of one file, each located at its line.
+class TErrorList {
+public:
+    explicit TErrorList(const std::string& fileName) : fileName_(fileName) {}
+
+    void Add(int64_t line, const std::string& message) {
+        TExclusionError error(message);
+        error.SetLocation(fileName_, line);
+        errors_.push_back(std::move(error));
+    }
+
+    std::size_t Count() const { return errors_.size(); }
+    std::vector<TExclusionError> Take() { return std::move(errors_); }
+
+private:
+    const std::string& fileName_;
+    std::vector<TExclusionError> errors_;
+};
+
+// Splits one line into verb and sides; records what is wrong with its shape.
+std::optional<TRawRule> ReadShape(int64_t number, std::string_view line, TErrorList& errors) {
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    TRawRule rule;
+    rule.Line = number;
+    rule.Verb = words.front();
+    if (rule.Verb != NeverWord && rule.Verb != AllowWord) {
+        errors.Add(number, "unknown verb " + Quoted(rule.Verb) +
+                               ": a rule begins with \"never\" or \"allow\"");
+    }
+    const auto with = std::find(words.begin() + 1, words.end(), WithWord);
+    if (with == words.end()) {
+        errors.Add(number,
+                   "no \"with\": a rule is \"never\" or \"allow\", the positive ions, \"with\" "
+                   "and the negative ions, such as: never Fe+3 with I");
+        return std::nullopt;
+    }
+    if (std::find(with + 1, words.end(), WithWord) != words.end()) {
+        errors.Add(number, "\"with\" stands more than once: a rule has one \"with\"");
+        return std::nullopt;
+    }
+    rule.Positives.assign(words.begin() + 1, with);
+    rule.Negatives.assign(with + 1, words.end());
+    if (rule.Positives.empty()) {
+        errors.Add(number, "no positive ion before \"with\"; \"*\" stands for every one");
+    }
+    if (rule.Negatives.empty()) {
+        errors.Add(number, "no negative ion after \"with\"; \"*\" stands for every one");
+    }
+    return rule;
+}
+
+std::string ChargesText(const std::vector<int32_t>& charges) {
+    std::string text;
+    for (const int32_t charge : charges) {
+        text += (text.empty() ? "" : " ") + SignedText(charge);
+    }
+    return text;
+}
+
+// A hint for a Symbol written on the wrong side of "with".
+std::string WrongSideHint(const TSymbolFacts* facts, bool positiveSide) {
+    if (facts == nullptr) {
+        return "";
+    }
+    if (positiveSide && facts->Negative) {
+        return ": it is a negative ion of cations.txt, which stands after \"with\"";
+    }
+    if (!positiveSide && facts->Positive) {
+        return ": it is a positive ion of anions.txt, which stands before \"with\"";
+    }
+    return "";
+}
+
+std::optional<TPositiveForm> ReadPositive(std::string_view word, const TSymbolTable& table,
+                                          int64_t line, TErrorList& errors) {
+    if (word == AnyIon) {
+        return TPositiveForm{};
+    }
+    const TSymbolFacts* whole = table.Find(word);
+    if (whole != nullptr && whole->Positive) {
+        return TPositiveForm{std::string(word), std::nullopt};
+    }
+    if (const auto charged = SplitCharge(word)) {
+        const TSymbolFacts* facts = table.Find(charged->Symbol);
+        if (facts != nullptr && facts->Positive) {
+            int32_t charge = 0;
+            const std::string_view text = charged->ChargeText.substr(
+                charged->ChargeText.front() == '+' ? 1 : 0);  // from_chars takes no plus sign
+            const auto [end, failure] =
+                std::from_chars(text.data(), text.data() + text.size(), charge);
+            const bool known = failure == std::errc() && end == text.data() + text.size() &&
+                               std::find(facts->Charges.begin(), facts->Charges.end(), charge) !=
+                                   facts->Charges.end();
+            if (known) {
+                return TPositiveForm{std::string(charged->Symbol), charge};
+            }
+            errors.Add(line, Quoted(word) + ": " + std::string(charged->Symbol) +
+                                 " has no charge " + Shortened(charged->ChargeText) + " in " +
+                                 std::string(AnionsFile) +
+                                 " (its charges: " + ChargesText(facts->Charges) + ")");
+            return std::nullopt;
+        }
+    }
+    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(AnionsFile) +
+                         WrongSideHint(whole, true));
+    return std::nullopt;
+}
+
+std::string HydrogensText(int32_t count) {
+    if (count <= 0) {
+        return "no hydrogen";
+    }
+    return "at most " + std::to_string(count) + (count == 1 ? " hydrogen" : " hydrogens");
+}
+
+std::optional<TNegativeForm> ReadNegative(std::string_view word, const TSymbolTable& table,
+                                          int64_t line, TErrorList& errors) {
+    if (word == AnyIon) {
+        return TNegativeForm{};
+    }
+    const TSymbolFacts* whole = table.Find(word);
+    if (whole != nullptr && whole->Negative) {
+        return TNegativeForm{std::string(word), std::nullopt};
+    }
+    for (const THydrogenForm& reading : HydrogenReadings(word)) {
+        const TSymbolFacts* facts = table.Find(reading.Symbol);
+        if (facts == nullptr || !facts->Negative) {
+            continue;
+        }
+        if (reading.Hydrogens <= facts->MostHydrogens) {
+            return TNegativeForm{std::string(reading.Symbol), reading.Hydrogens};
+        }
+        errors.Add(line, Quoted(word) + ": " + std::string(reading.Symbol) + " takes " +
+                             HydrogensText(facts->MostHydrogens) + " in " +
+                             std::string(CationsFile));
+        return std::nullopt;
+    }
+    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(CationsFile) +
+                         WrongSideHint(whole, false));
+    return std::nullopt;
+}
+
+// Reads the forms of one rule; nothing when any of them is wrong.
+std::optional<TExclusionRule> ReadForms(const TRawRule& raw, const TSymbolTable& table,
+                                        TErrorList& errors) {
+    const std::size_t errorsBefore = errors.Count();
+    TExclusionRule rule;
+    rule.Line = raw.Line;
+    rule.Verb = raw.Verb == AllowWord ? TExclusionVerb::Allow : TExclusionVerb::Never;
+    for (const std::string_view word : raw.Positives) {
+        if (auto form = ReadPositive(word, table, raw.Line, errors)) {
+            rule.Positives.push_back(std::move(*form));
+        }
+    }
+    for (const std::string_view word : raw.Negatives) {
+        if (auto form = ReadNegative(word, table, raw.Line, errors)) {
+            rule.Negatives.push_back(std::move(*form));
+        }
+    }
+    if (errors.Count() != errorsBefore) {
+        return std::nullopt;
+    }
+    return rule;
+}
+
+}  // namespace
+
+TExclusionsReport ReadExclusions(std::string_view bytes, const TAnions& anions,
+                                 const TCations& cations, const std::string& fileName) {
+    TErrorList errors(fileName);
+    std::vector<TRawRule> raws;
+    std::vector<bool> usable;  // the line's shape has no error
+    ForEachLine(bytes, [&](int64_t number, std::string_view line) {
+        const std::size_t errorsBefore = errors.Count();
+        if (auto raw = ReadShape(number, line, errors)) {
+            raws.push_back(std::move(*raw));
+            usable.push_back(errors.Count() == errorsBefore);
+        }
+    });
+
+    TSymbolTable table(raws);
+    table.Learn(anions, cations);
+    TExclusionsReport report;
+    for (std::size_t i = 0; i < raws.size(); ++i) {
+        auto rule = ReadForms(raws[i], table, errors);
+        if (rule && usable[i]) {
+            report.Rules.push_back(std::move(*rule));
+        }
+    }
+    report.Errors = errors.Take();
+    std::stable_sort(report.Errors.begin(), report.Errors.end(),
+                     [](const TExclusionError& a, const TExclusionError& b) {
+                         return a.LineNumber() < b.LineNumber();
+                     });
+    return report;
+}
+
+TExclusionRules ParseExclusions(std::string_view bytes, const TAnions& anions,
+                                const TCations& cations, const std::string& fileName) {
+    TExclusionsReport report = ReadExclusions(bytes, anions, cations, fileName);
+    if (!report.Errors.empty()) {
+        throw report.Errors.front();
+    }
+    return std::move(report.Rules);
+}
+
+TExclusionRules LoadExclusions(const std::string& fileName, const TAnions& anions,
+                               const TCations& cations) {
+    const std::optional<std::string> bytes = ReadFileIfPresent(fileName);
+    if (!bytes) {
+        return {};
+    }
+    return ParseExclusions(*bytes, anions, cations, fileName);
+}
+
+std::string LocatedMessage(const TRunTimeError& error) {
+    if (error.FileName().empty()) {
+        return error.what();
+    }
+    const std::string line =
+        error.LineNumber() > 0 ? ":" + std::to_string(error.LineNumber()) : std::string();
+    return error.FileName() + line + ": " + error.what();
+}
+
+}  // namespace saltwise

@@ -1,0 +1,86 @@
+// exclusions.txt: the teacher's list of compounds the exercise does not ask.
+// Each rule line reads
+//   never|allow  positive forms...  with  negative forms...
+// and the last rule that covers a compound decides whether it is asked; a
+// compound that no rule covers is asked. The file is optional.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/errors.h"
+
+namespace saltwise {
+
+// What a rule does with the compounds it covers.
+enum class TExclusionVerb { Never, Allow };
+
+// A positive ion form: "*" (Symbol empty, every positive ion), a Symbol of
+// anions.txt (every charge of that ion), or a Symbol with a signed charge
+// such as Fe+3 (that charge only).
+struct TPositiveForm {
+    std::string Symbol;
+    std::optional<int32_t> Charge;
+    bool operator==(const TPositiveForm&) const = default;
+};
+
+// A negative ion form: "*" (Symbol empty, every negative ion), a Symbol of
+// cations.txt (every hydrogen count), or that Symbol behind H or H2 to H9,
+// such as HSO4 or H2PO4 (that hydrogen count only).
+struct TNegativeForm {
+    std::string Symbol;
+    std::optional<int32_t> Hydrogens;
+    bool operator==(const TNegativeForm&) const = default;
+};
+
+// One rule line, its forms checked against the catalogues.
+struct TExclusionRule {
+    TExclusionVerb Verb = TExclusionVerb::Never;
+    int64_t Line = 0;  // 1-based line in the file
+    std::vector<TPositiveForm> Positives;
+    std::vector<TNegativeForm> Negatives;
+    bool operator==(const TExclusionRule&) const = default;
+};
+
+using TExclusionRules = std::vector<TExclusionRule>;
+
+// A line of exclusions.txt that cannot be used; located at the file and line.
+class TExclusionError : public TRunTimeError {
+public:
+    using TRunTimeError::TRunTimeError;
+};
+
+// Everything found in one exclusions file: the rules of the lines without
+// errors, and every error in line order.
+struct TExclusionsReport {
+    TExclusionRules Rules;
+    std::vector<TExclusionError> Errors;
+};
+
+inline constexpr std::string_view ExclusionsFileName = "exclusions.txt";
+
+// Reads the rules of an exclusions file and checks every form against the
+// catalogues; collects every error. fileName only labels the errors.
+TExclusionsReport ReadExclusions(std::string_view bytes, const TAnions& anions,
+                                 const TCations& cations,
+                                 const std::string& fileName = std::string(ExclusionsFileName));
+
+// The same, but throws the first error (a file with any error gives no rules).
+TExclusionRules ParseExclusions(std::string_view bytes, const TAnions& anions,
+                                const TCations& cations,
+                                const std::string& fileName = std::string(ExclusionsFileName));
+
+// Reads the exclusions file fileName; a missing file gives no rules. Throws
+// TInOutError when the file exists but cannot be read, TExclusionError on the
+// first rule line that cannot be used.
+TExclusionRules LoadExclusions(const std::string& fileName, const TAnions& anions,
+                               const TCations& cations);
+
+// "file:line: message", as an error is shown to the teacher.
+std::string LocatedMessage(const TRunTimeError& error);
+
+}  // namespace saltwise
