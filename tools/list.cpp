@@ -4,6 +4,8 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/display_text.h"
 #include "catalogue/errors.h"
+#include "catalogue/exclusion_matcher.h"
+#include "catalogue/exclusions.h"
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
 #include "tools/cli_options.h"
@@ -14,10 +16,10 @@ namespace saltwise {
 namespace {
 
 constexpr std::string_view kListHelp =
-    "Usage: saltwise-cli list [--dir DIR]\n"
+    "Usage: saltwise-cli list [--excluded] [--dir DIR]\n"
     "\n"
-    "Prints one tab-separated row for every compound the ion catalogues can\n"
-    "produce, after a header row with the columns\n"
+    "Prints one tab-separated row for every compound the exercise can ask,\n"
+    "after a header row with the columns\n"
     "  positive   the Symbol of the positive ion (anions.txt)\n"
     "  charge     the charge of the positive ion in this compound\n"
     "  negative   the Symbol of the negative ion (cations.txt)\n"
@@ -27,16 +29,19 @@ constexpr std::string_view kListHelp =
     "  alternate  the alternate name it also accepts, empty when there is none\n"
     "Rows follow the catalogues: positive ions in file order, each of their\n"
     "charges, negative ions in file order, then each hydrogen count.\n"
+    "The compounds that exclusions.txt, beside the catalogues, keeps out of the\n"
+    "exercise are left out; without that file every compound is listed.\n"
     "\n"
     "Options:\n"
-    "  --dir DIR  read anions.txt and cations.txt from DIR; without it they are\n"
-    "             read from the current folder when it holds them, else from the\n"
-    "             installed data folder\n"
-    "  --help     show this text\n"
+    "  --excluded  list the compounds that exclusions.txt keeps out instead\n"
+    "  --dir DIR   read anions.txt, cations.txt and exclusions.txt from DIR;\n"
+    "              without it they are read from the current folder when it\n"
+    "              holds them, else from the installed data folder\n"
+    "  --help      show this text\n"
     "The folder may also be given as --dir=DIR, once.\n"
     "\n"
-    "Exit status: 0 when listed, 2 when a catalogue cannot be read or the\n"
-    "output cannot be written.\n"
+    "Exit status: 0 when listed, 2 when a catalogue or exclusions.txt cannot be\n"
+    "read or the output cannot be written.\n"
     "A tidy view: saltwise-cli list | column -t -s $'\\t'\n";
 
 void WriteRow(std::ostream& out, const TAnion& anion, int32_t charge, const TCation& cation,
@@ -56,7 +61,16 @@ void WriteRow(std::ostream& out, const TAnion& anion, int32_t charge, const TCat
 }  // namespace
 
 int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
-    const auto options = ParseCatalogueOptions(args, "list", err);
+    TArgs catalogueArgs;
+    bool excluded = false;
+    for (const std::string& arg : args) {
+        if (arg == "--excluded") {
+            excluded = true;
+        } else {
+            catalogueArgs.push_back(arg);
+        }
+    }
+    const auto options = ParseCatalogueOptions(catalogueArgs, "list", err);
     if (!options) {
         return 2;
     }
@@ -88,12 +102,27 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
     if (!loaded) {
         return 2;
     }
+    const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
+    TExclusionMatcher matcher;
+    try {
+        matcher =
+            TExclusionMatcher(anions, cations, LoadExclusions(exclusionsPath, anions, cations));
+    } catch (const TRunTimeError& error) {
+        err << LoadFailureText(exclusionsPath, error) << '\n';
+        return 2;
+    }
     out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
-    for (const TAnion& anion : anions) {
-        for (const int32_t charge : anion.Charges) {
-            for (const TCation& cation : cations) {
+    for (std::size_t a = 0; a < anions.size(); ++a) {
+        const TAnion& anion = anions[a];
+        for (std::size_t k = 0; k < anion.Charges.size(); ++k) {
+            for (std::size_t c = 0; c < cations.size(); ++c) {
+                const TCation& cation = cations[c];
                 for (const int32_t hydrogens : HydrogenCounts(anion, cation)) {
-                    WriteRow(out, anion, charge, cation, hydrogens);
+                    const TCompound compound{static_cast<int32_t>(a), static_cast<int32_t>(k),
+                                             static_cast<int32_t>(c), hydrogens};
+                    if (matcher.Asks(compound) != excluded) {
+                        WriteRow(out, anion, anion.Charges[k], cation, hydrogens);
+                    }
                 }
                 if (!out) {
                     return 2;  // the output failed; the caller says why
