@@ -32,6 +32,13 @@ bool TAskedPairs::Insert(int32_t anionIndex, int32_t cationIndex) {
     return isNew;
 }
 
+bool TAskedPairs::Contains(int32_t anionIndex, int32_t cationIndex) const {
+    if (bits_.empty()) {
+        return keys_.contains(PairKey(anionIndex, cationIndex));
+    }
+    return bits_[Bit(anionIndex, cationIndex)];
+}
+
 void TAskedPairs::Clear(const std::vector<TDonePair>& asked) {
     if (!bits_.empty()) {
         for (const TDonePair& pair : asked) {

@@ -28,6 +28,8 @@ public:
 
     // Records a pair of indexes into the catalogues; true when it is new.
     bool Insert(int32_t anionIndex, int32_t cationIndex);
+    // True when the pair has been recorded since the last Clear.
+    bool Contains(int32_t anionIndex, int32_t cationIndex) const;
     // Forgets every pair. `asked` holds each pair recorded since the last Clear, so
     // that the bits are cleared in time proportional to them.
     void Clear(const std::vector<TDonePair>& asked);

@@ -1,20 +1,17 @@
 #include "exercise/exercise.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
+#include "exercise/compound_texts.h"
 #include "exercise/status_text.h"
-#include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
 
 namespace saltwise {
 namespace {
 
-// The number of entries a draw can reach: indexes are 32-bit integers.
-int32_t DrawableCount(std::size_t size) {
-    constexpr std::size_t highest = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::min(size, highest));
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 // The question as shown: the formula with subscript digits, or the name or
@@ -38,10 +35,11 @@ std::string CorrectionOf(TQuestionType questionType, const std::string& formula,
 
 TExercise::TExercise(TExerciseView& view, uint32_t seed) : view_(view), random_(seed) {}
 
-void TExercise::SetCatalogues(TAnions anions, TCations cations) {
+void TExercise::SetCatalogues(TAnions anions, TCations cations, const TExclusionRules& rules) {
     state_.aAnions = std::move(anions);
     state_.aCations = std::move(cations);
     state_.aDone.clear();
+    state_.aAccepted.clear();
     // The answers and the compounds missed point into the catalogues replaced.
     answered_.clear();
     round_.clear();
@@ -49,16 +47,16 @@ void TExercise::SetCatalogues(TAnions anions, TCations cations) {
     ForgetMistakes();
     judge_.reset();
     askedValid_ = false;
-    drawableAnions_ = DrawableCount(state_.aAnions.size());
-    drawableCations_ = DrawableCount(state_.aCations.size());
-    chargedAnions_ = static_cast<uint64_t>(
-        std::count_if(state_.aAnions.begin(), state_.aAnions.begin() + drawableAnions_,
-                      [](const TAnion& anion) { return !anion.Charges.empty(); }));
-    asked_ = TAskedPairs(drawableAnions_, drawableCations_);
+    matcher_ = TExclusionMatcher(state_.aAnions, state_.aCations, rules);
+    pairs_ = TAskablePairs(state_.aAnions, state_.aCations, matcher_);
+    draw_ = TCompoundDraw(state_.aAnions, state_.aCations, pairs_);
+    index_.reset();
+    indexTried_ = false;
+    next_.reset();
 }
 
 void TExercise::Seed(uint32_t seed) {
-    random_.seed(seed);
+    random_.Seed(seed);
 }
 
 void TExercise::SetQuestionsOption(int32_t questions) {
@@ -69,10 +67,6 @@ void TExercise::SetMixedKinds(bool mixed) {
     mixedKinds_ = mixed;
 }
 
-uint64_t TExercise::PairCount() const {
-    return chargedAnions_ * static_cast<uint64_t>(drawableCations_);
-}
-
 void TExercise::btQuestionClick() {
     if (!enabled_) {
         return;
@@ -80,7 +74,10 @@ void TExercise::btQuestionClick() {
     const std::string caption = view_.QuestionCaption();
     if (caption == CaptionOf(TCycleState::Start)) {
         if (PairCount() == 0) {
-            view_.ShowInformation(std::string(MessageTitle), std::string(NoIonsText), "");
+            const bool ruledOut =
+                matcher_.HasRules() && !state_.aAnions.empty() && !state_.aCations.empty();
+            view_.ShowInformation(std::string(MessageTitle),
+                                  std::string(ruledOut ? NoCompoundsText : NoIonsText), "");
             state_.State = TCycleState::Start;
             return;
         }
@@ -119,12 +116,12 @@ void TExercise::PractiseMistakes() {
         std::swap(round_[last], round_[other]);
     }
     practising_ = true;
+    next_.reset();
     ClearQuestionTexts();
     enabled_ = true;
     view_.SetQuestionEnabled(true);
     view_.SetAnswerReadOnly(false);
 
-    asked_.Clear(state_.aDone);
     state_.aDone.clear();
     answered_.clear();
     state_.iQuestionsTotal = static_cast<int32_t>(round_.size());
@@ -162,49 +159,71 @@ void TExercise::SetCycleState(TCycleState state) {
 
 void TExercise::StartExercise() {
     ForgetMistakes();
-    asked_.Clear(state_.aDone);
+    next_.reset();
     state_.aDone.clear();
     answered_.clear();
-    // An exercise never asks for more pairs than there are, so a new pair is
-    // always left to draw.
+    // An exercise never asks for more pairs than there are; it may end
+    // earlier when the pairs left can only give formulas asked already.
     const uint64_t pairs = PairCount();
     const int32_t option = state_.iQuestionsOption;
     state_.iQuestionsTotal =
         option > 0 && static_cast<uint64_t>(option) > pairs ? static_cast<int32_t>(pairs) : option;
+    draw_.Restart();
     state_.iQuestion = 0;
     state_.iCorrect = 0;
 }
 
 void TExercise::AskQuestion() {
-    if (state_.aDone.size() >= PairCount()) {
+    if (!practising_ && !next_) {
+        next_ = DrawNext();
+    }
+    if (!practising_ && !next_) {
         // Only reachable when the catalogues were replaced during an exercise.
         EndExercise();
         return;
     }
     ++state_.iQuestion;
     view_.SetStatusText(QuestionOfText(state_.iQuestion, state_.iQuestionsTotal));
-    if (mixedKinds_) {
-        state_.iQuestionType =
-            Random(2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
-        view_.ShowModeControls(state_.iQuestionType);
-    }
     TAskedCompound compound;
     if (practising_) {
+        if (mixedKinds_) {
+            nextKind_ = Random(2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
+        }
         compound = round_[static_cast<std::size_t>(state_.iQuestion - 1)];
-        asked_.Insert(compound.AnionIndex, compound.CationIndex);
-        state_.iAnion = compound.AnionIndex;
-        state_.iCation = compound.CationIndex;
-        state_.aDone.push_back(TDonePair{compound.AnionIndex, compound.CationIndex});
     } else {
-        compound = DrawCompound();
+        draw_.Commit(*next_);
+        const TCompound& drawn = next_->Compound;
+        const TAnion& anion = state_.aAnions[static_cast<std::size_t>(drawn.AnionIndex)];
+        compound = TAskedCompound{drawn.AnionIndex, drawn.CationIndex,
+                                  anion.Charges[static_cast<std::size_t>(drawn.ChargeIndex)],
+                                  drawn.Hydrogens};
     }
-
-    TCompoundTexts texts = TextsOf(compound);
-    state_.sFormula = std::move(texts.Formula);
-    state_.sName = std::move(texts.Name);
+    if (mixedKinds_) {
+        state_.iQuestionType = nextKind_;
+        view_.ShowModeControls(state_.iQuestionType);
+    }
+    state_.iAnion = compound.AnionIndex;
+    state_.iCation = compound.CationIndex;
+    state_.aDone.push_back(TDonePair{compound.AnionIndex, compound.CationIndex});
+    if (practising_) {
+        TCompoundTexts texts = TextsOf(compound);
+        state_.sFormula = std::move(texts.Formula);
+        state_.sName = std::move(texts.Name);
+    } else {
+        state_.sFormula = std::move(next_->Formula);
+        state_.sName = NameOf(state_.aAnions, state_.aCations, next_->Compound);
+        next_.reset();
+    }
     current_ = TAnsweredQuestion{compound, state_.iQuestionType, false, false, {}};
     askedValid_ = true;
     ShowQuestion();
+}
+
+std::optional<TDrawnCompound> TExercise::DrawNext() {
+    if (mixedKinds_) {
+        nextKind_ = Random(2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
+    }
+    return draw_.Draw(random_);
 }
 
 TCompoundTexts TExercise::TextsOf(const TAskedCompound& compound) const {
@@ -246,35 +265,6 @@ std::string TExercise::ReviewDetailText() const {
     return detail;
 }
 
-TAskedCompound TExercise::DrawCompound() {
-    DrawNewPair();
-    const TAnion& anion = state_.aAnions[static_cast<size_t>(state_.iAnion)];
-    const TCation& cation = state_.aCations[static_cast<size_t>(state_.iCation)];
-    const int32_t anionCharge =
-        anion.Charges[static_cast<size_t>(Random(DrawableCount(anion.Charges.size())))];
-    // A count is drawn only where hydrogens can be attached, even when one count is all.
-    const THydrogenCounts counts = HydrogenCounts(anion, cation);
-    const int32_t hydrogens = counts.Attached() ? counts[Random(counts.Size())] : counts.First();
-    return TAskedCompound{state_.iAnion, state_.iCation, anionCharge, hydrogens};
-}
-
-void TExercise::DrawNewPair() {
-    for (;;) {
-        const int32_t anionIndex = Random(drawableAnions_);
-        const int32_t cationIndex = Random(drawableCations_);
-        // A positive ion without a charge forms no compound: its pairs are never new.
-        if (state_.aAnions[static_cast<size_t>(anionIndex)].Charges.empty()) {
-            continue;
-        }
-        if (asked_.Insert(anionIndex, cationIndex)) {
-            state_.iAnion = anionIndex;
-            state_.iCation = cationIndex;
-            state_.aDone.push_back(TDonePair{anionIndex, cationIndex});
-            return;
-        }
-    }
-}
-
 void TExercise::ShowQuestion() {
     if (state_.iQuestionType == TQuestionType::FindName) {
         view_.SetFormulaText(
@@ -290,6 +280,8 @@ void TExercise::ShowQuestion() {
         view_.SetUFormulaText("");
         view_.FocusUFormula();
     }
+    FindAccepted(ShownQuestion(TQuestionType::FindFormula, state_.sFormula, state_.sName,
+                               current_.AlternateShown));
     view_.SetEvalText("");
     view_.SetHintText("", THintKind::Hint);
     SetCycleState(TCycleState::Answer);
@@ -317,15 +309,41 @@ TVerdict TExercise::Judge(const std::string& answer, const std::vector<std::stri
                : judge_->JudgeFormula(answer, accepted, judged);
 }
 
+void TExercise::FindAccepted(const std::string& shownName) {
+    if (!indexTried_) {
+        indexTried_ = true;
+        if (pairs_.CompoundCount() <= TAnswerIndex::MostCompounds) {
+            index_.emplace(state_.aAnions, state_.aCations, pairs_);
+        }
+    }
+    std::vector<std::string>& accepted = state_.aAccepted;
+    accepted.clear();
+    if (state_.iQuestionType == TQuestionType::FindName) {
+        accepted.push_back(state_.sName);
+        std::string alternate = AlternateName(state_.sName);
+        if (alternate != state_.sName) {
+            accepted.push_back(std::move(alternate));
+        }
+        if (index_) {
+            index_->AddNamesOf(state_.sFormula, accepted);
+        }
+    } else {
+        accepted.push_back(state_.sFormula);
+        if (index_) {
+            index_->AddFormulasOf(shownName, accepted);
+        }
+    }
+}
+
 void TExercise::EvaluateAnswer() {
     TVerdict verdict;
     if (state_.iQuestionType == TQuestionType::FindName) {
         state_.sUName = view_.UNameText();
-        verdict = Judge(state_.sUName, {state_.sName, AlternateName(state_.sName)});
+        verdict = Judge(state_.sUName, state_.aAccepted);
     } else {
         state_.sUFormula = view_.UFormulaText();
         view_.SetUFormulaText(SubscriptFormula(state_.sUFormula));
-        verdict = Judge(state_.sUFormula, {state_.sFormula});
+        verdict = Judge(state_.sUFormula, state_.aAccepted);
     }
     const bool correct = verdict.Correct();
     current_.Correct = correct;
@@ -346,11 +364,16 @@ void TExercise::EvaluateAnswer() {
     ShowScore();
 
     if (state_.iQuestion < state_.iQuestionsTotal) {
-        SetCycleState(TCycleState::Question);
-        view_.FocusQuestion();
-    } else {
-        EndExercise();
+        if (!practising_) {
+            next_ = DrawNext();
+        }
+        if (practising_ || next_) {
+            SetCycleState(TCycleState::Question);
+            view_.FocusQuestion();
+            return;
+        }
     }
+    EndExercise();
 }
 
 void TExercise::ShowScore() {
@@ -377,7 +400,7 @@ void TExercise::EndExercise() {
 }
 
 int32_t TExercise::Random(int32_t n) {
-    return RandomBelow(random_, n);
+    return random_.Below(n);
 }
 
 }  // namespace saltwise

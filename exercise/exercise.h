@@ -1,6 +1,7 @@
 // The exercise cycle: one button drives an exercise of a fixed number of
 // questions (start, ask, evaluate), draws pairs of ions never asked twice in
-// one exercise, and keeps the score. At the end it shows a review of the false
+// one exercise, leaves out the compounds the exclusion rules keep out and never
+// asks a formula twice, and keeps the score. At the end it shows a review of the false
 // answers and keeps their compounds for a practice round. It talks to the
 // screen only through TExerciseView.
 #pragma once
@@ -13,12 +14,16 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "exercise/asked_pairs.h"
+#include "catalogue/exclusion_matcher.h"
+#include "catalogue/exclusions.h"
+#include "exercise/answer_index.h"
+#include "exercise/askable_pairs.h"
+#include "exercise/compound_draw.h"
 #include "exercise/cycle_state.h"
 #include "exercise/judge.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
-#include "exercise/random_draw.h"
+#include "exercise/random.h"
 #include "exercise/review.h"
 #include "exercise/score.h"
 #include "exercise/view.h"
@@ -28,6 +33,8 @@ namespace saltwise {
 // The texts the cycle shows.
 inline constexpr std::string_view MessageTitle = "Ionic compounds";
 inline constexpr std::string_view NoIonsText = "No ions to ask: the ion catalogues are empty.";
+inline constexpr std::string_view NoCompoundsText =
+    "No compounds to ask: the exclusions leave none of the catalogues' compounds.";
 inline constexpr std::string_view CorrectText = "This is correct.";
 inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
 
@@ -47,6 +54,11 @@ struct TExerciseState {
     TAnions aAnions;
     TCations aCations;
     std::vector<TDonePair> aDone;  // pairs asked in the running exercise, in order
+    // The answers the question on show accepts: in FindName the names and
+    // alternate names of every compound that can be asked with the shown
+    // formula, in FindFormula the formulas of every compound that can be asked
+    // under the shown name; the drawn compound's own first.
+    std::vector<std::string> aAccepted;
     TCycleState State = TCycleState::Start;
 };
 
@@ -59,17 +71,21 @@ struct TCompoundTexts {
 class TExercise {
 public:
     explicit TExercise(TExerciseView& view, uint32_t seed = std::random_device{}());
+    TExercise(const TExercise&) = delete;
+    TExercise& operator=(const TExercise&) = delete;
 
-    // Replaces the catalogues (done once, at window creation). The pairs asked so
-    // far are forgotten, since their indexes mean nothing in the new catalogues.
-    // A positive ion without any charge forms no compound and is never drawn.
-    void SetCatalogues(TAnions anions, TCations cations);
+    // Replaces the catalogues and the exclusion rules read for them (done
+    // once, at window creation). The pairs asked so far are forgotten, since
+    // their indexes mean nothing in the new catalogues. A positive ion without
+    // any charge forms no compound and is never drawn, nor is a pair whose
+    // compounds the rules all keep out.
+    void SetCatalogues(TAnions anions, TCations cations, const TExclusionRules& rules = {});
     // Seeds the random generator anew.
     void Seed(uint32_t seed);
     // The number-of-questions setting, read when an exercise starts.
     void SetQuestionsOption(int32_t questions);
     // Mixed kinds (for worksheets): while on, each question draws its own kind by
-    // one Random(2) before its pair, 0 finding the name and 1 the formula, and
+    // one Random(2) before its compound, 0 finding the name and 1 the formula, and
     // shows that kind's controls. Off unless set; ChooseMode chooses the kind of
     // the questions while it is off.
     void SetMixedKinds(bool mixed);
@@ -100,9 +116,10 @@ public:
     const std::vector<TAskedCompound>& Mistakes() const { return mistakes_; }
     // Whether the running exercise is a practice round.
     bool Practising() const { return practising_; }
-    // The number of different pairs an exercise can ask: the positive ions that
-    // have a charge times the negative ions.
-    uint64_t PairCount() const;
+    // The number of different pairs an exercise can ask: the pairs of a
+    // positive ion that has a charge and a negative ion of which at least one
+    // compound is asked.
+    uint64_t PairCount() const { return pairs_.PairCount(); }
 
 private:
     void SetCycleState(TCycleState state);
@@ -110,12 +127,14 @@ private:
     void ClearQuestionTexts();
     void ForgetMistakes();
     void AskQuestion();
-    TAskedCompound DrawCompound();
+    // The compound of the next question and, in mixed kinds, its kind.
+    std::optional<TDrawnCompound> DrawNext();
     TCompoundTexts TextsOf(const TAskedCompound& compound) const;
     TReviewLine ReviewLineOf(const TAnsweredQuestion& answer) const;
     std::string ReviewDetailText() const;
-    void DrawNewPair();
     void ShowQuestion();
+    // The answers the question on show accepts, shown being the text shown.
+    void FindAccepted(const std::string& shown);
     void EvaluateAnswer();
     // Judges an answer of the running mode against the accepted texts.
     TVerdict Judge(const std::string& answer, const std::vector<std::string>& accepted);
@@ -126,11 +145,17 @@ private:
 
     TExerciseView& view_;
     TExerciseState state_;
-    TRandomGenerator random_;
-    TAskedPairs asked_;            // the pairs of aDone, for a constant-time "is this pair new?"
-    int32_t drawableAnions_ = 0;   // entries of aAnions the draw can reach
-    int32_t drawableCations_ = 0;  // entries of aCations the draw can reach
-    uint64_t chargedAnions_ = 0;   // reachable positive ions with at least one charge
+    TRandom random_;
+    TExclusionMatcher matcher_;
+    TAskablePairs pairs_;
+    TCompoundDraw draw_;
+    std::optional<TAnswerIndex> index_;  // built for the first question
+    bool indexTried_ = false;
+    // The compound of the next question, drawn as soon as the answer before
+    // it is judged, so that the exercise ends there when none is left; in
+    // mixed kinds with the kind drawn before it.
+    std::optional<TDrawnCompound> next_;
+    TQuestionType nextKind_ = TQuestionType::FindName;
     bool enabled_ = true;
     bool mixedKinds_ = false;
     TAnsweredQuestion current_;                // the question on show

@@ -302,9 +302,9 @@ TEST(Exercise, EndsWhenReplacedCataloguesLeaveNoNewPair) {
     exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
     exercise.btQuestionClick();
     EXPECT_EQ(view.Formula, "NaCl");
+    // The one pair of the new catalogues has been asked: the exercise ends
+    // with this answer.
     Answer(exercise, view, "sodium chloride");
-    ASSERT_TRUE(view.Messages.empty());
-    exercise.btQuestionClick();
     EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated("1 of 2 correct (50%)")});
     EXPECT_FALSE(view.Enabled);
     EXPECT_EQ(view.Caption, "Answer");

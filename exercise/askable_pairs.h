@@ -1,0 +1,128 @@
+// The pairs of ions an exercise can draw, and within a pair the charges and
+// hydrogen counts it asks, once the exclusions have had their say.
+//
+// A pair is drawable when at least one of its compounds is asked. Ions are
+// sorted into blocks (a positive ion by its signature and whether it is
+// hydrogen, a negative ion by its signature and hydrogen count), and whether
+// a pair is drawable, and what it asks, depends on its two blocks alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/exclusion_matcher.h"
+#include "exercise/random.h"
+
+namespace saltwise {
+
+// One pair of ions: indexes into the two catalogues.
+struct TIonPair {
+    int32_t Anion = 0;
+    int32_t Cation = 0;
+};
+
+class TAskablePairs {
+public:
+    // Hydrogen counts above this give the texts of this count (a formula or
+    // name cannot tell 3 hydrogens from 4): one stands for them all when
+    // compounds are listed.
+    static constexpr int32_t HighestListedHydrogens = TExclusionMatcher::MostNamedHydrogens + 1;
+
+    TAskablePairs() = default;
+    // Keeps references to the three; they must outlive this and not change.
+    TAskablePairs(const TAnions& anions, const TCations& cations, const TExclusionMatcher& matcher);
+
+    // The number of positive ions, and of negative ions, a draw can reach:
+    // indexes are 32-bit integers.
+    int32_t ReachableAnions() const { return reachableAnions_; }
+    int32_t ReachableCations() const { return reachableCations_; }
+
+    // The number of drawable pairs.
+    uint64_t PairCount() const { return pairCount_; }
+    // The number of compounds the exercise can ask (hydrogen counts above
+    // HighestListedHydrogens counted one by one).
+    uint64_t CompoundCount() const { return compoundCount_; }
+    // True when at least one compound of the pair is asked.
+    bool Drawable(int32_t anion, int32_t cation) const;
+    // True when drawing two indexes at random until the pair is drawable
+    // finds one soon: at least one pair in eight is drawable.
+    bool Dense() const { return dense_; }
+    // The drawable pair numbered r, 0 <= r < PairCount().
+    TIonPair PairAt(uint64_t r) const;
+
+    // One of the asked charges of a drawable pair, drawn uniformly: an index
+    // into the positive ion's Charges.
+    int32_t DrawCharge(int32_t anion, int32_t cation, TRandom& random) const;
+    // One of the asked hydrogen counts of the pair with that charge, drawn
+    // uniformly; 0 without a draw when the pair takes no hydrogen.
+    int32_t DrawHydrogens(int32_t anion, int32_t chargeIndex, int32_t cation,
+                          TRandom& random) const;
+    // Calls f(chargeIndex, hydrogens) for every compound of the pair that is
+    // asked, hydrogen counts up to HighestListedHydrogens.
+    void ForEachAsked(int32_t anion, int32_t cation,
+                      const std::function<void(int32_t, int32_t)>& f) const;
+    // Calls f(anion, cation) for every drawable pair.
+    void ForEachPair(const std::function<void(int32_t, int32_t)>& f) const;
+
+    // The block of a positive ion (-1 for one without charges), of a negative ion.
+    int32_t AnionBlock(int32_t anion) const;
+    int32_t CationBlock(int32_t cation) const;
+    std::size_t AnionBlockCount() const { return anionBlocks_.size(); }
+    std::size_t CationBlockCount() const { return cationBlocks_.size(); }
+    // The ions of a block, in catalogue order.
+    const std::vector<int32_t>& AnionMembers(int32_t block) const {
+        return anionBlocks_[static_cast<std::size_t>(block)].Members;
+    }
+    const std::vector<int32_t>& CationMembers(int32_t block) const {
+        return cationBlocks_[static_cast<std::size_t>(block)].Members;
+    }
+    // True when the pairs of these blocks are drawable.
+    bool BlocksDrawable(int32_t anionBlock, int32_t cationBlock) const;
+
+private:
+    struct TAnionBlock {
+        int32_t Signature = 0;
+        bool IsHydrogen = false;
+        std::size_t Charges = 0;
+        std::vector<int32_t> Members;
+    };
+    struct TCationBlock {
+        int32_t Signature = 0;
+        int32_t MaxH = 0;
+        std::vector<int32_t> Members;
+    };
+    // Where the pairs of one drawable pair of blocks start in the numbering
+    // of PairAt.
+    struct TBlockPairStart {
+        uint64_t First = 0;
+        int32_t AnionBlock = 0;
+        int32_t CationBlock = 0;
+    };
+
+    bool Asks(const TAnionBlock& anion, std::size_t chargeIndex, const TCationBlock& cation,
+              int32_t hydrogens) const;
+    // The asked charge indexes of a pair of blocks.
+    std::vector<int32_t> AskedCharges(const TAnionBlock& anion, const TCationBlock& cation) const;
+    // The number of compounds a pair of these blocks asks.
+    uint64_t AskedCompounds(const TAnionBlock& anion, const TCationBlock& cation) const;
+
+    const TAnions* anions_ = nullptr;
+    const TCations* cations_ = nullptr;
+    const TExclusionMatcher* matcher_ = nullptr;
+    int32_t reachableAnions_ = 0;
+    int32_t reachableCations_ = 0;
+    uint64_t pairCount_ = 0;
+    uint64_t compoundCount_ = 0;
+    bool dense_ = true;
+    std::vector<int32_t> anionBlockOf_;  // by positive ion; empty when there are no rules
+    std::vector<int32_t> cationBlockOf_;
+    std::vector<TAnionBlock> anionBlocks_;
+    std::vector<TCationBlock> cationBlocks_;
+    std::vector<bool> drawable_;  // anion block * cation blocks + cation block
+    std::vector<TBlockPairStart> starts_;
+};
+
+}  // namespace saltwise

@@ -1,0 +1,164 @@
+#include "exercise/compound_draw.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "exercise/compound_texts.h"
+
+namespace saltwise {
+namespace {
+
+uint64_t PairKey(int32_t first, int32_t second) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(first)) << 32) |
+           static_cast<uint32_t>(second);
+}
+
+}  // namespace
+
+TCompoundDraw::TCompoundDraw(const TAnions& anions, const TCations& cations,
+                             const TAskablePairs& pairs)
+    : anions_(&anions),
+      cations_(&cations),
+      pairs_(&pairs),
+      asked_(pairs.ReachableAnions(), pairs.ReachableCations()) {}
+
+void TCompoundDraw::Restart() {
+    asked_.Clear(drawn_);
+    drawn_.clear();
+    askedFormulas_.clear();
+    staleDraws_ = 0;
+    restricted_ = false;
+    fresh_.clear();
+    freshEnds_.clear();
+    lastFresh_ = -1;
+}
+
+std::optional<TDrawnCompound> TCompoundDraw::Draw(TRandom& random) {
+    if (pairs_ == nullptr || drawn_.size() >= pairs_->PairCount()) {
+        return std::nullopt;
+    }
+    for (;;) {
+        const std::optional<TIonPair> pair = DrawPair(random);
+        if (!pair) {
+            return std::nullopt;
+        }
+        TDrawnCompound drawn;
+        drawn.Compound.AnionIndex = pair->Anion;
+        drawn.Compound.CationIndex = pair->Cation;
+        drawn.Compound.ChargeIndex = pairs_->DrawCharge(pair->Anion, pair->Cation, random);
+        drawn.Compound.Hydrogens =
+            pairs_->DrawHydrogens(pair->Anion, drawn.Compound.ChargeIndex, pair->Cation, random);
+        drawn.Formula = FormulaOf(*anions_, *cations_, drawn.Compound);
+        if (!askedFormulas_.contains(drawn.Formula)) {
+            staleDraws_ = 0;
+            return drawn;
+        }
+        if (++staleDraws_ >= MostStaleDraws) {
+            staleDraws_ = 0;
+            if (!Restrict()) {
+                return std::nullopt;
+            }
+        }
+    }
+}
+
+std::optional<TIonPair> TCompoundDraw::DrawPair(TRandom& random) {
+    for (;;) {
+        TIonPair pair;
+        lastFresh_ = -1;
+        if (restricted_) {
+            if (fresh_.empty()) {
+                return std::nullopt;
+            }
+            const uint64_t r = random.Below64(freshEnds_.back());
+            const auto entry = std::upper_bound(freshEnds_.begin(), freshEnds_.end(), r);
+            lastFresh_ = static_cast<int32_t>(entry - freshEnds_.begin());
+            const TFreshGroups& groups = fresh_[static_cast<std::size_t>(lastFresh_)];
+            const std::vector<int32_t>& anions = groups_->AnionMembers(groups.AnionGroup);
+            const std::vector<int32_t>& cations = groups_->CationMembers(groups.CationGroup);
+            const uint64_t offset = r - (entry == freshEnds_.begin() ? 0 : *(entry - 1));
+            pair = {anions[offset / cations.size()], cations[offset % cations.size()]};
+        } else if (pairs_->Dense()) {
+            // As few draws as the catalogues allow: two indexes, again until drawable.
+            pair.Anion = random.Below(pairs_->ReachableAnions());
+            pair.Cation = random.Below(pairs_->ReachableCations());
+            if (!pairs_->Drawable(pair.Anion, pair.Cation)) {
+                continue;
+            }
+        } else {
+            pair = pairs_->PairAt(random.Below64(pairs_->PairCount()));
+        }
+        if (!asked_.Contains(pair.Anion, pair.Cation)) {
+            return pair;
+        }
+    }
+}
+
+void TCompoundDraw::Commit(const TDrawnCompound& drawn) {
+    asked_.Insert(drawn.Compound.AnionIndex, drawn.Compound.CationIndex);
+    drawn_.push_back({drawn.Compound.AnionIndex, drawn.Compound.CationIndex});
+    askedFormulas_.insert(drawn.Formula);
+    if (restricted_ && lastFresh_ >= 0) {
+        TFreshGroups& groups = fresh_[static_cast<std::size_t>(lastFresh_)];
+        if (--groups.Undrawn == 0) {
+            fresh_.erase(fresh_.begin() + lastFresh_);
+            SumFresh();
+        }
+        lastFresh_ = -1;
+    }
+}
+
+bool TCompoundDraw::Restrict() {
+    if (!groups_) {
+        groups_.emplace(*anions_, *cations_, *pairs_);
+    }
+    std::unordered_map<uint64_t, uint64_t> drawnInGroups;
+    for (const TDonePair& pair : drawn_) {
+        ++drawnInGroups[PairKey(groups_->AnionGroup(pair.AnionIndex),
+                                groups_->CationGroup(pair.CationIndex))];
+    }
+    fresh_.clear();
+    for (std::size_t ga = 0; ga < groups_->AnionGroupCount(); ++ga) {
+        const std::vector<int32_t>& anions = groups_->AnionMembers(static_cast<int32_t>(ga));
+        for (std::size_t gc = 0; gc < groups_->CationGroupCount(); ++gc) {
+            const std::vector<int32_t>& cations = groups_->CationMembers(static_cast<int32_t>(gc));
+            if (!pairs_->BlocksDrawable(pairs_->AnionBlock(anions.front()),
+                                        pairs_->CationBlock(cations.front()))) {
+                continue;
+            }
+            const uint64_t all = static_cast<uint64_t>(anions.size()) * cations.size();
+            const auto found =
+                drawnInGroups.find(PairKey(static_cast<int32_t>(ga), static_cast<int32_t>(gc)));
+            const uint64_t undrawn = all - (found == drawnInGroups.end() ? 0 : found->second);
+            if (undrawn == 0) {
+                continue;
+            }
+            bool givesNewFormula = false;
+            pairs_->ForEachAsked(anions.front(), cations.front(), [&](int32_t k, int32_t h) {
+                givesNewFormula =
+                    givesNewFormula ||
+                    !askedFormulas_.contains(
+                        FormulaOf(*anions_, *cations_, {anions.front(), k, cations.front(), h}));
+            });
+            if (givesNewFormula) {
+                fresh_.push_back({static_cast<int32_t>(ga), static_cast<int32_t>(gc), undrawn});
+            }
+        }
+    }
+    restricted_ = true;
+    SumFresh();
+    return !fresh_.empty();
+}
+
+void TCompoundDraw::SumFresh() {
+    freshEnds_.clear();
+    uint64_t sum = 0;
+    for (const TFreshGroups& groups : fresh_) {
+        sum += static_cast<uint64_t>(groups_->AnionMembers(groups.AnionGroup).size()) *
+               groups_->CationMembers(groups.CationGroup).size();
+        freshEnds_.push_back(sum);
+    }
+}
+
+}  // namespace saltwise

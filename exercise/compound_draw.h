@@ -1,0 +1,78 @@
+// Drawing the compounds of one exercise: a pair of ions not yet drawn, then
+// one of its asked charges, then one of its asked hydrogen counts. A compound
+// whose formula was asked already in the exercise (it comes from two catalogue
+// lines, or from two pairs of ions) is not new: it is drawn again, and its
+// pair stays undrawn. When no undrawn pair can give a formula not yet asked,
+// the draw gives nothing, and the exercise ends.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/exclusion_matcher.h"
+#include "exercise/askable_pairs.h"
+#include "exercise/asked_pairs.h"
+#include "exercise/formula_groups.h"
+#include "exercise/random.h"
+
+namespace saltwise {
+
+// A compound drawn for a question, with its formula.
+struct TDrawnCompound {
+    TCompound Compound;
+    std::string Formula;
+};
+
+class TCompoundDraw {
+public:
+    // After this many draws in a row that give a formula asked already, the
+    // draw works out which pairs can still give a new one, and from then on
+    // draws among those only.
+    static constexpr int32_t MostStaleDraws = 32;
+    TCompoundDraw() = default;
+    // Keeps references to the three; they must outlive this and not change.
+    TCompoundDraw(const TAnions& anions, const TCations& cations, const TAskablePairs& pairs);
+
+    // Forgets the pairs and formulas of the exercise before.
+    void Restart();
+    // A compound of an undrawn pair whose formula is not asked yet, or
+    // nothing when there is none.
+    std::optional<TDrawnCompound> Draw(TRandom& random);
+    // Records the compound last drawn as asked: its pair and its formula.
+    void Commit(const TDrawnCompound& drawn);
+
+private:
+    // A pair of groups whose pairs can still give a new formula.
+    struct TFreshGroups {
+        int32_t AnionGroup = 0;
+        int32_t CationGroup = 0;
+        uint64_t Undrawn = 0;  // its pairs not drawn yet
+    };
+
+    // An undrawn drawable pair, drawn uniformly; nothing when the restricted
+    // draw has no pair left.
+    std::optional<TIonPair> DrawPair(TRandom& random);
+    // Works out the pairs of groups that can still give a new formula and
+    // restricts the draw to them; false when there are none.
+    bool Restrict();
+    void SumFresh();
+
+    const TAnions* anions_ = nullptr;
+    const TCations* cations_ = nullptr;
+    const TAskablePairs* pairs_ = nullptr;
+    TAskedPairs asked_;
+    std::vector<TDonePair> drawn_;  // the pairs of asked_, in the order drawn
+    std::unordered_set<std::string> askedFormulas_;
+    int32_t staleDraws_ = 0;
+    std::optional<TFormulaGroups> groups_;  // worked out when first needed
+    bool restricted_ = false;
+    std::vector<TFreshGroups> fresh_;
+    std::vector<uint64_t> freshEnds_;  // running sum of the pairs of each entry of fresh_
+    int32_t lastFresh_ = -1;           // the entry of fresh_ of the pair last drawn
+};
+
+}  // namespace saltwise

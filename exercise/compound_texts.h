@@ -1,0 +1,16 @@
+// The formula and the name of a compound drawn from the catalogues.
+#pragma once
+
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/exclusion_matcher.h"
+
+namespace saltwise {
+
+// CompoundFormula of the compound's ions, charge and hydrogens.
+std::string FormulaOf(const TAnions& anions, const TCations& cations, const TCompound& compound);
+// CompoundName of the compound's ions, charge and hydrogens.
+std::string NameOf(const TAnions& anions, const TCations& cations, const TCompound& compound);
+
+}  // namespace saltwise
