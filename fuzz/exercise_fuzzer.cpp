@@ -1,10 +1,13 @@
-// Whole exercises on catalogues parsed from fuzz bytes: mode switches, changes
-// of the setting, right, wrong and arbitrary answers, run to the end or
-// abandoned, and practice rounds of the compounds missed. After every step the
-// screen must show what the cycle promises: no pair twice in one exercise, the
-// evaluation and score of each answer, the end message with its review after
-// exactly min(setting, pairs) questions, and practice rounds of exactly the
-// compounds missed, as they were missed.
+// Whole exercises on catalogues parsed from fuzz bytes, with exclusion rules
+// made from the catalogues' ions: mode switches, changes of the setting,
+// right, wrong and arbitrary answers, run to the end or abandoned, and practice
+// rounds of the compounds missed. After every step the screen must show what
+// the cycle promises: no pair and no formula twice in one exercise, no
+// excluded compound, the evaluation and score of each answer judged against
+// every askable compound, the end message with its review after
+// min(setting, pairs) questions, or earlier only when no undrawn pair can give
+// a formula not yet asked, and practice rounds of exactly the compounds
+// missed, as they were missed.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
+#include "catalogue/exclusions.h"
 #include "exercise/exercise.h"
 #include "exercise/review.h"
 #include "exercise/status_text.h"
@@ -44,6 +48,104 @@ TList ParseOrEmpty(TParse parse, const std::string& bytes) {
     }
 }
 
+// The rules as a teacher reads them: the last rule that covers a compound decides.
+bool NaivelyAsked(const saltwise::TExclusionRules& rules, const saltwise::TAnion& anion,
+                  int32_t charge, const saltwise::TCation& cation, int32_t hydrogens) {
+    for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule) {
+        const bool positive = std::any_of(
+            rule->Positives.begin(), rule->Positives.end(), [&](const saltwise::TPositiveForm& f) {
+                return f.Symbol.empty() ||
+                       (f.Symbol == anion.Symbol && (!f.Charge || *f.Charge == charge));
+            });
+        const bool negative = std::any_of(
+            rule->Negatives.begin(), rule->Negatives.end(), [&](const saltwise::TNegativeForm& f) {
+                return f.Symbol.empty() ||
+                       (f.Symbol == cation.Symbol && (!f.Hydrogens || *f.Hydrogens == hydrogens));
+            });
+        if (positive && negative) {
+            return rule->Verb == saltwise::TExclusionVerb::Allow;
+        }
+    }
+    return true;
+}
+
+// One compound the exercise can ask, with its texts.
+struct TAskable {
+    int32_t Anion;
+    int32_t Cation;
+    std::string Formula;
+    std::string Name;
+    std::string Alternate;
+};
+
+std::vector<TAskable> AskableCompounds(const saltwise::TAnions& anions,
+                                       const saltwise::TCations& cations,
+                                       const saltwise::TExclusionRules& rules) {
+    std::vector<TAskable> askable;
+    for (size_t a = 0; a < anions.size(); ++a) {
+        for (const int32_t charge : anions[a].Charges) {
+            for (size_t c = 0; c < cations.size(); ++c) {
+                const int32_t most = anions[a].Symbol == "H" ? 0 : std::max(cations[c].MaxH, 0);
+                for (int32_t h = most > 0 ? 1 : 0; h <= most; ++h) {
+                    if (NaivelyAsked(rules, anions[a], charge, cations[c], h)) {
+                        const std::string name =
+                            saltwise::CompoundName(anions[a], cations[c], charge, h);
+                        askable.push_back(
+                            {static_cast<int32_t>(a), static_cast<int32_t>(c),
+                             saltwise::CompoundFormula(anions[a].Symbol, charge, cations[c].Symbol,
+                                                       cations[c].Charge, h),
+                             name, saltwise::AlternateName(name)});
+                    }
+                }
+            }
+        }
+    }
+    return askable;
+}
+
+// Rules made of the catalogues' own ions, so that most of them can be read.
+std::string MadeRules(FuzzedDataProvider& input, const saltwise::TAnions& anions,
+                      const saltwise::TCations& cations) {
+    std::string text;
+    const int rules = input.ConsumeIntegralInRange(0, 8);
+    for (int r = 0; r < rules && !anions.empty() && !cations.empty(); ++r) {
+        text += input.ConsumeBool() ? "never" : "allow";
+        for (int f = input.ConsumeIntegralInRange(1, 3); f > 0; --f) {
+            const saltwise::TAnion& anion =
+                anions[input.ConsumeIntegralInRange<size_t>(0, anions.size() - 1)];
+            switch (input.ConsumeIntegralInRange(0, 2)) {
+                case 0:
+                    text += " *";
+                    break;
+                case 1:
+                    text += " " + anion.Symbol;
+                    break;
+                default: {
+                    const int32_t charge = anion.Charges[input.ConsumeIntegralInRange<size_t>(
+                        0, anion.Charges.size() - 1)];
+                    text += " " + anion.Symbol + (charge >= 0 ? "+" : "") + std::to_string(charge);
+                }
+            }
+        }
+        text += " with";
+        for (int f = input.ConsumeIntegralInRange(1, 3); f > 0; --f) {
+            const saltwise::TCation& cation =
+                cations[input.ConsumeIntegralInRange<size_t>(0, cations.size() - 1)];
+            const int32_t hydrogens = input.ConsumeIntegralInRange(0, std::max(cation.MaxH, 0));
+            if (input.ConsumeBool()) {
+                text += " *";
+            } else if (hydrogens == 0) {
+                text += " " + cation.Symbol;
+            } else {
+                text += std::string(" H") + (hydrogens > 1 ? std::to_string(hydrogens) : "") +
+                        cation.Symbol;
+            }
+        }
+        text += "\n";
+    }
+    return text;
+}
+
 std::string Cell(int64_t value, const std::string& suffix) {
     std::string text = std::to_string(value) + suffix;
     if (text.size() < 5) {
@@ -55,13 +157,22 @@ std::string Cell(int64_t value, const std::string& suffix) {
 // Drives the cycle and keeps what the screen must show.
 class TDriver {
 public:
-    TDriver(saltwise::TAnions anions, saltwise::TCations cations, uint32_t seed)
+    TDriver(saltwise::TAnions anions, saltwise::TCations cations,
+            const saltwise::TExclusionRules& rules, uint32_t seed)
         : exercise_(view_, seed),
-          pairs_(static_cast<int64_t>(anions.size()) * static_cast<int64_t>(cations.size())),
-          empty_(anions.empty() || cations.empty()),
+          askable_(AskableCompounds(anions, cations, rules)),
           anionCount_(anions.size()),
           cationCount_(cations.size()) {
-        exercise_.SetCatalogues(std::move(anions), std::move(cations));
+        std::set<std::pair<int32_t, int32_t>> pairs;
+        for (const TAskable& compound : askable_) {
+            pairs.insert({compound.Anion, compound.Cation});
+        }
+        pairs_ = static_cast<int64_t>(pairs.size());
+        nothingToAsk_ = pairs.empty();
+        ruledOut_ = nothingToAsk_ && !anions.empty() && !cations.empty() && !rules.empty();
+        exercise_.SetCatalogues(std::move(anions), std::move(cations), rules);
+        Require(exercise_.PairCount() == static_cast<uint64_t>(pairs_),
+                "the exercise counts other drawable pairs than the rules leave");
     }
 
     void ChooseMode(saltwise::TQuestionType mode) {
@@ -131,6 +242,7 @@ public:
         asked_ = 0;
         correct_ = 0;
         done_.clear();
+        formulas_.clear();
         wrong_.clear();
         exercise_.PractiseMistakes();
         for (const std::string& cell : view_.Score) {
@@ -149,20 +261,24 @@ public:
 private:
     void Start() {
         const size_t messages = view_.Messages.size();
-        if (empty_) {
+        if (nothingToAsk_) {
             exercise_.btQuestionClick();
-            Require(
-                view_.Messages.size() == messages + 1 &&
-                    view_.Messages.back().Title == "Ionic compounds" &&
-                    view_.Messages.back().Text == "No ions to ask: the ion catalogues are empty.",
-                "Start on an empty catalogue without its message");
-            Require(view_.Caption == "Start" && view_.Enabled, "an empty catalogue leaves Start");
+            const std::string text =
+                ruledOut_
+                    ? "No compounds to ask: the exclusions leave none of the catalogues' compounds."
+                    : "No ions to ask: the ion catalogues are empty.";
+            Require(view_.Messages.size() == messages + 1 &&
+                        view_.Messages.back().Title == "Ionic compounds" &&
+                        view_.Messages.back().Text == text,
+                    "Start with nothing to ask without its message");
+            Require(view_.Caption == "Start" && view_.Enabled, "nothing to ask leaves Start");
             return;
         }
         total_ = std::min<int64_t>(option_, pairs_);
         asked_ = 0;
         correct_ = 0;
         done_.clear();
+        formulas_.clear();
         wrong_.clear();
         mistakes_.clear();
         Ask();
@@ -185,6 +301,13 @@ private:
                 "a drawn index outside its catalogue");
         Require(done_.insert({state.iAnion, state.iCation}).second,
                 "a pair asked twice in one exercise");
+        Require(formulas_.insert(state.sFormula).second, "a formula asked twice in one exercise");
+        Require(std::any_of(askable_.begin(), askable_.end(),
+                            [&](const TAskable& c) {
+                                return c.Anion == state.iAnion && c.Cation == state.iCation &&
+                                       c.Formula == state.sFormula && c.Name == state.sName;
+                            }),
+                "a compound asked that the rules keep out");
         Require(state.aDone.size() == done_.size(), "aDone does not hold the pairs asked");
         Require(view_.Caption == "Answer" && view_.Eval.empty() && view_.Hint.empty(),
                 "a question not shown as asked");
@@ -217,13 +340,20 @@ private:
         const saltwise::TExerciseState& state = exercise_.State();
         const std::string name = state.sName;
         const std::string formula = state.sFormula;
+        const std::string shown = view_.Name;
+        // Exact: a name of any askable compound of the shown formula, or the
+        // formula of any askable compound of the shown name.
         bool exact = false;
+        for (const TAskable& c : askable_) {
+            exact =
+                exact || (mode_ == saltwise::TQuestionType::FindName
+                              ? c.Formula == formula && (c.Name == answer || c.Alternate == answer)
+                              : (c.Name == shown || c.Alternate == shown) && c.Formula == answer);
+        }
         if (mode_ == saltwise::TQuestionType::FindName) {
             view_.UName = answer;
-            exact = answer == name || answer == saltwise::AlternateName(name);
         } else {
             view_.UFormula = answer;
-            exact = answer == formula;
         }
         const std::pair<int32_t, int32_t> pair = {state.iAnion, state.iCation};
         const size_t messages = view_.Messages.size();
@@ -260,7 +390,8 @@ private:
                     view_.Score[2] == Cell(asked_ - correct_, "") &&
                     view_.Score[3] == Cell(percent, "%"),
                 "the score cells do not show the count");
-        if (asked_ < total_) {
+        // A practice round asks all its compounds; an exercise may end early.
+        if (asked_ < total_ && (practising_ || AnythingNewLeft())) {
             Require(view_.Caption == "Question" && view_.Enabled && view_.Focus == TFocus::Question,
                     "questions are left but the button does not offer the next");
             Require(view_.Messages.size() == messages, "an end message before the last question");
@@ -290,10 +421,19 @@ private:
         }
     }
 
+    // True when an undrawn pair can give a formula not yet asked.
+    bool AnythingNewLeft() const {
+        return std::any_of(askable_.begin(), askable_.end(), [&](const TAskable& c) {
+            return !done_.contains({c.Anion, c.Cation}) && !formulas_.contains(c.Formula);
+        });
+    }
+
     saltwise::test::TRecordingView view_;
     saltwise::TExercise exercise_;
-    const int64_t pairs_;
-    const bool empty_;
+    const std::vector<TAskable> askable_;
+    int64_t pairs_ = 0;
+    bool nothingToAsk_ = false;
+    bool ruledOut_ = false;
     const size_t anionCount_;
     const size_t cationCount_;
     saltwise::TQuestionType mode_ = saltwise::TQuestionType::FindName;
@@ -309,6 +449,7 @@ private:
     std::map<std::pair<int32_t, int32_t>, std::string> mistakes_;
     std::map<std::pair<int32_t, int32_t>, std::string> round_;
     bool practising_ = false;
+    std::set<std::string> formulas_;
     int presses_ = 0;
 };
 
@@ -330,7 +471,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     saltwise::fuzz::CheckAnions(anions);
     saltwise::fuzz::CheckCations(cations);
 
-    TDriver driver(std::move(anions), std::move(cations), input.ConsumeIntegral<uint32_t>());
+    // Rules made of the catalogues' ions, or the good lines of arbitrary bytes.
+    const std::string rulesText = input.ConsumeBool() ? MadeRules(input, anions, cations)
+                                                      : input.ConsumeRandomLengthString(256);
+    const saltwise::TExclusionRules rules =
+        saltwise::ReadExclusions(rulesText, anions, cations).Rules;
+
+    TDriver driver(std::move(anions), std::move(cations), rules, input.ConsumeIntegral<uint32_t>());
     driver.SetOption(DrawOption(input));
     driver.ChooseMode(saltwise::TQuestionType::FindName);
     while (input.remaining_bytes() > 0) {
