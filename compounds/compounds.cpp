@@ -22,6 +22,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/display_text.h"
+#include "catalogue/errors.h"
+#include "catalogue/exclusions.h"
 #include "compounds/error_display.h"
 #include "compounds/font_fitting.h"
 #include "compounds/information_box.h"
@@ -243,7 +245,15 @@ void TfCompounds::FormCreate() {
     TAnions anions = LoadAnions();
     exercise_.SetCatalogues(anions, TCations());
     TCations cations = LoadCations();
-    exercise_.SetCatalogues(std::move(anions), std::move(cations));
+    // The exclusions are optional: a file with an error is shown, and the
+    // program goes on with the catalogues and without any exclusion.
+    TExclusionRules rules;
+    try {
+        rules = LoadExclusions(std::string(ExclusionsFileName), anions, cations);
+    } catch (const TRunTimeError& error) {
+        ShowErrorBox(LocatedMessage(error));
+    }
+    exercise_.SetCatalogues(std::move(anions), std::move(cations), rules);
 
     exercise_.SetQuestionsOption(DefaultQuestions);
     exercise_.Seed(ClockSeed());

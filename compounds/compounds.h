@@ -35,8 +35,9 @@ public:
     const TExerciseState& State() const { return exercise_.State(); }
 
     // Creation: moves the mode-2 controls into the rows of their mode-1
-    // counterparts, loads both catalogues, sets 20 questions, seeds the random
-    // generator and chooses mode 1. May throw a catalogue error.
+    // counterparts, loads both catalogues and the exclusions, sets 20
+    // questions, seeds the random generator and chooses mode 1. May throw a
+    // catalogue error; an error in the exclusions is shown and skipped.
     void FormCreate();
 
     // File, "Find compound name": mode 1, a formula is shown and its name typed.

@@ -21,7 +21,7 @@ fi
 ensure_packages "${DEB_BUILD_PACKAGES[@]}" >&2
 
 # A package without its catalogues and help text would start to an error.
-for file in anions.txt cations.txt readme.txt; do
+for file in anions.txt cations.txt exclusions.txt readme.txt; do
     [ -f "$root/data/$file" ] || { echo "build-deb.sh: data/$file is missing" >&2; exit 1; }
 done
 

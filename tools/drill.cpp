@@ -12,6 +12,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
+#include "catalogue/exclusions.h"
 #include "exercise/clock_seed.h"
 #include "exercise/exercise.h"
 #include "exercise/review.h"
@@ -103,13 +104,17 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
     }
     const std::string anionsPath = CatalogueFilePath(*folder, "anions.txt");
     const std::string cationsPath = CatalogueFilePath(*folder, "cations.txt");
+    const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
     TAnions anions;
     TCations cations;
+    TExclusionRules rules;
     std::string loading = anionsPath;
     try {
         anions = LoadAnions(anionsPath);
         loading = cationsPath;
         cations = LoadCations(cationsPath);
+        loading = exclusionsPath;
+        rules = LoadExclusions(exclusionsPath, anions, cations);
     } catch (const TRunTimeError& error) {
         err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
         return ExitFailure;
@@ -117,7 +122,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
 
     TTerminalView view(out);
     TExercise exercise(view, options.Seed.value_or(ClockSeed()));
-    exercise.SetCatalogues(std::move(anions), std::move(cations));
+    exercise.SetCatalogues(std::move(anions), std::move(cations), rules);
     exercise.SetQuestionsOption(options.Questions);
     exercise.ChooseMode(options.QuestionType);
 

@@ -16,7 +16,7 @@ namespace saltwise {
 namespace {
 
 constexpr std::string_view kListHelp =
-    "Usage: saltwise-cli list [--excluded] [--dir DIR]\n"
+    "Usage: saltwise-cli list [--dir DIR] [--excluded]\n"
     "\n"
     "Prints one tab-separated row for every compound the exercise can ask,\n"
     "after a header row with the columns\n"

@@ -221,6 +221,59 @@ private slots:
         QCOMPARE(answers.Unexpected(), 0);
     }
 
+    void exclusionsAtStart_data() {
+        QTest::addColumn<QString>("exclusions");  // empty: no file
+        QTest::addColumn<QString>("message");     // empty: no box
+        QTest::addColumn<int>("questions");
+        const QString three = QStringLiteral("# only caesium and rubidium\nnever Na K Li with *\n");
+        QTest::newRow("no file") << QString() << QString() << 20;
+        QTest::newRow("rules read") << three << QString() << 10;
+        QTest::newRow("an error: no rule at all")
+            << three + "never Na with Xx\n"
+            << "exclusions.txt:3: \"Xx\" is no Symbol of cations.txt" << 20;
+        QTest::newRow("markup in the file stays text")
+            << "never <b>Na</b> with Cl\n"
+            << "exclusions.txt:1: \"<b>Na</b>\" is no Symbol of anions.txt" << 20;
+    }
+
+    // Exclusions are read after the catalogues. An error is shown with the file
+    // and line, and the window goes on with the catalogues and no exclusion.
+    void exclusionsAtStart() {
+        QFETCH(QString, exclusions);
+        QFETCH(QString, message);
+        QFETCH(int, questions);
+        TWorkFolder folder;
+        folder.WriteFixture();
+        if (!exclusions.isEmpty()) {
+            folder.Write(QStringLiteral("exclusions.txt"), exclusions.toStdString());
+        }
+        TModalAnswers answers;
+        TBoxSeen box;
+        if (!message.isEmpty()) {
+            answers.Then(AnswerBox(&box));
+        }
+        TfCompounds window;
+        QCOMPARE(box.Shown, !message.isEmpty());
+        if (box.Shown) {
+            QCOMPARE(box.Text, ErrorBoxText(message.toStdString()));
+            QCOMPARE(box.Format, Qt::PlainText);
+        }
+        QCOMPARE(int(window.State().aAnions.size()), 5);
+        QCOMPARE(int(window.State().aCations.size()), 5);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("btQuestion"));
+        QCOMPARE(button->text(), QStringLiteral("Start"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window.State().iQuestionsTotal, questions);
+        if (questions == 10) {
+            const std::string formula = window.State().sFormula;
+            QVERIFY2(formula.starts_with("Cs") || formula.starts_with("Rb"), formula.c_str());
+        }
+        QCOMPARE(answers.Unexpected(), 0);
+    }
+
     // An error escaping any event receiver reaches the same box.
     void errorLeavingAnEventReceiver() {
         TModalAnswers answers;

@@ -455,6 +455,26 @@ TEST(DrillLoad, BrokenCatalogueFails) {
     EXPECT_NE(run.Err.find("\"\" is an invalid integer"), std::string::npos) << run.Err;
 }
 
+TEST_F(DrillTest, AsksNoCompoundThatExclusionsKeepOut) {
+    folder_.Write("exclusions.txt", "# the acid is for another lesson\nnever H with SO4\n");
+    for (const char* seed : {"1", "2", "3", "4"}) {
+        const TRun run = Drill(Args({"--seed", seed}), "\n\n\n");
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(Count(run.Out, "What is the name of "), 3u) << run.Out;
+        EXPECT_EQ(Count(run.Out, "H\u2082SO\u2084"), 0u) << run.Out;
+        EXPECT_EQ(Count(run.Out, "Exercise terminated..."), 1u) << run.Out;
+    }
+}
+
+TEST_F(DrillTest, BrokenExclusionsFail) {
+    const std::string path =
+        folder_.Write("exclusions.txt", "never H with SO4\nnever Na with Br\n");
+    const TRun run = Drill(Args({}), "");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "saltwise-cli: " + path + ":2: \"Br\" is no Symbol of cations.txt\n");
+}
+
 TEST(DrillLoad, EmptyCataloguesLeaveNothingToAsk) {
     TTempFolder folder;
     folder.Write("anions.txt", "* M\n");
