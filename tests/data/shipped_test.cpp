@@ -65,7 +65,7 @@ TEST(ShippedCatalogues, CheckClean) {
 
 // Fixed columns, UTF-8 and LF line ends, as the catalogue format asks.
 TEST(ShippedCatalogues, AreLfTextWithoutTabsStartingWithAHeaderLine) {
-    for (const std::string name : {"anions.txt", "cations.txt", "readme.txt"}) {
+    for (const std::string name : {"anions.txt", "cations.txt", "exclusions.txt", "readme.txt"}) {
         SCOPED_TRACE(name);
         const std::string bytes = ReadBytes(ShippedFile(name));
         ASSERT_FALSE(bytes.empty());
@@ -73,7 +73,7 @@ TEST(ShippedCatalogues, AreLfTextWithoutTabsStartingWithAHeaderLine) {
         EXPECT_EQ(bytes.find('\t'), std::string::npos);
         EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
         EXPECT_TRUE(bytes.ends_with("\n"));
-        if (name != "readme.txt") {
+        if (name == "anions.txt" || name == "cations.txt") {
             EXPECT_TRUE(bytes.starts_with("* ")) << "a catalogue begins with a header line";
         }
     }
@@ -227,6 +227,96 @@ INSTANTIATE_TEST_SUITE_P(
         TTextbookCompound{"Ca\t2\tCO3\t1\tCa(HCO3)2\tcalcium hydrogen carbonate\tcalcium "
                           "bicarbonate"},
         TTextbookCompound{"Ba\t2\tSO4\t0\tBaSO4\tbarium sulfate\t"}));
+
+// The rows of saltwise-cli list --excluded on the shipped files.
+const std::vector<std::string>& ShippedExcludedRows() {
+    static const std::vector<std::string> rows = [] {
+        const TRun run =
+            RunCommand(RunList, {"--excluded", "--dir", std::string(kShippedDataFolder)});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        return Lines(run.Out);
+    }();
+    return rows;
+}
+
+// positive, charge, negative, hydrogens and formula of a compound.
+struct TExcludedCompound {
+    std::string Row;
+    std::string Why;
+};
+
+void PrintTo(const TExcludedCompound& c, std::ostream* os) {
+    *os << c.Row;
+}
+
+class ShippedExclusions : public testing::TestWithParam<TExcludedCompound> {};
+
+TEST_P(ShippedExclusions, KeepOutWhatDoesNotExist) {
+    const auto starts = [&](const std::string& row) {
+        return row.starts_with(GetParam().Row + "\t");
+    };
+    const std::vector<std::string>& excluded = ShippedExcludedRows();
+    const std::vector<std::string>& asked = ShippedRows();
+    EXPECT_NE(std::find_if(excluded.begin(), excluded.end(), starts), excluded.end())
+        << GetParam().Why;
+    EXPECT_EQ(std::find_if(asked.begin(), asked.end(), starts), asked.end()) << GetParam().Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ShippedExclusions,
+    testing::Values(
+        TExcludedCompound{"Fe\t3\tI\t0\tFeI3", "iodide reduces iron(III)"},
+        TExcludedCompound{"Cu\t2\tI\t0\tCuI2", "iodide reduces copper(II)"},
+        TExcludedCompound{"Pb\t4\tBr\t0\tPbBr4", "bromide reduces lead(IV)"},
+        TExcludedCompound{"Fe\t2\tMnO4\t0\tFe(MnO4)2", "permanganate oxidises iron(II)"},
+        TExcludedCompound{"Sn\t2\tCr2O7\t0\tSnCr2O7", "dichromate oxidises tin(II)"},
+        TExcludedCompound{"Al\t3\tCO3\t0\tAl2(CO3)3", "hydrolyses"},
+        TExcludedCompound{"Fe\t3\tCO3\t0\tFe2(CO3)3", "hydrolyses"},
+        TExcludedCompound{"Al\t3\tSO3\t0\tAl2(SO3)3", "hydrolyses"},
+        TExcludedCompound{"Fe\t3\tO2\t0\tFe2(O2)3", "no iron peroxide"},
+        TExcludedCompound{"K\t1\tN\t0\tK3N", "no potassium nitride"},
+        TExcludedCompound{"Pb\t2\tO2\t0\tPbO2", "PbO2 is lead(IV) oxide"},
+        TExcludedCompound{"Sn\t2\tO2\t0\tSnO2", "SnO2 is tin(IV) oxide"},
+        TExcludedCompound{"Mn\t2\tO2\t0\tMnO2", "MnO2 is manganese(IV) oxide"},
+        TExcludedCompound{"Cu\t1\tNO3\t0\tCuNO3", "no copper(I) nitrate"},
+        TExcludedCompound{"Cu\t1\tF\t0\tCuF", "no copper(I) fluoride"},
+        TExcludedCompound{"Hg2\t2\tO\t0\tHg2O", "no mercury(I) oxide"},
+        TExcludedCompound{"Hg2\t2\tS\t0\tHg2S", "no mercury(I) sulfide"},
+        TExcludedCompound{"Ni\t3\tSO4\t0\tNi2(SO4)3", "no nickel(III) sulfate"},
+        TExcludedCompound{"Hg2\t2\tSO4\t1\tHg2(HSO4)2", "no mercury(I) hydrogen sulfate"},
+        TExcludedCompound{"Au\t3\tI\t0\tAuI3", "iodide reduces gold(III)"}));
+
+// What each of the rarer charge states does form stays askable.
+TEST(ShippedExclusions, KeepTheCompoundsTheRarerChargeStatesForm) {
+    const std::vector<std::string>& rows = ShippedRows();
+    for (const std::string row :
+         {"Cu\t1\tCl\t0\tCuCl",        "Cu\t1\tBr\t0\tCuBr",     "Cu\t1\tI\t0\tCuI",
+          "Cu\t1\tO\t0\tCu2O",         "Cu\t1\tS\t0\tCu2S",      "Cu\t1\tCN\t0\tCuCN",
+          "Pb\t4\tO\t0\tPbO2",         "Pb\t4\tF\t0\tPbF4",      "Pb\t4\tCl\t0\tPbCl4",
+          "Sn\t4\tO\t0\tSnO2",         "Sn\t4\tF\t0\tSnF4",      "Sn\t4\tCl\t0\tSnCl4",
+          "Sn\t4\tBr\t0\tSnBr4",       "Sn\t4\tI\t0\tSnI4",      "Hg2\t2\tF\t0\tHg2F2",
+          "Hg2\t2\tCl\t0\tHg2Cl2",     "Hg2\t2\tBr\t0\tHg2Br2",  "Hg2\t2\tI\t0\tHg2I2",
+          "Hg2\t2\tNO3\t0\tHg2(NO3)2", "Hg2\t2\tSO4\t0\tHg2SO4", "Fe\t2\tI\t0\tFeI2",
+          "Fe\t3\tBr\t0\tFeBr3",       "Cu\t2\tBr\t0\tCuBr2"}) {
+        EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                               [&](const std::string& r) { return r.starts_with(row + "\t"); }),
+                  rows.end())
+            << row;
+    }
+}
+
+// A name question shows a formula: with the shipped files every formula that
+// can be asked has one name.
+TEST(ShippedExclusions, LeaveNoFormulaUnderTwoNames) {
+    const std::vector<std::string>& rows = ShippedRows();
+    std::map<std::string, std::string> names;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::vector<std::string> f = Fields(rows[i]);
+        ASSERT_EQ(f.size(), 7u);
+        const auto [it, isNew] = names.emplace(f[4], f[5]);
+        EXPECT_EQ(it->second, f[5]) << f[4];
+    }
+}
 
 TEST(ShippedCompounds, ListHasTheHeaderRowAndSevenColumnsInEveryRow) {
     const std::vector<std::string>& rows = ShippedRows();

@@ -49,6 +49,63 @@ TEST(List, WritesEveryChargeAndHydrogenCountInCatalogueOrder) {
                   "H\t1\tPO4\t0\tH3PO4\tphosphoric acid\t\n");
 }
 
+// The compounds that exclusions.txt keeps out are left out, and --excluded
+// lists them instead, with the same header and columns.
+TEST(List, LeavesOutTheExcludedCompoundsAndListsThemApart) {
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", "* M Metals\n" + Anion("Na", "sodium", "+1") +
+                                   Anion("Fe", "iron", "+2+3") + "\n* H Hydrogen\n" +
+                                   Anion("H", "hydrogen", "+1"));
+    folder.Write("cations.txt", "* A Stem\n" + Cation("I", "iod_ine", "-1") + "* B Whole\n" +
+                                    Cation("SO4", "sulfate", "-2") +
+                                    Cation("SO4", "sulfate", "-2", "1"));
+    folder.Write("exclusions.txt",
+                 "never Fe+3 with I   # iodide reduces iron(III)\nnever * with HSO4\n"
+                 "allow Na with HSO4\n");
+
+    const TRun asked = RunCommand(RunList, {"--dir", folder.Path().string()});
+    EXPECT_EQ(asked.Status, 0);
+    EXPECT_EQ(asked.Err, "");
+    EXPECT_EQ(asked.Out, std::string(kHeader) +
+                             "Na\t1\tI\t0\tNaI\tsodium iodide\t\n"
+                             "Na\t1\tSO4\t0\tNa2SO4\tsodium sulfate\t\n"
+                             "Na\t1\tSO4\t1\tNaHSO4\tsodium hydrogen sulfate\tsodium bisulfate\n"
+                             "Fe\t2\tI\t0\tFeI2\tiron(II) iodide\t\n"
+                             "Fe\t2\tSO4\t0\tFeSO4\tiron(II) sulfate\t\n"
+                             "Fe\t3\tSO4\t0\tFe2(SO4)3\tiron(III) sulfate\t\n"
+                             "H\t1\tI\t0\tHI\thydroiodic acid\t\n"
+                             "H\t1\tSO4\t0\tH2SO4\tsulfuric acid\t\n"
+                             "H\t1\tSO4\t0\tH2SO4\tsulfuric acid\t\n");
+
+    const TRun excluded = RunCommand(RunList, {"--excluded", "--dir", folder.Path().string()});
+    EXPECT_EQ(excluded.Status, 0);
+    EXPECT_EQ(excluded.Out,
+              std::string(kHeader) +
+                  "Fe\t2\tSO4\t1\tFe(HSO4)2\tiron(II) hydrogen sulfate\tiron(II) bisulfate\n"
+                  "Fe\t3\tI\t0\tFeI3\tiron(III) iodide\t\n"
+                  "Fe\t3\tSO4\t1\tFe(HSO4)3\tiron(III) hydrogen sulfate\tiron(III) bisulfate\n");
+}
+
+TEST(List, ReportsAnErrorOfTheExclusionsWithFileAndLine) {
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", "* M Metals\n" + Anion("Na", "sodium", "+1"));
+    folder.Write("cations.txt", "* A Stem\n" + Cation("Cl", "chlor_ine", "-1"));
+    folder.Write("exclusions.txt", "\nnever Na with Cl\nnever Na+2 with Cl\n");
+
+    for (const bool excluded : {false, true}) {
+        TArgs args = {"--dir", folder.Path().string()};
+        if (excluded) {
+            args.push_back("--excluded");
+        }
+        const TRun run = RunCommand(RunList, args);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, folder.File("exclusions.txt") +
+                               ":3: \"Na+2\": Na has no charge +2 in anions.txt (its charges: "
+                               "+1)\n");
+    }
+}
+
 TEST(List, EmptyCataloguesGiveTheHeaderRowOnly) {
     TTempFolder folder;
     folder.Write("anions.txt", "* M Metals\n");
