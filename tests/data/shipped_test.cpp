@@ -429,10 +429,50 @@ TEST(ShippedCatalogues, EveryCompoundReadsBackAsItsOwnIons) {
     EXPECT_GT(compounds, 1000);
 }
 
+// The lines between the dashed lines that follow the first line "title:" of the text.
+std::string Example(const std::string& text, const std::string& title) {
+    const std::vector<std::string> lines = Lines(text);
+    auto line = std::find(lines.begin(), lines.end(), title + ":");
+    const auto dashes = [](const std::string& l) {
+        return !l.empty() && l.find_first_not_of('-') == std::string::npos;
+    };
+    line = std::find_if(line, lines.end(), dashes);
+    std::string example;
+    for (++line; line < lines.end() && !dashes(*line); ++line) {
+        example += *line + "\n";
+    }
+    EXPECT_LT(line, lines.end()) << "no example of " << title;
+    return example;
+}
+
+// The worked examples, copied from the help text as printed, load and give
+// what the text says.
+TEST(ShippedHelpText, WorkedExamplesLoadAsPrinted) {
+    const std::string readme = ReadBytes(ShippedFile("readme.txt"));
+    TCatalogueFolder folder;
+    folder.Write("anions.txt", Example(readme, "anions.txt"));
+    folder.Write("cations.txt", Example(readme, "cations.txt"));
+    const TRun check = RunCommand(RunCheck, {"--dir", folder.Path().string()});
+    EXPECT_EQ(check.Status, 0) << check.Out;
+    const TRun all = RunCommand(RunList, {"--dir", folder.Path().string()});
+    EXPECT_EQ(all.Status, 0) << all.Err;
+    EXPECT_EQ(Lines(all.Out).size(), 1u + 12u) << all.Out;  // the header, H2SO4 twice
+
+    folder.Write("exclusions.txt", Example(readme, "exclusions.txt"));
+    const TRun excluded = RunCommand(RunList, {"--excluded", "--dir", folder.Path().string()});
+    EXPECT_EQ(excluded.Status, 0) << excluded.Err;
+    std::vector<std::string> formulas;
+    for (const std::string& row : Lines(excluded.Out)) {
+        formulas.push_back(Fields(row)[4]);
+    }
+    EXPECT_EQ(formulas, (std::vector<std::string>{"formula", "FeCl2", "Fe(HSO4)2", "Fe(HSO4)3"}));
+}
+
 TEST(ShippedHelpText, TellsTeachersHowToCheckTheirCatalogues) {
     const std::string readme = ReadBytes(ShippedFile("readme.txt"));
     for (const std::string text :
-         {"saltwise-cli check", "saltwise-cli list", "anions.txt", "cations.txt",
+         {"saltwise-cli check", "saltwise-cli list", "anions.txt", "cations.txt", "exclusions.txt",
+          "--excluded", "never", "allow",
           "Find compound "
           "name",
           "Find compound formula", "Number of questions", "Practise mistakes", "columns 26 to 27",
