@@ -18,6 +18,7 @@
 #include "nomenclature/nomenclature.h"
 #include "tests/data/shipped_data.h"
 #include "tests/support/command_run.h"
+#include "tests/support/temp_folder.h"
 #include "tools/commands.h"
 
 namespace saltwise::test {
@@ -449,7 +450,7 @@ std::string Example(const std::string& text, const std::string& title) {
 // what the text says.
 TEST(ShippedHelpText, WorkedExamplesLoadAsPrinted) {
     const std::string readme = ReadBytes(ShippedFile("readme.txt"));
-    TCatalogueFolder folder;
+    TTempFolder folder;
     folder.Write("anions.txt", Example(readme, "anions.txt"));
     folder.Write("cations.txt", Example(readme, "cations.txt"));
     const TRun check = RunCommand(RunCheck, {"--dir", folder.Path().string()});

@@ -52,13 +52,13 @@ TEST(List, WritesEveryChargeAndHydrogenCountInCatalogueOrder) {
 // The compounds that exclusions.txt keeps out are left out, and --excluded
 // lists them instead, with the same header and columns.
 TEST(List, LeavesOutTheExcludedCompoundsAndListsThemApart) {
-    TCatalogueFolder folder;
-    folder.Write("anions.txt", "* M Metals\n" + Anion("Na", "sodium", "+1") +
-                                   Anion("Fe", "iron", "+2+3") + "\n* H Hydrogen\n" +
-                                   Anion("H", "hydrogen", "+1"));
-    folder.Write("cations.txt", "* A Stem\n" + Cation("I", "iod_ine", "-1") + "* B Whole\n" +
-                                    Cation("SO4", "sulfate", "-2") +
-                                    Cation("SO4", "sulfate", "-2", "1"));
+    TTempFolder folder;
+    folder.Write("anions.txt", "* M Metals\n" + Row("Na", "sodium", "+1") + "\n" +
+                                   Row("Fe", "iron", "+2+3") + "\n" + "\n* H Hydrogen\n" +
+                                   Row("H", "hydrogen", "+1") + "\n");
+    folder.Write("cations.txt", "* A Stem\n" + Row("I", "iod_ine", "-1") + "\n" + "* B Whole\n" +
+                                    Row("SO4", "sulfate", "-2") + "\n" +
+                                    CationRow("SO4", "sulfate", "-2", "1") + "\n");
     folder.Write("exclusions.txt",
                  "never Fe+3 with I   # iodide reduces iron(III)\nnever * with HSO4\n"
                  "allow Na with HSO4\n");
@@ -87,9 +87,9 @@ TEST(List, LeavesOutTheExcludedCompoundsAndListsThemApart) {
 }
 
 TEST(List, ReportsAnErrorOfTheExclusionsWithFileAndLine) {
-    TCatalogueFolder folder;
-    folder.Write("anions.txt", "* M Metals\n" + Anion("Na", "sodium", "+1"));
-    folder.Write("cations.txt", "* A Stem\n" + Cation("Cl", "chlor_ine", "-1"));
+    TTempFolder folder;
+    folder.Write("anions.txt", "* M Metals\n" + Row("Na", "sodium", "+1") + "\n");
+    folder.Write("cations.txt", "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n");
     folder.Write("exclusions.txt", "\nnever Na with Cl\nnever Na+2 with Cl\n");
 
     for (const bool excluded : {false, true}) {
