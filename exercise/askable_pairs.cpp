@@ -49,7 +49,7 @@ TAskablePairs::TAskablePairs(const TAnions& anions, const TCations& cations,
         uint64_t chargesOfOthers = 0;
         for (int32_t a = 0; a < reachableAnions_; ++a) {
             const TAnion& anion = anions[static_cast<std::size_t>(a)];
-            charged += anion.Charges.empty() ? 0 : 1;
+            charged += anion.Charges.empty() ? 0u : 1u;
             (anion.Symbol == "H" ? chargesOfAcids : chargesOfOthers) += anion.Charges.size();
         }
         uint64_t hydrogenChoices = 0;  // over the negative ions, for a positive ion other than H
@@ -146,11 +146,11 @@ uint64_t TAskablePairs::AskedCompounds(const TAnionBlock& anion, const TCationBl
     const bool takesHydrogens = !anion.IsHydrogen && cation.MaxH > 0;
     for (std::size_t k = 0; k < anion.Charges; ++k) {
         if (!takesHydrogens) {
-            count += Asks(anion, k, cation, 0) ? 1 : 0;
+            count += Asks(anion, k, cation, 0) ? 1u : 0u;
             continue;
         }
         for (int32_t h = 1; h <= std::min(cation.MaxH, HighestListedHydrogens - 1); ++h) {
-            count += Asks(anion, k, cation, h) ? 1 : 0;
+            count += Asks(anion, k, cation, h) ? 1u : 0u;
         }
         if (cation.MaxH >= HighestListedHydrogens &&
             Asks(anion, k, cation, HighestListedHydrogens)) {

@@ -77,11 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(threw == !report.Errors.empty(), "ParseExclusions disagrees with the errors found");
 
     const saltwise::TExclusionMatcher matcher(Anions, Cations, report.Rules);
-    for (int32_t a = 0; a < static_cast<int32_t>(Anions.size()); ++a) {
-        for (int32_t k = 0; k < static_cast<int32_t>(Anions[a].Charges.size()); ++k) {
-            for (int32_t c = 0; c < static_cast<int32_t>(Cations.size()); ++c) {
+    for (size_t a = 0; a < Anions.size(); ++a) {
+        for (size_t k = 0; k < Anions[a].Charges.size(); ++k) {
+            for (size_t c = 0; c < Cations.size(); ++c) {
                 for (int32_t h = 0; h <= Cations[c].MaxH; ++h) {
-                    matcher.Asks(saltwise::TCompound{a, k, c, h});
+                    matcher.Asks(saltwise::TCompound{static_cast<int32_t>(a),
+                                                     static_cast<int32_t>(k),
+                                                     static_cast<int32_t>(c), h});
                 }
             }
         }

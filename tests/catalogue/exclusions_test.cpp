@@ -36,8 +36,8 @@ TCations SmallCations() {
 // with the number of its line among those of its Symbol when there are
 // several, and the hydrogens.
 std::string Describe(const TAnions& anions, const TCations& cations, const TCompound& compound) {
-    const TAnion& anion = anions[compound.AnionIndex];
-    const TCation& cation = cations[compound.CationIndex];
+    const TAnion& anion = anions[static_cast<std::size_t>(compound.AnionIndex)];
+    const TCation& cation = cations[static_cast<std::size_t>(compound.CationIndex)];
     const auto sameSymbol = [&](const TCation& other) { return other.Symbol == cation.Symbol; };
     std::string negative = cation.Symbol;
     if (std::count_if(cations.begin(), cations.end(), sameSymbol) > 1) {
@@ -45,7 +45,8 @@ std::string Describe(const TAnions& anions, const TCations& cations, const TComp
             "#" + std::to_string(std::count_if(
                       cations.begin(), cations.begin() + compound.CationIndex + 1, sameSymbol));
     }
-    return anion.Symbol + "+" + std::to_string(anion.Charges[compound.ChargeIndex]) + " " +
+    return anion.Symbol + "+" +
+           std::to_string(anion.Charges[static_cast<std::size_t>(compound.ChargeIndex)]) + " " +
            negative + " " + std::to_string(compound.Hydrogens);
 }
 
@@ -55,13 +56,14 @@ std::vector<std::string> Excluded(const std::string& rulesText) {
     const TCations cations = SmallCations();
     const TExclusionMatcher matcher(anions, cations, ParseExclusions(rulesText, anions, cations));
     std::vector<std::string> excluded;
-    for (int32_t a = 0; a < static_cast<int32_t>(anions.size()); ++a) {
-        for (int32_t k = 0; k < static_cast<int32_t>(anions[a].Charges.size()); ++k) {
-            for (int32_t c = 0; c < static_cast<int32_t>(cations.size()); ++c) {
+    for (std::size_t a = 0; a < anions.size(); ++a) {
+        for (std::size_t k = 0; k < anions[a].Charges.size(); ++k) {
+            for (std::size_t c = 0; c < cations.size(); ++c) {
                 const bool acid = anions[a].Symbol == "H";
                 const int32_t most = acid ? 0 : cations[c].MaxH;
                 for (int32_t h = most > 0 ? 1 : 0; h <= most; ++h) {
-                    const TCompound compound{a, k, c, h};
+                    const TCompound compound{static_cast<int32_t>(a), static_cast<int32_t>(k),
+                                             static_cast<int32_t>(c), h};
                     if (!matcher.Asks(compound)) {
                         excluded.push_back(Describe(anions, cations, compound));
                     }
