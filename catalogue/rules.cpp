@@ -94,9 +94,17 @@ void AddLayoutBreaks(const TCatalogueLine& line, bool loads, TRuleBreaks& breaks
     AddUnsafeBreak(line.Text, NameFirstColumn, NameLastColumn, breaks);
 }
 
+// The bytes a number ends in. A Name that ends in one has taken in the start
+// of a charge written one column too far left.
+bool EndsInNumber(std::string_view name) {
+    return !name.empty() &&
+           std::string_view("+-0123456789").find(name.back()) != std::string_view::npos;
+}
+
 void AddFilledBreaks(const std::string& symbol, const std::string& name, TRuleBreaks& breaks) {
     AddIf(breaks, symbol.empty(), TRule::NoSymbol);
     AddIf(breaks, name.empty(), TRule::NoName);
+    AddIf(breaks, EndsInNumber(name), TRule::NameEndsInNumber);
 }
 
 template <std::size_t N>
@@ -175,8 +183,6 @@ TSeverity SeverityOf(TRule rule) {
         case TRule::DataBeforeHeader:
         case TRule::TextInColumns28To30:
         case TRule::TextAfterLastColumn:
-        case TRule::StemGroupNameWithoutStemMark:
-        case TRule::StemMarkOutsideStemGroup:
             return TSeverity::Warning;
         case TRule::NoIons:
         case TRule::LineEndsBeforeNumbers:
@@ -196,6 +202,9 @@ TSeverity SeverityOf(TRule rule) {
         case TRule::MaxHOutOfRange:
         case TRule::MaxHCancelsCharge:
         case TRule::MaxHInStemGroup:
+        case TRule::StemGroupNameWithoutStemMark:
+        case TRule::StemMarkOutsideStemGroup:
+        case TRule::NameEndsInNumber:
         case TRule::SymbolMisspelt:
         case TRule::Repeated:
             return TSeverity::Error;

@@ -48,6 +48,7 @@ enum class TRule {
     MaxHInStemGroup,       // a hydrogen count in group A
     StemGroupNameWithoutStemMark,  // a group A Name without "_"
     StemMarkOutsideStemGroup,      // a "_" in a Name outside group A
+    NameEndsInNumber,              // the Name ends in a sign or a digit: a charge in column 25
     SymbolMisspelt,                // a recognised symbol in another case; Spelling: its own
     Repeated,                      // the same ion listed before; Value: the first line
 };

@@ -38,6 +38,7 @@ struct TLineContext {
     std::string_view Failure;
 
     const std::string& Symbol() const { return Anion != nullptr ? Anion->Symbol : Cation->Symbol; }
+    const std::string& Name() const { return Anion != nullptr ? Anion->Name : Cation->Name; }
 };
 
 // Why a line that does not load fails, by the columns the failure comes from.
@@ -153,12 +154,18 @@ std::string Message(const TRuleBreak& broken, const TLineContext& context) {
                    "calcium sulfide); list such an ion in another group, or leave column 31 empty";
         case TRule::StemGroupNameWithoutStemMark:
             return "the Name " + Quoted(context.Cation->Name) +
-                   " in group A has no \"_\": its stem is empty, so its compounds are named \"... "
-                   "ide\"; write the stem, \"_\" and the rest, such as chlor_ine";
+                   " in group A has no \"_\": its stem is empty, so its compounds are named "
+                   "\"... ide\" (lithium ide); write the stem, \"_\" and the rest, such as "
+                   "chlor_ine";
         case TRule::StemMarkOutsideStemGroup:
             return "the Name " + Quoted(context.Cation->Name) +
                    " holds \"_\" but the ion is not in group A (column 3 of the header line "
                    "above, upper-case), so compound names show the whole Name with its \"_\"";
+        case TRule::NameEndsInNumber:
+            return "the Name " + Quoted(context.Name()) +
+                   " ends in a sign or a digit: a charge that starts in column 25 instead of 26 "
+                   "gives its first byte to the Name, and the compounds are named \"" +
+                   context.Name() + " ...\"";
         case TRule::SymbolMisspelt:
             return "the Symbol " + Quoted(context.Symbol()) + " must be written " +
                    Quoted(broken.Spelling) + ": the program recognises it only in that spelling";

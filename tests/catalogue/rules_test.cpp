@@ -98,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         TAnionCase{"NegativeSymbolsAreNotRecognisedHere", Row("oh", "odd", "+1"), {}},
         TAnionCase{"NoSymbol", Row("", "sodium", "+1"), {{TRule::NoSymbol}}},
         TAnionCase{"NoName", Row("Na", "", "+1"), {{TRule::NoName}}},
+        // A charge shifted one column left: the Name takes its sign, the
+        // charges field its digit.
+        TAnionCase{"ChargeStartsInColumn25",
+                   Row("Sb", "antimony      +", "3"),
+                   {{TRule::NameEndsInNumber}}},
+        TAnionCase{"NameEndsInADigit", Row("Fe", "iron 3", "+3"), {{TRule::NameEndsInNumber}}},
+        TAnionCase{"NumeralInTheName", Row("Hg2", "mercury(I)", "+2"), {}},
         TAnionCase{"SymbolCut", Row("C2H3O2C2H3", "O2acetate", "+1"), {{TRule::SymbolCut}}},
         TAnionCase{
             "SymbolCutBeforeADigit", Row("(UO2)2(OH)", "2uranyl", "+2"), {{TRule::SymbolCut}}},
@@ -201,6 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Row("Cl", "chloride", "-1"),
                     {{TRule::StemGroupNameWithoutStemMark}}},
         TCationCase{"GroupAWithoutName", 'A', Row("Cl", "", "-1"), {{TRule::NoName}}},
+        TCationCase{"ChargeStartsInColumn25",
+                    'A',
+                    Row("Cl", "chlor_ine     -", "1"),
+                    {{TRule::NameEndsInNumber}, {TRule::ChargeNotNegative}}},
         TCationCase{"StemMarkInLowerCaseGroup",
                     'a',
                     Row("Cl", "chlor_ine", "-1"),
@@ -240,6 +251,16 @@ INSTANTIATE_TEST_SUITE_P(
         TCationCase{
             "LetterInColumn31", 'B', Row("PO4", "phosphate", "-3   x"), {{TRule::MaxHUnreadable}}}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
+
+// What gives the program's compounds wrong names is an error; what loads and
+// may be meant is a warning.
+TEST(Severity, NamesThatMakeWrongCompoundNamesAreErrors) {
+    for (const TRule rule : {TRule::StemGroupNameWithoutStemMark, TRule::StemMarkOutsideStemGroup,
+                             TRule::NameEndsInNumber}) {
+        EXPECT_EQ(SeverityOf(rule), TSeverity::Error) << static_cast<int>(rule);
+    }
+    EXPECT_EQ(SeverityOf(TRule::TextAfterLastColumn), TSeverity::Warning);
+}
 
 TEST(DataLine, BeforeEveryHeaderOnlyTheFirstIsTold) {
     const std::string text = Row("Na", "sodium", "+1");

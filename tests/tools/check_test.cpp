@@ -283,14 +283,19 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenCase{"GroupANameWithoutStem",
                     kAnions,
                     "* A Stem\n" + Row("Cl", "chloride", "-1") + "\n",
-                    {"cations.txt:2: warning: the Name \"chloride\" in group A has no \"_\""},
-                    0},
+                    {"cations.txt:2: error: the Name \"chloride\" in group A has no \"_\""},
+                    1},
         TBrokenCase{"LowerCaseGroupLetter",
                     kAnions,
                     "* a Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n",
-                    {"cations.txt:2: warning: the Name \"chlor_ine\" holds \"_\" but the ion is "
+                    {"cations.txt:2: error: the Name \"chlor_ine\" holds \"_\" but the ion is "
                      "not in group A"},
-                    0},
+                    1},
+        TBrokenCase{"ChargeStartsInColumn25",
+                    "* M Metals\n" + Row("Sb", "antimony      +", "3") + "\n",
+                    kCations,
+                    {"anions.txt:2: error: the Name \"antimony      +\" ends in a sign or a digit"},
+                    1},
         TBrokenCase{"CrLfLineEndsAndBlankLines",
                     kAnions,
                     WithLineEnds("* A Stem\n\n" + Row("Cl", "chlor_ine", "-1") + "\n" +
@@ -316,7 +321,7 @@ TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {
                                    Row("Ba", "barium", "+0") + "\n");  // warning 1, error 5
     folder.Write("cations.txt",
                  "* A Stem\n" + CationRow("S", "sulf_ur", "-2", "1") + "\n" +  // error 2
-                     "* B Whole\n" + Row("Cl", "chlor_ine", "-1") + "\n" +     // warning 4
+                     "* B Whole\n" + Row("Cl", "chloride", "-1 x") + "\n" +    // warning 4
                      Row("OH", "hydroxide", "+1") + "\n");                     // error 5
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
