@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <utility>
 
 #include "catalogue/file_reader.h"
@@ -144,7 +145,8 @@ std::vector<THydrogenForm> HydrogenReadings(std::string_view word) {
 // pass over each catalogue.
 class TSymbolTable {
 public:
-    explicit TSymbolTable(const std::vector<TRawRule>& rules) {
+    // Notes every Symbol the forms of the rules can name.
+    void Want(const std::vector<TRawRule>& rules) {
         for (const TRawRule& rule : rules) {
             for (const std::string_view word : rule.Positives) {
                 Want(word);
@@ -161,30 +163,31 @@ public:
         }
     }
 
-    void Learn(const TAnions& anions, const TCations& cations) {
+    void Learn(const TAnion& anion) {
         if (facts_.empty()) {
             return;
         }
-        for (const TAnion& anion : anions) {
-            if (const auto found = facts_.find(std::string_view(anion.Symbol));
-                found != facts_.end()) {
-                TSymbolFacts& facts = found->second;
-                facts.Positive = true;
-                for (const int32_t charge : anion.Charges) {
-                    if (std::find(facts.Charges.begin(), facts.Charges.end(), charge) ==
-                        facts.Charges.end()) {
-                        facts.Charges.push_back(charge);
-                    }
+        if (const auto found = facts_.find(std::string_view(anion.Symbol)); found != facts_.end()) {
+            TSymbolFacts& facts = found->second;
+            facts.Positive = true;
+            for (const int32_t charge : anion.Charges) {
+                if (std::find(facts.Charges.begin(), facts.Charges.end(), charge) ==
+                    facts.Charges.end()) {
+                    facts.Charges.push_back(charge);
                 }
             }
         }
-        for (const TCation& cation : cations) {
-            if (const auto found = facts_.find(std::string_view(cation.Symbol));
-                found != facts_.end()) {
-                TSymbolFacts& facts = found->second;
-                facts.Negative = true;
-                facts.MostHydrogens = std::max(facts.MostHydrogens, cation.MaxH);
-            }
+    }
+
+    void Learn(const TCation& cation) {
+        if (facts_.empty()) {
+            return;
+        }
+        if (const auto found = facts_.find(std::string_view(cation.Symbol));
+            found != facts_.end()) {
+            TSymbolFacts& facts = found->second;
+            facts.Negative = true;
+            facts.MostHydrogens = std::max(facts.MostHydrogens, cation.MaxH);
         }
     }
 
@@ -373,34 +376,71 @@ std::optional<TExclusionRule> ReadForms(const TRawRule& raw, const TSymbolTable&
 
 }  // namespace
 
-TExclusionsReport ReadExclusions(std::string_view bytes, const TAnions& anions,
-                                 const TCations& cations, const std::string& fileName) {
-    TErrorList errors(fileName);
-    std::vector<TRawRule> raws;
-    std::vector<bool> usable;  // the line's shape has no error
+struct TExclusionsReader::TState {
+    explicit TState(std::string name) : FileName(std::move(name)), Errors(FileName) {}
+
+    std::string FileName;
+    TErrorList Errors;  // refers to FileName
+    std::vector<TRawRule> Raws;
+    std::vector<bool> Usable;  // the line's shape has no error
+    TSymbolTable Table;
+    int64_t RuleLines = 0;
+};
+
+TExclusionsReader::TExclusionsReader(std::string_view bytes, std::string fileName)
+    : state_(std::make_unique<TState>(std::move(fileName))) {
+    TState& state = *state_;
     ForEachLine(bytes, [&](int64_t number, std::string_view line) {
-        const std::size_t errorsBefore = errors.Count();
-        if (auto raw = ReadShape(number, line, errors)) {
-            raws.push_back(std::move(*raw));
-            usable.push_back(errors.Count() == errorsBefore);
+        const std::size_t errorsBefore = state.Errors.Count();
+        if (!Words(line).empty()) {
+            ++state.RuleLines;
+        }
+        if (auto raw = ReadShape(number, line, state.Errors)) {
+            state.Raws.push_back(std::move(*raw));
+            state.Usable.push_back(state.Errors.Count() == errorsBefore);
         }
     });
+    state.Table.Want(state.Raws);
+}
 
-    TSymbolTable table(raws);
-    table.Learn(anions, cations);
+TExclusionsReader::~TExclusionsReader() = default;
+
+void TExclusionsReader::Learn(const TAnion& anion) {
+    state_->Table.Learn(anion);
+}
+
+void TExclusionsReader::Learn(const TCation& cation) {
+    state_->Table.Learn(cation);
+}
+
+TExclusionsReport TExclusionsReader::Finish() {
+    TState& state = *state_;
     TExclusionsReport report;
-    for (std::size_t i = 0; i < raws.size(); ++i) {
-        auto rule = ReadForms(raws[i], table, errors);
-        if (rule && usable[i]) {
+    report.RuleLines = state.RuleLines;
+    for (std::size_t i = 0; i < state.Raws.size(); ++i) {
+        auto rule = ReadForms(state.Raws[i], state.Table, state.Errors);
+        if (rule && state.Usable[i]) {
             report.Rules.push_back(std::move(*rule));
         }
     }
-    report.Errors = errors.Take();
+    report.Errors = state.Errors.Take();
     std::stable_sort(report.Errors.begin(), report.Errors.end(),
                      [](const TExclusionError& a, const TExclusionError& b) {
                          return a.LineNumber() < b.LineNumber();
                      });
     return report;
+}
+
+TExclusionsReport ReadExclusions(std::string_view bytes, const TAnions& anions,
+                                 const TCations& cations, const std::string& fileName) {
+    TExclusionsReader reader(bytes, fileName);
+    for (const TAnion& anion : anions) {
+        reader.Learn(anion);
+    }
+    for (const TCation& cation : cations) {
+        reader.Learn(cation);
+    }
+    return reader.Finish();
 }
 
 TExclusionRules ParseExclusions(std::string_view bytes, const TAnions& anions,

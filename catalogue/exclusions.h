@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,9 +60,32 @@ public:
 struct TExclusionsReport {
     TExclusionRules Rules;
     std::vector<TExclusionError> Errors;
+    int64_t RuleLines = 0;  // the lines that hold a rule, with or without errors
 };
 
 inline constexpr std::string_view ExclusionsFileName = "exclusions.txt";
+
+// Reads an exclusions file for a caller that walks the catalogues itself:
+// first the rule lines, then what each catalogue entry holds for the Symbols
+// the rules name, then the forms checked against that.
+class TExclusionsReader {
+public:
+    // Reads the lines of bytes, which must outlive the reader; fileName labels the errors.
+    TExclusionsReader(std::string_view bytes, std::string fileName);
+    ~TExclusionsReader();
+    TExclusionsReader(const TExclusionsReader&) = delete;
+    TExclusionsReader& operator=(const TExclusionsReader&) = delete;
+
+    // Notes what an entry of anions.txt, or of cations.txt, holds for the rules.
+    void Learn(const TAnion& anion);
+    void Learn(const TCation& cation);
+    // The rules of the lines without errors, and every error in line order.
+    TExclusionsReport Finish();
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
+};
 
 // Reads the rules of an exclusions file and checks every form against the
 // catalogues; collects every error. fileName only labels the errors.

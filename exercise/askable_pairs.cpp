@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "catalogue/entry_limits.h"
 #include "nomenclature/hydrogen_counts.h"
 
 namespace saltwise {
@@ -50,7 +51,8 @@ TAskablePairs::TAskablePairs(const TAnions& anions, const TCations& cations,
         for (int32_t a = 0; a < reachableAnions_; ++a) {
             const TAnion& anion = anions[static_cast<std::size_t>(a)];
             charged += anion.Charges.empty() ? 0u : 1u;
-            (anion.Symbol == "H" ? chargesOfAcids : chargesOfOthers) += anion.Charges.size();
+            (anion.Symbol == HydrogenSymbol ? chargesOfAcids : chargesOfOthers) +=
+                anion.Charges.size();
         }
         uint64_t hydrogenChoices = 0;  // over the negative ions, for a positive ion other than H
         for (int32_t c = 0; c < reachableCations_; ++c) {
@@ -72,7 +74,7 @@ TAskablePairs::TAskablePairs(const TAnions& anions, const TCations& cations,
             continue;
         }
         const int32_t signature = matcher.AnionSignature(static_cast<std::size_t>(a));
-        const bool isHydrogen = anion.Symbol == "H";
+        const bool isHydrogen = anion.Symbol == HydrogenSymbol;
         const auto [it, isNew] = anionBlockIds.emplace(Key(signature, isHydrogen ? 1 : 0),
                                                        static_cast<int32_t>(anionBlocks_.size()));
         if (isNew) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -9,10 +10,14 @@
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/display_text.h"
 #include "catalogue/errors.h"
+#include "catalogue/exclusion_matcher.h"
+#include "catalogue/exclusions.h"
 #include "catalogue/file_reader.h"
+#include "exercise/compound_checks.h"
 #include "tools/check_report.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
+#include "tools/compound_report.h"
 
 namespace saltwise {
 
@@ -21,44 +26,55 @@ namespace {
 constexpr std::string_view kCheckHelp =
     "Usage: saltwise-cli check [--dir DIR]\n"
     "\n"
-    "Reads anions.txt and cations.txt as the program does and reports every\n"
-    "line it cannot read and every rule a catalogue breaks, one finding a line:\n"
+    "Reads anions.txt, cations.txt and, when there is one, exclusions.txt as the\n"
+    "program does and reports every line it cannot read and every rule a file\n"
+    "breaks, one finding a line:\n"
     "  file:line: error: message\n"
     "  file:line: warning: message\n"
     "errors first, each kind in file and line order, then a summary line.\n"
     "Errors are lines the program cannot read, and entries that give wrong\n"
     "compounds: a charge of 0 or of the wrong sign, a charge above 6 for an ion\n"
     "with several charges, a hydrogen count other than 0, 1 or 2 or one that\n"
-    "cancels the charge, a hydrogen count in group A, a Symbol or Name cut by\n"
-    "its columns, an empty Symbol or Name, a Symbol or Name holding a tab, a\n"
+    "cancels the charge, a hydrogen count in group A, a group A Name without\n"
+    "\"_\" and a \"_\" outside group A, a Name that ends in a sign or a digit (a\n"
+    "charge that starts a column too early), a Symbol or Name cut by its\n"
+    "columns, an empty Symbol or Name, a Symbol or Name holding a tab, a\n"
     "control character, a bidirectional control or bytes that are not UTF-8,\n"
     "H Hg O N S OH CN O2 in another spelling, a charge listed twice, the same\n"
     "ion listed twice (a positive ion by its Symbol and its charges in any\n"
-    "order), and a catalogue without ions.\n"
+    "order), and a catalogue without ions; and every line of exclusions.txt\n"
+    "that cannot be used.\n"
     "Warnings are things that are allowed but likely mistakes, such as text in\n"
-    "columns that are not read.\n"
+    "columns that are not read, and what a teacher would want to know of the\n"
+    "compounds the exercise can ask: one formula under two names, one name for\n"
+    "two formulas, the same compound from two lines of the same ions, and an\n"
+    "acid named hydro-...-ic acid from an ion that is no halogen or chalcogen.\n"
+    "The compounds are compared when the catalogues give at most 1048576.\n"
     "\n"
     "Options:\n"
-    "  --dir DIR  read the catalogues from DIR; without it they are read from\n"
-    "             the current folder when it holds them, else from the installed\n"
-    "             data folder\n"
+    "  --dir DIR  read the files from DIR; without it they are read from the\n"
+    "             current folder when it holds a catalogue, else from the\n"
+    "             installed data folder\n"
     "  --help     show this text\n"
     "The folder may also be given as --dir=DIR, once.\n"
     "\n"
     "Exit status: 0 when no error was found (warnings allowed), 1 when a rule is\n"
-    "broken, 2 when a file cannot be read (it is missing, or has a line that the\n"
-    "program cannot read) or the output cannot be written.\n";
+    "broken, 2 when a file cannot be read (a catalogue is missing, or a file\n"
+    "has a line that the program cannot read) or the output cannot be written.\n";
 
-// One checked catalogue file.
+// One checked file.
 struct TCheckedFile {
     std::string Path;
     TFileReport Report;
+    std::string Entry = "ion";  // what Report.Entries counts, one and many
+    std::string Entries = "ions";
 };
 
 // Reads the file as the loaders do, so that a missing or unreadable file is
 // reported with the loader's message, and checks its text. Running out of
 // memory on the way is a finding like any other failure to read.
-TCheckedFile CheckFile(const std::string& path, TFileReport (*check)(std::string_view)) {
+template <typename TCheck>
+TCheckedFile CheckFile(const std::string& path, TCheck check) {
     TCheckedFile checked{path, {}};
     const auto unreadable = [&checked](std::string message) {
         checked.Report = {};
@@ -116,8 +132,12 @@ void WriteSummary(std::ostream& out, const std::vector<TCheckedFile>& files) {
         for (const TFinding& finding : report.Findings) {
             ++(finding.Severity == TSeverity::Error ? errors : warnings);
         }
-        out << (i == 0 ? " " : " and ") << files[i].Path << " ("
-            << Counted(static_cast<std::size_t>(report.Entries), "ion", "ions") << ")";
+        out << (i == 0                  ? " "
+                : i + 1 == files.size() ? " and "
+                                        : ", ")
+            << files[i].Path << " ("
+            << Counted(static_cast<std::size_t>(report.Entries), files[i].Entry, files[i].Entries)
+            << ")";
     }
     if (errors == 0 && warnings == 0) {
         out << ": no problems found\n";
@@ -142,10 +162,60 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
     if (!folder) {
         return 2;
     }
-    const std::vector<TCheckedFile> files = {
-        CheckFile(CatalogueFilePath(*folder, "anions.txt"), CheckAnionsText),
-        CheckFile(CatalogueFilePath(*folder, "cations.txt"), CheckCationsText),
-    };
+
+    // exclusions.txt is optional; its rules are read first, so that the walk
+    // over the catalogues learns what they need to know of each entry.
+    TCheckedFile exclusions{
+        CatalogueFilePath(*folder, std::string(ExclusionsFileName)), {}, "rule", "rules"};
+    std::optional<std::string> exclusionBytes;
+    try {
+        exclusionBytes = ReadFileIfPresent(exclusions.Path);
+    } catch (const std::exception& error) {
+        exclusions.Report.Findings.push_back({TSeverity::Error, 0, error.what()});
+        exclusions.Report.Unreadable = true;
+    }
+    std::optional<TExclusionsReader> reader;
+    if (exclusionBytes) {
+        reader.emplace(*exclusionBytes, exclusions.Path);
+    }
+    TExclusionsReader* learner = reader ? &*reader : nullptr;
+
+    TKeptIons<TAnion> anions;
+    TKeptIons<TCation> cations;
+    std::vector<TCheckedFile> files;
+    files.push_back(CheckFile(CatalogueFilePath(*folder, "anions.txt"), [&](std::string_view bytes) {
+        return CheckAnionsText(bytes, &anions, learner);
+    }));
+    files.push_back(CheckFile(
+        CatalogueFilePath(*folder, "cations.txt"),
+        [&](std::string_view bytes) { return CheckCationsText(bytes, &cations, learner); }));
+    const bool cataloguesRead = !files[0].Report.Unreadable && !files[1].Report.Unreadable;
+
+    // The rules can be checked only against catalogues that were read whole.
+    TExclusionRules rules;
+    if (reader && cataloguesRead) {
+        TExclusionsReport report = reader->Finish();
+        for (const TExclusionError& error : report.Errors) {
+            exclusions.Report.Findings.push_back(
+                {TSeverity::Error, error.LineNumber(), error.what()});
+        }
+        exclusions.Report.Entries = report.RuleLines;
+        rules = std::move(report.Rules);
+    }
+    if (exclusions.Report.Unreadable || (reader && cataloguesRead)) {
+        files.push_back(std::move(exclusions));
+    }
+
+    // The compounds the exercise can ask, with the rules that could be read.
+    if (cataloguesRead && anions.All && cations.All) {
+        const TExclusionMatcher matcher(anions.Ions, cations.Ions, rules);
+        if (const auto findings = FindCompoundIssues(anions.Ions, cations.Ions, matcher)) {
+            for (TCompoundWarning& warning :
+                 CompoundWarnings(*findings, anions, cations, "anions.txt", "cations.txt")) {
+                files[warning.File].Report.Findings.push_back(std::move(warning.Finding));
+            }
+        }
+    }
     WriteFindings(out, files);
     WriteSummary(out, files);
     out.flush();

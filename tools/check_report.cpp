@@ -198,7 +198,8 @@ TLineContext ContextOf(const TCation* cation, std::string_view failure) {
 // the loader reads it, and checked; a line that does not load is checked for
 // why and the walk goes on.
 template <typename TRecord, typename TReadLine, typename TLineBreaks>
-TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks lineBreaks) {
+TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks lineBreaks,
+                      TKeptIons<TRecord>* kept, TExclusionsReader* exclusions) {
     TFileReport report;
     Report(report, 1, FileStartBreaks(bytes));
     TCatalogueLineReader reader(bytes);
@@ -224,7 +225,19 @@ TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks li
         const TLineContext context = ContextOf(loaded, failure);
         Report(report, line.Number, lineBreaks(line, loaded), context);
         if (loaded != nullptr) {
-            Report(report, line.Number, repeats.Meet(record, line.Number), context);
+            const TRuleBreaks repeated = repeats.Meet(record, line.Number);
+            Report(report, line.Number, repeated, context);
+            if (exclusions != nullptr) {
+                exclusions->Learn(record);
+            }
+            if (kept != nullptr && repeated.empty()) {
+                if (kept->Ions.size() < TKeptIons<TRecord>::MostKept) {
+                    kept->Ions.push_back(record);
+                    kept->Lines.push_back(line.Number);
+                } else {
+                    kept->All = false;
+                }
+            }
         }
     }
     // What concerns the whole file stands on line 0, so it goes first.
@@ -237,12 +250,14 @@ TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks li
 
 }  // namespace
 
-TFileReport CheckAnionsText(std::string_view bytes) {
-    return CheckText<TAnion>(bytes, ReadAnionLine, AnionLineBreaks);
+TFileReport CheckAnionsText(std::string_view bytes, TKeptIons<TAnion>* kept,
+                            TExclusionsReader* exclusions) {
+    return CheckText<TAnion>(bytes, ReadAnionLine, AnionLineBreaks, kept, exclusions);
 }
 
-TFileReport CheckCationsText(std::string_view bytes) {
-    return CheckText<TCation>(bytes, ReadCationLine, CationLineBreaks);
+TFileReport CheckCationsText(std::string_view bytes, TKeptIons<TCation>* kept,
+                             TExclusionsReader* exclusions) {
+    return CheckText<TCation>(bytes, ReadCationLine, CationLineBreaks, kept, exclusions);
 }
 
 }  // namespace saltwise

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogue.h"
+#include "catalogue/exclusions.h"
 #include "catalogue/rules.h"
 
 namespace saltwise {
@@ -26,10 +28,25 @@ struct TFileReport {
     int64_t Entries = 0;              // data lines, that is ions, in the file
 };
 
-// Checks the bytes of a positive-ion catalogue (anions.txt).
-TFileReport CheckAnionsText(std::string_view bytes);
+// What a check keeps of a catalogue for comparing its compounds: the first
+// entry of every ion (a repeated one is an error already), with its line.
+template <typename TRecord>
+struct TKeptIons {
+    // At most this many are kept; a catalogue with more is not compared.
+    static constexpr std::size_t MostKept = std::size_t{1} << 16;
 
-// Checks the bytes of a negative-ion catalogue (cations.txt).
-TFileReport CheckCationsText(std::string_view bytes);
+    std::vector<TRecord> Ions;
+    std::vector<int64_t> Lines;
+    bool All = true;  // false when there were more than MostKept
+};
+
+// Checks the bytes of a positive-ion catalogue (anions.txt). When given, kept
+// receives the first entry of every ion, and exclusions learns every entry.
+TFileReport CheckAnionsText(std::string_view bytes, TKeptIons<TAnion>* kept = nullptr,
+                            TExclusionsReader* exclusions = nullptr);
+
+// Checks the bytes of a negative-ion catalogue (cations.txt), as CheckAnionsText does.
+TFileReport CheckCationsText(std::string_view bytes, TKeptIons<TCation>* kept = nullptr,
+                             TExclusionsReader* exclusions = nullptr);
 
 }  // namespace saltwise

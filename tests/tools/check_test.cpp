@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,91 @@ TEST(Check, ReportsEveryUnreadableLineNotOnlyTheFirst) {
                                      ":4: error: \"2 \" is an invalid integer"));
     EXPECT_TRUE(
         lines[1].starts_with(folder.File("anions.txt") + ":6: error: \"+\" is an invalid integer"));
+}
+
+// Every line of exclusions.txt that cannot be used is an error, in line order,
+// and the summary counts its rule lines.
+TEST(Check, ReportsEveryErrorOfTheExclusions) {
+    TTempFolder folder;
+    folder.Write("anions.txt", kAnions);
+    folder.Write("cations.txt", kCations);
+    folder.Write("exclusions.txt",
+                 "# iron for later\nnevr Fe with Cl\nnever Fe+4 with Cl Br\n\n"
+                 "never Fe+3 with HSO4\nnever Na Cl\n");
+
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
+
+    EXPECT_EQ(run.Status, 1);
+    const std::string exclusions = folder.File("exclusions.txt");
+    EXPECT_EQ(run.Out,
+              exclusions +
+                  ":2: error: unknown verb \"nevr\": a rule begins with \"never\" or \"allow\"\n" +
+                  exclusions +
+                  ":3: error: \"Fe+4\": Fe has no charge +4 in anions.txt (its charges: +2 +3)\n" +
+                  exclusions + ":3: error: \"Br\" is no Symbol of cations.txt\n" + exclusions +
+                  ":6: error: no \"with\": a rule is \"never\" or \"allow\", the positive ions, "
+                  "\"with\" and the negative ions, such as: never Fe+3 with I\n"
+                  "checked " +
+                  folder.File("anions.txt") + " (2 ions), " + folder.File("cations.txt") +
+                  " (3 ions) and " + exclusions + " (4 rules): 4 errors, 0 warnings\n");
+}
+
+TEST(Check, WarnsOfCompoundsATeacherWouldWantToKnowOfUnlessExcluded) {
+    TTempFolder folder;
+    folder.Write("anions.txt", "* T Metals\n" + Row("Pb", "lead", "+2+4") + "\n* H Hydrogen\n" +
+                                   Row("H", "hydrogen", "+1") + "\n");
+    folder.Write("cations.txt", "* A Stem\n" + Row("O", "ox_ygen", "-2") + "\n" +
+                                    Row("P", "phosph_orus", "-3") + "\n* B Whole\n" +
+                                    Row("O2", "peroxide", "-2") + "\n");
+
+    const TRun warned = RunCommand(RunCheck, {"--dir", folder.Path().string()});
+
+    EXPECT_EQ(warned.Status, 0);
+    const std::vector<std::string> lines = Lines(warned.Out);
+    ASSERT_EQ(lines.size(), 3u) << warned.Out;
+    EXPECT_EQ(lines[0], folder.File("anions.txt") +
+                            ":2: warning: one formula under two names: PbO2 is \"lead(II) "
+                            "peroxide\" from Pb+2 (anions.txt:2) with O2 (cations.txt:5) and "
+                            "\"lead(IV) oxide\" from Pb+4 (anions.txt:2) with O (cations.txt:2); "
+                            "keep one of them out in exclusions.txt");
+    EXPECT_EQ(lines[1], folder.File("cations.txt") +
+                            ":3: warning: hydrogen with P is named \"hydrophosphic acid\": only "
+                            "the halogens and the chalcogens form acids named hydro-...-ic acid; "
+                            "keep it out in exclusions.txt: never H with P");
+
+    folder.Write("exclusions.txt", "never Pb+2 with O2\nnever H with P\n");
+    const TRun clean = RunCommand(RunCheck, {"--dir", folder.Path().string()});
+    EXPECT_EQ(clean.Status, 0);
+    EXPECT_EQ(clean.Out, "checked " + folder.File("anions.txt") + " (2 ions), " +
+                             folder.File("cations.txt") + " (3 ions) and " +
+                             folder.File("exclusions.txt") + " (2 rules): no problems found\n");
+}
+
+TEST(Check, AnExclusionsFileThatCannotBeReadStopsTheCheck) {
+    TTempFolder folder;
+    folder.Write("anions.txt", kAnions);
+    folder.Write("cations.txt", kCations);
+    std::filesystem::create_directory(folder.File("exclusions.txt"));
+
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
+
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Out.starts_with(folder.File("exclusions.txt") + ": error: Is a directory\n"))
+        << run.Out;
+}
+
+// Rules cannot be told apart from mistakes without the catalogues they name.
+TEST(Check, LeavesTheExclusionsAloneWhenACatalogueCannotBeRead) {
+    TTempFolder folder;
+    folder.Write("anions.txt", kAnions);
+    folder.Write("exclusions.txt", "never Fe+3 with Cl\n");
+
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
+
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, folder.File("cations.txt") + ": error: File not found\nchecked " +
+                           folder.File("anions.txt") + " (2 ions) and " +
+                           folder.File("cations.txt") + " (0 ions): 1 error, 0 warnings\n");
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+#include "exercise/compound_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "catalogue/entry_limits.h"
+#include "exercise/askable_pairs.h"
+#include "exercise/compound_texts.h"
+#include "nomenclature/nomenclature.h"
+
+namespace saltwise {
+namespace {
+
+// The group A ions whose acid with hydrogen is named hydro-...-ic acid: the
+// halogens and the chalcogens other than oxygen and sulfur; and O, S and N,
+// which have names of their own (water, hydrogen sulfide, hydrogen nitride).
+constexpr std::array<std::string_view, 12> HydroAcidSymbols = {
+    "F", "Cl", "Br", "I", "At", "Ts", "Se", "Te", "Po", OxygenSymbol, SulfurSymbol, NitrogenSymbol};
+
+struct TTexts {
+    TCompound Compound;
+    std::string Formula;
+    std::string Name;
+    std::string Alternate;
+};
+
+// The compounds in the order of the list: positive ion, charge, negative ion, hydrogens.
+std::vector<TTexts> AskedCompounds(const TAnions& anions, const TCations& cations,
+                                   const TAskablePairs& pairs) {
+    std::vector<TCompound> compounds;
+    pairs.ForEachPair([&](int32_t a, int32_t c) {
+        pairs.ForEachAsked(a, c, [&](int32_t k, int32_t h) { compounds.push_back({a, k, c, h}); });
+    });
+    std::sort(compounds.begin(), compounds.end(), [](const TCompound& x, const TCompound& y) {
+        return std::tie(x.AnionIndex, x.ChargeIndex, x.CationIndex, x.Hydrogens) <
+               std::tie(y.AnionIndex, y.ChargeIndex, y.CationIndex, y.Hydrogens);
+    });
+    std::vector<TTexts> texts;
+    texts.reserve(compounds.size());
+    for (const TCompound& compound : compounds) {
+        std::string name = NameOf(anions, cations, compound);
+        std::string alternate = AlternateName(name);
+        texts.push_back({compound, FormulaOf(anions, cations, compound), std::move(name),
+                         std::move(alternate)});
+    }
+    return texts;
+}
+
+bool FormsHydroAcid(const TCation& cation) {
+    return std::find(HydroAcidSymbols.begin(), HydroAcidSymbols.end(), cation.Symbol) !=
+           HydroAcidSymbols.end();
+}
+
+}  // namespace
+
+std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TAnions& anions,
+                                                                const TCations& cations,
+                                                                const TExclusionMatcher& matcher) {
+    const TAskablePairs pairs(anions, cations, matcher);
+    if (pairs.CompoundCount() > MostComparedCompounds) {
+        return std::nullopt;
+    }
+    const std::vector<TTexts> texts = AskedCompounds(anions, cations, pairs);
+    std::vector<TCompoundFinding> findings;
+    // Per formula, the first compound of each of its names; per name or
+    // alternate, the first compound of each of its formulas; per formula and
+    // name, the first compound.
+    std::unordered_map<std::string, std::vector<std::size_t>> namesOfFormula;
+    std::unordered_map<std::string, std::vector<std::size_t>> formulasOfName;
+    std::unordered_map<std::string, std::size_t> compoundOf;
+    const auto anionOf = [&](const TCompound& c) -> const TAnion& {
+        return anions[static_cast<std::size_t>(c.AnionIndex)];
+    };
+    const auto cationOf = [&](const TCompound& c) -> const TCation& {
+        return cations[static_cast<std::size_t>(c.CationIndex)];
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const TTexts& compound = texts[i];
+        std::vector<std::size_t>& names = namesOfFormula[compound.Formula];
+        if (std::none_of(names.begin(), names.end(),
+                         [&](std::size_t j) { return texts[j].Name == compound.Name; })) {
+            names.push_back(i);
+            if (names.size() > 1) {
+                findings.push_back({TCompoundIssue::FormulaUnderTwoNames,
+                                    texts[names.front()].Compound,
+                                    compound.Compound,
+                                    {}});
+            }
+        }
+        for (const std::string* text : {&compound.Name, &compound.Alternate}) {
+            if (text == &compound.Alternate && compound.Alternate == compound.Name) {
+                continue;
+            }
+            std::vector<std::size_t>& formulas = formulasOfName[*text];
+            if (std::none_of(formulas.begin(), formulas.end(),
+                             [&](std::size_t j) { return texts[j].Formula == compound.Formula; })) {
+                formulas.push_back(i);
+                if (formulas.size() > 1) {
+                    findings.push_back({TCompoundIssue::NameOfTwoFormulas,
+                                        texts[formulas.front()].Compound, compound.Compound,
+                                        *text});
+                }
+            }
+        }
+        const auto [first, isNew] = compoundOf.emplace(compound.Formula + '\n' + compound.Name, i);
+        if (!isNew) {
+            const TCompound& earlier = texts[first->second].Compound;
+            const bool samePair = earlier.AnionIndex == compound.Compound.AnionIndex &&
+                                  earlier.CationIndex == compound.Compound.CationIndex;
+            const bool sameIons = anionOf(earlier).Symbol == anionOf(compound.Compound).Symbol &&
+                                  cationOf(earlier).Symbol == cationOf(compound.Compound).Symbol;
+            // Hydrogen takes no hydrogen count: an ion's plain line and its
+            // acid-salt line both give its acid, as the catalogue format has it.
+            const bool acidOfTwoLines = anionOf(earlier).Symbol == HydrogenSymbol;
+            if (!samePair && sameIons && !acidOfTwoLines) {
+                findings.push_back(
+                    {TCompoundIssue::SameCompoundTwice, earlier, compound.Compound, {}});
+            }
+        }
+        const TCation& negative = cationOf(compound.Compound);
+        if (anionOf(compound.Compound).Symbol == HydrogenSymbol && negative.Group == StemGroup &&
+            !FormsHydroAcid(negative)) {
+            findings.push_back({TCompoundIssue::HydroAcid, compound.Compound, {}, {}});
+        }
+    }
+    return findings;
+}
+
+}  // namespace saltwise

@@ -1,0 +1,28 @@
+// The findings about the compounds of the catalogues as saltwise-cli check
+// prints them: each a warning on a line of one of the two catalogues.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "exercise/compound_checks.h"
+#include "tools/check_report.h"
+
+namespace saltwise {
+
+// A finding on a line of anions.txt (File 0) or of cations.txt (File 1).
+struct TCompoundWarning {
+    std::size_t File;
+    TFinding Finding;
+};
+
+// The warnings of the findings, whose compounds index the kept ions; the
+// messages name the two files as anionsFile and cationsFile.
+std::vector<TCompoundWarning> CompoundWarnings(const std::vector<TCompoundFinding>& findings,
+                                               const TKeptIons<TAnion>& anions,
+                                               const TKeptIons<TCation>& cations,
+                                               const std::string& anionsFile,
+                                               const std::string& cationsFile);
+
+}  // namespace saltwise
