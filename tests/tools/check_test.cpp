@@ -218,10 +218,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"anions.txt:4: error: column 18 of the Name holds the byte 0xE0, which is not "
                      "UTF-8: save the file as UTF-8"},
                     1},
+        // Allowed, but iron with one charge is named without a numeral, so
+        // each iron(III) compound comes under a second name.
         TBrokenCase{"SameSymbolWithOtherChargesIsAllowed",
                     kAnions + Row("Fe", "iron", "+3") + "\n",
                     kCations,
-                    {},
+                    {"anions.txt:4: warning: one formula under two names: FeCl3 is \"iron(III) "
+                     "chloride\" from Fe+3 (anions.txt:3) with Cl (cations.txt:2) and \"iron "
+                     "chloride\" from Fe+3 (anions.txt:4)",
+                     "anions.txt:4: warning: one formula under two names: Fe2(SO4)3",
+                     "anions.txt:4: warning: one formula under two names: Fe(HSO4)3"},
                     0},
         TBrokenCase{"TitleWithoutStar",
                     kAnions,
