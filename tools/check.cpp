@@ -49,7 +49,8 @@ constexpr std::string_view kCheckHelp =
     "compounds the exercise can ask: one formula under two names, one name for\n"
     "two formulas, the same compound from two lines of the same ions, and an\n"
     "acid named hydro-...-ic acid from an ion that is no halogen or chalcogen.\n"
-    "The compounds are compared when the catalogues give at most 1048576.\n"
+    "The compounds are compared when the catalogues break no rule and give at\n"
+    "most 1048576 compounds.\n"
     "\n"
     "Options:\n"
     "  --dir DIR  read the files from DIR; without it they are read from the\n"
@@ -206,8 +207,13 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
         files.push_back(std::move(exclusions));
     }
 
-    // The compounds the exercise can ask, with the rules that could be read.
-    if (cataloguesRead && anions.All && cations.All) {
+    // The compounds the exercise can ask, with the rules that could be read;
+    // an entry that breaks a rule gives wrong compounds, which are not compared.
+    const auto clean = [](const TCheckedFile& file) {
+        return std::none_of(file.Report.Findings.begin(), file.Report.Findings.end(),
+                            [](const TFinding& f) { return f.Severity == TSeverity::Error; });
+    };
+    if (cataloguesRead && clean(files[0]) && clean(files[1]) && anions.All && cations.All) {
         const TExclusionMatcher matcher(anions.Ions, cations.Ions, rules);
         if (const auto findings = FindCompoundIssues(anions.Ions, cations.Ions, matcher)) {
             for (TCompoundWarning& warning :
