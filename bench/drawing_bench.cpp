@@ -2,7 +2,9 @@
 // name, show it, evaluate the answer: two presses of the question button) at
 // exercise lengths 10, 10,000 and 1,000,000 on a catalogue of 1,000 x 1,000
 // ions. The exercise of 1,000,000 asks every pair; its first 90% is measured
-// apart from its last 10%, where most draws hit pairs already asked.
+// apart from its last 10%, where most draws hit pairs already asked. Every
+// ion has a Symbol of its own, so that no formula comes from two pairs: an
+// exercise never asks a formula twice.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -29,7 +31,7 @@ constexpr const char* kLastPart = "last10_ns_per_op";
 class TDrill {
 public:
     explicit TDrill(int32_t length) : exercise_(view_, kSeed) {
-        exercise_.SetCatalogues(SampleAnions(kCatalogueSize), SampleCations(kCatalogueSize));
+        exercise_.SetCatalogues(DistinctAnions(kCatalogueSize), DistinctCations(kCatalogueSize));
         exercise_.SetQuestionsOption(length);
     }
 

@@ -60,7 +60,77 @@ std::vector<int32_t> ChargesOf(std::string_view written) {
     return charges;
 }
 
+// Four characters of their own for the entry numbered index: its number in
+// base 36, digits and lower-case letters, so that Symbol and suffix never merge.
+std::string Suffix(int64_t index) {
+    constexpr std::string_view digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix(4, '0');
+    for (int position = 3; position >= 0; --position) {
+        suffix[static_cast<std::size_t>(position)] = digits[static_cast<std::size_t>(index % 36)];
+        index /= 36;
+    }
+    return suffix;
+}
+
+// A header line wherever the group changes, then the line of the entry.
+template <typename TRow>
+void AppendEntry(std::string& text, const TRow& row, int64_t index, char& group,
+                 std::string_view title, const std::string& line) {
+    if (index == 0 || row.Group != group) {
+        group = row.Group;
+        text += "* ";
+        text += group;
+        text += title;
+        text += '\n';
+    }
+    text += line;
+    text += '\n';
+}
+
 }  // namespace
+
+TAnions DistinctAnions(int32_t count) {
+    TAnions anions = SampleAnions(count);
+    for (int32_t i = 0; i < count; ++i) {
+        anions[static_cast<std::size_t>(i)].Symbol += Suffix(i);
+    }
+    return anions;
+}
+
+TCations DistinctCations(int32_t count) {
+    TCations cations = SampleCations(count);
+    for (int32_t i = 0; i < count; ++i) {
+        cations[static_cast<std::size_t>(i)].Symbol += Suffix(i);
+    }
+    return cations;
+}
+
+std::string DistinctAnionsText(int64_t dataLines) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(dataLines) * 36);
+    char group = 0;
+    for (int64_t i = 0; i < dataLines; ++i) {
+        const TAnionRow& row = kAnionRows[static_cast<std::size_t>(i) % kAnionRows.size()];
+        AppendEntry(text, row, i, group, " positive ions",
+                    test::Row(std::string(row.Symbol) + Suffix(i), row.Name, row.Charges));
+    }
+    return text;
+}
+
+std::string DistinctCationsText(int64_t dataLines) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(dataLines) * 32);
+    char group = 0;
+    for (int64_t i = 0; i < dataLines; ++i) {
+        const TCationRow& row = kCationRows[static_cast<std::size_t>(i) % kCationRows.size()];
+        const int32_t maxH = row.Group == 'A' ? 0 : row.MaxH;
+        AppendEntry(
+            text, row, i, group, " negative ions",
+            test::CationRow(std::string(row.Symbol) + Suffix(i), row.Name,
+                            std::to_string(row.Charge), maxH != 0 ? std::to_string(maxH) : ""));
+    }
+    return text;
+}
 
 TAnions SampleAnions(int32_t count) {
     TAnions anions;

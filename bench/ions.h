@@ -1,5 +1,7 @@
 // Catalogues for the benchmarks: a table of real ions repeated to any length,
-// as records and as catalogue file text.
+// as records and as catalogue file text; and the same with a Symbol of its own
+// for every entry (the table's Symbol and four more characters), so that no
+// two pairs build one formula and no entry repeats another.
 #pragma once
 
 #include <cstdint>
@@ -20,5 +22,16 @@ std::string AnionsText(int64_t dataLines);
 // The text of a cations.txt with `dataLines` data lines, SampleCations(dataLines)
 // written out, with a header line wherever the group changes.
 std::string CationsText(int64_t dataLines);
+
+// SampleAnions with a Symbol of its own for every entry.
+TAnions DistinctAnions(int32_t count);
+// SampleCations with a Symbol of its own for every entry.
+TCations DistinctCations(int32_t count);
+
+// DistinctAnions(dataLines) as the text of an anions.txt that breaks no rule.
+std::string DistinctAnionsText(int64_t dataLines);
+// DistinctCations(dataLines) as the text of a cations.txt that breaks no rule:
+// the ions of group A without a hydrogen count.
+std::string DistinctCationsText(int64_t dataLines);
 
 }  // namespace saltwise::bench

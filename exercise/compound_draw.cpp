@@ -21,12 +21,15 @@ TCompoundDraw::TCompoundDraw(const TAnions& anions, const TCations& cations,
     : anions_(&anions),
       cations_(&cations),
       pairs_(&pairs),
-      asked_(pairs.ReachableAnions(), pairs.ReachableCations()) {}
+      asked_(pairs.ReachableAnions(), pairs.ReachableCations()),
+      askedFormulas_(anions, cations) {}
 
-void TCompoundDraw::Restart() {
+void TCompoundDraw::Restart(std::size_t questions) {
     asked_.Clear(drawn_);
     drawn_.clear();
-    askedFormulas_.clear();
+    askedFormulas_.Clear();
+    drawn_.reserve(questions);
+    askedFormulas_.Reserve(questions);
     staleDraws_ = 0;
     restricted_ = false;
     fresh_.clear();
@@ -50,7 +53,7 @@ std::optional<TDrawnCompound> TCompoundDraw::Draw(TRandom& random) {
         drawn.Compound.Hydrogens =
             pairs_->DrawHydrogens(pair->Anion, drawn.Compound.ChargeIndex, pair->Cation, random);
         drawn.Formula = FormulaOf(*anions_, *cations_, drawn.Compound);
-        if (!askedFormulas_.contains(drawn.Formula)) {
+        if (!askedFormulas_.Find(drawn.Formula, drawn.Place)) {
             staleDraws_ = 0;
             return drawn;
         }
@@ -98,7 +101,7 @@ std::optional<TIonPair> TCompoundDraw::DrawPair(TRandom& random) {
 void TCompoundDraw::Commit(const TDrawnCompound& drawn) {
     asked_.Insert(drawn.Compound.AnionIndex, drawn.Compound.CationIndex);
     drawn_.push_back({drawn.Compound.AnionIndex, drawn.Compound.CationIndex});
-    askedFormulas_.insert(drawn.Formula);
+    askedFormulas_.Add(drawn.Place, drawn.Compound);
     if (restricted_ && lastFresh_ >= 0) {
         TFreshGroups& groups = fresh_[static_cast<std::size_t>(lastFresh_)];
         if (--groups.Undrawn == 0) {
@@ -138,7 +141,7 @@ bool TCompoundDraw::Restrict() {
             pairs_->ForEachAsked(anions.front(), cations.front(), [&](int32_t k, int32_t h) {
                 givesNewFormula =
                     givesNewFormula ||
-                    !askedFormulas_.contains(
+                    !askedFormulas_.Contains(
                         FormulaOf(*anions_, *cations_, {anions.front(), k, cations.front(), h}));
             });
             if (givesNewFormula) {

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/exclusion_matcher.h"
 #include "exercise/askable_pairs.h"
+#include "exercise/asked_formulas.h"
 #include "exercise/asked_pairs.h"
 #include "exercise/formula_groups.h"
 #include "exercise/random.h"
@@ -25,6 +25,7 @@ namespace saltwise {
 struct TDrawnCompound {
     TCompound Compound;
     std::string Formula;
+    TAskedFormulas::TPlace Place;  // where the formula goes among those asked
 };
 
 class TCompoundDraw {
@@ -37,8 +38,9 @@ public:
     // Keeps references to the three; they must outlive this and not change.
     TCompoundDraw(const TAnions& anions, const TCations& cations, const TAskablePairs& pairs);
 
-    // Forgets the pairs and formulas of the exercise before.
-    void Restart();
+    // Forgets the pairs and formulas of the exercise before, and makes room
+    // for the given number of questions.
+    void Restart(std::size_t questions = 0);
     // A compound of an undrawn pair whose formula is not asked yet, or
     // nothing when there is none.
     std::optional<TDrawnCompound> Draw(TRandom& random);
@@ -66,7 +68,7 @@ private:
     const TAskablePairs* pairs_ = nullptr;
     TAskedPairs asked_;
     std::vector<TDonePair> drawn_;  // the pairs of asked_, in the order drawn
-    std::unordered_set<std::string> askedFormulas_;
+    TAskedFormulas askedFormulas_;
     int32_t staleDraws_ = 0;
     std::optional<TFormulaGroups> groups_;  // worked out when first needed
     bool restricted_ = false;

@@ -168,7 +168,7 @@ void TExercise::StartExercise() {
     const int32_t option = state_.iQuestionsOption;
     state_.iQuestionsTotal =
         option > 0 && static_cast<uint64_t>(option) > pairs ? static_cast<int32_t>(pairs) : option;
-    draw_.Restart();
+    draw_.Restart(static_cast<std::size_t>(std::max(state_.iQuestionsTotal, 0)));
     state_.iQuestion = 0;
     state_.iCorrect = 0;
 }
