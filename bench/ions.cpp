@@ -132,6 +132,36 @@ std::string DistinctCationsText(int64_t dataLines) {
     return text;
 }
 
+std::string SampleRulesText(int32_t rules) {
+    std::string text = "# rules for the benchmark\n";
+    for (int32_t i = 0; i < rules; ++i) {
+        const TAnionRow& anion = kAnionRows[static_cast<std::size_t>(i * 7) % kAnionRows.size()];
+        const TCationRow& cation =
+            kCationRows[static_cast<std::size_t>(i * 5 + 3) % kCationRows.size()];
+        text += i % 4 == 3 ? "allow " : "never ";
+        if (i % 70 == 69) {
+            text += "*";
+        } else {
+            text += anion.Symbol;
+            const std::vector<int32_t> charges = ChargesOf(anion.Charges);
+            if (i % 2 == 1) {
+                text +=
+                    "+" + std::to_string(charges[static_cast<std::size_t>(i / 2) % charges.size()]);
+            }
+        }
+        text += " with ";
+        if (i % 50 == 49) {
+            text += "*";
+        } else if (cation.MaxH > 0 && i % 3 == 0) {
+            text += "H" + std::string(cation.Symbol);
+        } else {
+            text += cation.Symbol;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
 TAnions SampleAnions(int32_t count) {
     TAnions anions;
     anions.reserve(static_cast<size_t>(count));

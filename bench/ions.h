@@ -34,4 +34,9 @@ std::string DistinctAnionsText(int64_t dataLines);
 // the ions of group A without a hydrogen count.
 std::string DistinctCationsText(int64_t dataLines);
 
+// An exclusions.txt of `rules` rules that name the ions of the table of
+// SampleAnions and SampleCations: bare Symbols, charges, hydrogen counts and
+// "*", most of them never, one in four allow.
+std::string SampleRulesText(int32_t rules);
+
 }  // namespace saltwise::bench

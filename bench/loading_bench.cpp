@@ -3,7 +3,6 @@
 // lines. For reference, also the cost of the result alone: a copy of the same
 // records already in memory, which allocates and fills what a load must.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,10 +11,10 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
+#include "bench/bench_folder.h"
 #include "bench/figures.h"
 #include "bench/ions.h"
 #include "catalogue/catalogue.h"
@@ -25,38 +24,6 @@ namespace {
 
 constexpr int64_t kDataLines = 1'000'000;
 constexpr int kRepetitions = 5;
-
-// A folder of its own under the system's temporary folder, removed with its
-// contents at the end.
-class TTempFolder {
-public:
-    TTempFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("saltwise-bench-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TTempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    // Writes a file into the folder and returns its path.
-    std::string Write(const std::string& name, const std::string& text) const {
-        const std::filesystem::path file = path_ / name;
-        std::ofstream out(file, std::ios::binary);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            throw std::runtime_error("cannot write " + file.string());
-        }
-        return file.string();
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The baseline: the whole file read into memory, and its lines counted.
 int64_t ReadAndCountLines(const std::string& path) {

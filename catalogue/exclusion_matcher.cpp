@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "catalogue/symbol_map.h"
+#include "catalogue/symbol_scan.h"
 
 namespace saltwise {
 namespace {
@@ -72,9 +72,29 @@ struct TPositiveMentions {
 
 // The rules that name one Symbol of cations.txt.
 struct TNegativeMentions {
-    std::vector<int32_t> EveryCount;                   // rules with the bare Symbol
-    std::vector<std::pair<int32_t, int32_t>> ByCount;  // (hydrogens, rule)
-    int32_t Signature = -1;                            // once worked out
+    std::vector<int32_t> EveryCount;                       // rules with the bare Symbol
+    std::vector<std::pair<int32_t, int32_t>> ByCount;      // (hydrogens, rule)
+    std::vector<int32_t> Classes;                          // of the counts 0 to 9, then the rest
+    std::vector<std::pair<int32_t, int32_t>> SignatureOf;  // (MaxH, signature) met so far
+};
+
+// A signature found by a small number: a table up to a bound, a map beyond it.
+class TSmallCache {
+public:
+    int32_t& operator[](std::size_t key) {
+        if (key < Tabled) {
+            if (key >= table_.size()) {
+                table_.resize(key + 1, -1);
+            }
+            return table_[key];
+        }
+        return others_.emplace(key, -1).first->second;
+    }
+
+private:
+    static constexpr std::size_t Tabled = 64;
+    std::vector<int32_t> table_;
+    std::map<std::size_t, int32_t> others_;
 };
 
 // Numbers each distinct signature, keeping its classes.
@@ -93,18 +113,49 @@ private:
     std::map<TClasses, int32_t> ids_;
 };
 
+// The scan that rules need: every Symbol their forms name, over both catalogues.
+TSymbolScan ScanFor(const TAnions& anions, const TCations& cations, const TExclusionRules& rules) {
+    TSymbolScan scan;
+    for (const TExclusionRule& rule : rules) {
+        for (const TPositiveForm& form : rule.Positives) {
+            if (!form.Symbol.empty()) {
+                scan.Want(form.Symbol);
+            }
+        }
+        for (const TNegativeForm& form : rule.Negatives) {
+            if (!form.Symbol.empty()) {
+                scan.Want(form.Symbol);
+            }
+        }
+    }
+    scan.LearnAll(anions, cations);
+    return scan;
+}
+
 }  // namespace
 
 TExclusionMatcher::TExclusionMatcher(const TAnions& anions, const TCations& cations,
                                      const TExclusionRules& rules) {
-    if (rules.empty()) {
-        return;
+    if (!rules.empty()) {
+        Resolve(rules, ScanFor(anions, cations, rules));
     }
-    // Which side of each rule holds "*", and which Symbols the other forms name.
+}
+
+TExclusionMatcher::TExclusionMatcher(const TExclusions& exclusions) {
+    if (!exclusions.Rules.empty()) {
+        Resolve(exclusions.Rules, exclusions.Scan);
+    }
+}
+
+void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan& scan) {
+    // Which side of each rule holds "*", and which Symbols the other forms
+    // name, by the Symbol's number in the scan.
     std::vector<bool> anyPositive(rules.size());
     std::vector<bool> anyNegative(rules.size());
-    TSymbolMap<TPositiveMentions> positives;
-    TSymbolMap<TNegativeMentions> negatives;
+    std::vector<TPositiveMentions> positives(static_cast<std::size_t>(scan.Wanted()));
+    std::vector<TNegativeMentions> negatives(static_cast<std::size_t>(scan.Wanted()));
+    std::vector<bool> positiveNamed(positives.size());
+    std::vector<bool> negativeNamed(negatives.size());
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const TExclusionRule& rule = rules[r];
         const auto rule32 = static_cast<int32_t>(r);
@@ -118,82 +169,115 @@ TExclusionMatcher::TExclusionMatcher(const TAnions& anions, const TCations& cati
         }
         if (!anyPositive[r]) {
             for (const TPositiveForm& form : rule.Positives) {
-                TPositiveMentions& mentions = positives[form.Symbol];
+                const auto number = static_cast<std::size_t>(scan.Find(form.Symbol));
+                positiveNamed[number] = true;
                 if (form.Charge) {
-                    mentions.ByCharge.emplace_back(*form.Charge, rule32);
+                    positives[number].ByCharge.emplace_back(*form.Charge, rule32);
                 } else {
-                    AddRule(mentions.EveryCharge, rule32);
+                    AddRule(positives[number].EveryCharge, rule32);
                 }
             }
         }
         if (!anyNegative[r]) {
             for (const TNegativeForm& form : rule.Negatives) {
-                TNegativeMentions& mentions = negatives[form.Symbol];
+                const auto number = static_cast<std::size_t>(scan.Find(form.Symbol));
+                negativeNamed[number] = true;
                 if (form.Hydrogens) {
-                    mentions.ByCount.emplace_back(*form.Hydrogens, rule32);
+                    negatives[number].ByCount.emplace_back(*form.Hydrogens, rule32);
                 } else {
-                    AddRule(mentions.EveryCount, rule32);
+                    AddRule(negatives[number].EveryCount, rule32);
                 }
             }
         }
     }
 
     // Positive ions: a class for each charge, a signature for each ion. Ions
-    // whose Symbol no rule names share the signature of their number of charges.
+    // whose Symbol no rule names share the signature of their number of
+    // charges; the others share one per Symbol and list of charges.
     TInterner positiveLists;
-    TSignatures<std::vector<int32_t>> anionSignatures;
-    std::map<std::size_t, int32_t> unnamedAnions;  // by number of charges
-    anionSignatures_.resize(anions.size());
-    for (std::size_t a = 0; a < anions.size(); ++a) {
-        const TAnion& anion = anions[a];
-        const auto found =
-            positives.empty() ? positives.end() : positives.find(std::string_view(anion.Symbol));
-        std::vector<int32_t> classes(anion.Charges.size(), 0);
-        if (found == positives.end()) {
-            const auto cached = unnamedAnions.find(classes.size());
-            if (cached != unnamedAnions.end()) {
-                anionSignatures_[a] = cached->second;
-                continue;
+    TSignatures<TAnionKind> anionSignatures;
+    TSmallCache unnamedAnions;  // by number of charges * 2 + hydrogen
+    std::vector<std::vector<int32_t>> namedAnions(positives.size());  // by Symbol, then list
+    const std::vector<TSymbolScan::TAnionLine>& anionLines = scan.AnionLines();
+    anionSignatures_.resize(anionLines.size());
+    for (std::size_t a = 0; a < anionLines.size(); ++a) {
+        const TSymbolScan::TAnionLine& line = anionLines[a];
+        const bool named = line.Symbol >= 0 && positiveNamed[static_cast<std::size_t>(line.Symbol)];
+        if (!named) {
+            // The number of charges * 2 + hydrogen, of a line of a Symbol not wanted or not named.
+            const int32_t key =
+                line.Symbol < 0
+                    ? line.Detail
+                    : static_cast<int32_t>(scan.Facts(line.Symbol)
+                                               .ChargeLists[static_cast<std::size_t>(line.Detail)]
+                                               .size()) *
+                              2 +
+                          (scan.IsHydrogen(line.Symbol) ? 1 : 0);
+            int32_t& signature = unnamedAnions[static_cast<std::size_t>(key)];
+            if (signature < 0) {
+                signature = anionSignatures.Intern(
+                    {std::vector<int32_t>(static_cast<std::size_t>(key / 2), 0), key % 2 == 1},
+                    anionKinds_);
             }
-            anionSignatures_[a] = unnamedAnions[classes.size()] =
-                anionSignatures.Intern(std::move(classes), chargeClasses_);
+            anionSignatures_[a] = signature;
             continue;
         }
-        for (std::size_t k = 0; k < classes.size(); ++k) {
-            classes[k] = found->second.ChargeClass(anion.Charges[k], positiveLists);
+        std::vector<int32_t>& byList = namedAnions[static_cast<std::size_t>(line.Symbol)];
+        const auto variant = static_cast<std::size_t>(line.Detail);
+        if (variant >= byList.size()) {
+            byList.resize(variant + 1, -1);
         }
-        anionSignatures_[a] = anionSignatures.Intern(std::move(classes), chargeClasses_);
+        if (byList[variant] < 0) {
+            TPositiveMentions& mentions = positives[static_cast<std::size_t>(line.Symbol)];
+            const std::vector<int32_t>& charges = scan.Facts(line.Symbol).ChargeLists[variant];
+            std::vector<int32_t> classes(charges.size(), 0);
+            for (std::size_t k = 0; k < charges.size(); ++k) {
+                classes[k] = mentions.ChargeClass(charges[k], positiveLists);
+            }
+            byList[variant] = anionSignatures.Intern(
+                {std::move(classes), scan.IsHydrogen(line.Symbol)}, anionKinds_);
+        }
+        anionSignatures_[a] = byList[variant];
     }
 
     // Negative ions: a class for each hydrogen count up to MostNamedHydrogens
-    // and one for the rest; the signature depends on the Symbol alone.
+    // and one for the rest, by the Symbol; a signature for each Symbol and MaxH.
     TInterner negativeLists;
-    TSignatures<std::pair<std::vector<int32_t>, int32_t>> cationSignatures;
-    std::vector<std::pair<std::vector<int32_t>, int32_t>> hydrogenTable;
-    const int32_t unnamed = cationSignatures.Intern(
-        {std::vector<int32_t>(MostNamedHydrogens + 1, 0), 0}, hydrogenTable);
-    cationSignatures_.resize(cations.size());
-    for (std::size_t c = 0; c < cations.size(); ++c) {
-        const auto found = negatives.empty() ? negatives.end()
-                                             : negatives.find(std::string_view(cations[c].Symbol));
-        if (found == negatives.end()) {
-            cationSignatures_[c] = unnamed;
+    TSignatures<TCationKind> cationSignatures;
+    TSmallCache unnamedCations;  // by MaxH
+    const std::vector<TSymbolScan::TCationLine>& cationLines = scan.CationLines();
+    cationSignatures_.resize(cationLines.size());
+    for (std::size_t c = 0; c < cationLines.size(); ++c) {
+        const TSymbolScan::TCationLine& line = cationLines[c];
+        if (line.Symbol < 0 || !negativeNamed[static_cast<std::size_t>(line.Symbol)]) {
+            int32_t& signature = unnamedCations[static_cast<std::size_t>(line.MaxH)];
+            if (signature < 0) {
+                signature = cationSignatures.Intern(
+                    {std::vector<int32_t>(MostNamedHydrogens + 1, 0), 0, line.MaxH}, cationKinds_);
+            }
+            cationSignatures_[c] = signature;
             continue;
         }
-        TNegativeMentions& mentions = found->second;
-        if (mentions.Signature < 0) {
-            std::vector<int32_t> named;
+        TNegativeMentions& mentions = negatives[static_cast<std::size_t>(line.Symbol)];
+        const auto known =
+            std::find_if(mentions.SignatureOf.begin(), mentions.SignatureOf.end(),
+                         [&](const auto& entry) { return entry.first == line.MaxH; });
+        if (known != mentions.SignatureOf.end()) {
+            cationSignatures_[c] = known->second;
+            continue;
+        }
+        if (mentions.Classes.empty()) {
             for (int32_t h = 0; h <= MostNamedHydrogens; ++h) {
-                named.push_back(
+                mentions.Classes.push_back(
                     negativeLists.Intern(Merged(mentions.EveryCount, mentions.ByCount, h)));
             }
-            const int32_t rest = negativeLists.Intern(mentions.EveryCount);
-            mentions.Signature = cationSignatures.Intern({std::move(named), rest}, hydrogenTable);
+            mentions.Classes.push_back(negativeLists.Intern(mentions.EveryCount));
         }
-        cationSignatures_[c] = mentions.Signature;
-    }
-    for (auto& [named, rest] : hydrogenTable) {
-        hydrogenClasses_.push_back({std::move(named), rest});
+        std::vector<int32_t> named(mentions.Classes.begin(), mentions.Classes.end() - 1);
+        const int32_t signature = cationSignatures.Intern(
+            {std::move(named), mentions.Classes.back(), line.MaxH}, cationKinds_);
+        mentions.SignatureOf.emplace_back(line.MaxH, signature);
+        cationSignatures_[c] = signature;
     }
 
     // What each class needs to decide: the rules that cover it and name ions
@@ -226,11 +310,23 @@ int32_t TExclusionMatcher::CationSignature(std::size_t cation) const {
     return cation < cationSignatures_.size() ? cationSignatures_[cation] : 0;
 }
 
+std::size_t TExclusionMatcher::ChargeCount(int32_t signature) const {
+    return anionKinds_[static_cast<std::size_t>(signature)].Classes.size();
+}
+
+bool TExclusionMatcher::IsHydrogen(int32_t signature) const {
+    return anionKinds_[static_cast<std::size_t>(signature)].Hydrogen;
+}
+
+int32_t TExclusionMatcher::MaxH(int32_t signature) const {
+    return cationKinds_[static_cast<std::size_t>(signature)].MaxH;
+}
+
 int32_t TExclusionMatcher::ChargeClass(int32_t signature, std::size_t chargeIndex) const {
     if (!HasRules()) {
         return 0;
     }
-    const std::vector<int32_t>& classes = chargeClasses_[static_cast<std::size_t>(signature)];
+    const std::vector<int32_t>& classes = anionKinds_[static_cast<std::size_t>(signature)].Classes;
     return chargeIndex < classes.size() ? classes[chargeIndex] : 0;
 }
 
@@ -238,10 +334,10 @@ int32_t TExclusionMatcher::HydrogenClass(int32_t signature, int32_t hydrogens) c
     if (!HasRules()) {
         return 0;
     }
-    const THydrogenClasses& classes = hydrogenClasses_[static_cast<std::size_t>(signature)];
+    const TCationKind& kind = cationKinds_[static_cast<std::size_t>(signature)];
     return hydrogens >= 0 && hydrogens <= MostNamedHydrogens
-               ? classes.Named[static_cast<std::size_t>(hydrogens)]
-               : classes.Rest;
+               ? kind.Named[static_cast<std::size_t>(hydrogens)]
+               : kind.Rest;
 }
 
 bool TExclusionMatcher::Asks(int32_t positiveClass, int32_t negativeClass) const {

@@ -3,12 +3,15 @@
 // The rules are resolved once against the catalogues. Every charge of a
 // positive ion gets a positive class and every hydrogen count of a negative
 // ion a negative class: two that the same rules cover share a class. Whether
-// a compound is asked then depends on its two classes alone, and ions whose
-// classes agree for every charge (or hydrogen count) share a signature.
+// a compound is asked then depends on its two classes alone. Ions share a
+// signature when their classes agree for every charge (or hydrogen count) and
+// they draw the same: positive ions with as many charges, hydrogen itself
+// apart, which takes no hydrogen count; negative ions with the same MaxH.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -35,6 +38,9 @@ public:
     // No rules: every compound is asked.
     TExclusionMatcher() = default;
     TExclusionMatcher(const TAnions& anions, const TCations& cations, const TExclusionRules& rules);
+    // The same from rules read with the scan of the catalogues they were
+    // checked against, without reading the catalogues again.
+    explicit TExclusionMatcher(const TExclusions& exclusions);
 
     // False when there are no rules, so that every compound is asked.
     bool HasRules() const { return !verbs_.empty(); }
@@ -43,8 +49,15 @@ public:
     int32_t AnionSignature(std::size_t anion) const;
     // The signature of a negative ion: 0 for every ion when there are no rules.
     int32_t CationSignature(std::size_t cation) const;
-    std::size_t AnionSignatureCount() const { return HasRules() ? chargeClasses_.size() : 1; }
-    std::size_t CationSignatureCount() const { return HasRules() ? hydrogenClasses_.size() : 1; }
+    std::size_t AnionSignatureCount() const { return HasRules() ? anionKinds_.size() : 1; }
+    std::size_t CationSignatureCount() const { return HasRules() ? cationKinds_.size() : 1; }
+    // What the positive ions of a signature share: their number of charges,
+    // and whether they are hydrogen (Symbol H). Only when there are rules.
+    std::size_t ChargeCount(int32_t signature) const;
+    bool IsHydrogen(int32_t signature) const;
+    // The MaxH of the negative ions of a signature, 0 for one below 0. Only
+    // when there are rules.
+    int32_t MaxH(int32_t signature) const;
 
     // The positive class of a charge of the positive ions of a signature.
     int32_t ChargeClass(int32_t signature, std::size_t chargeIndex) const;
@@ -57,26 +70,41 @@ public:
     bool Asks(const TCompound& compound) const;
 
 private:
+    void Resolve(const TExclusionRules& rules, const TSymbolScan& scan);
+
     // The rules that cover a class of one side, other than those with "*" on
     // that side.
     struct TClass {
         std::vector<int32_t> OtherSideNamed;  // rules that name ions on the other side
         int32_t LastOtherSideAny = -1;        // the last rule with "*" on the other side
     };
-    // The negative classes of the hydrogen counts 0 to MostNamedHydrogens, and of the rest.
-    struct THydrogenClasses {
+    // The positive ions of one signature.
+    struct TAnionKind {
+        std::vector<int32_t> Classes;  // by charge index
+        bool Hydrogen = false;
+        bool operator<(const TAnionKind& other) const {
+            return std::tie(Classes, Hydrogen) < std::tie(other.Classes, other.Hydrogen);
+        }
+    };
+    // The negative ions of one signature: the classes of the hydrogen counts
+    // 0 to MostNamedHydrogens, and of the rest.
+    struct TCationKind {
         std::vector<int32_t> Named;
         int32_t Rest = 0;
+        int32_t MaxH = 0;
+        bool operator<(const TCationKind& other) const {
+            return std::tie(Named, Rest, MaxH) < std::tie(other.Named, other.Rest, other.MaxH);
+        }
     };
 
     std::vector<TExclusionVerb> verbs_;  // by rule, in file order
     int32_t lastBothAny_ = -1;           // the last rule with "*" on both sides
     std::vector<TClass> positiveClasses_;
     std::vector<TClass> negativeClasses_;
-    std::vector<std::vector<int32_t>> chargeClasses_;  // by anion signature, then charge index
-    std::vector<THydrogenClasses> hydrogenClasses_;    // by cation signature
-    std::vector<int32_t> anionSignatures_;             // by positive ion
-    std::vector<int32_t> cationSignatures_;            // by negative ion
+    std::vector<TAnionKind> anionKinds_;     // by anion signature
+    std::vector<TCationKind> cationKinds_;   // by cation signature
+    std::vector<int32_t> anionSignatures_;   // by positive ion
+    std::vector<int32_t> cationSignatures_;  // by negative ion
 };
 
 }  // namespace saltwise

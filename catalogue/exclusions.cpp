@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "catalogue/file_reader.h"
-#include "catalogue/symbol_map.h"
+#include "catalogue/symbol_scan.h"
 
 namespace saltwise {
 namespace {
@@ -96,13 +96,7 @@ struct TRawRule {
     std::vector<std::string_view> Negatives;
 };
 
-// What the catalogues hold for one Symbol named in the rules.
-struct TSymbolFacts {
-    std::vector<int32_t> Charges;  // of every anions.txt line with the Symbol, in file order
-    bool Positive = false;         // anions.txt has the Symbol
-    bool Negative = false;         // cations.txt has the Symbol
-    int32_t MostHydrogens = 0;     // the highest MaxH of its cations.txt lines
-};
+using TSymbolFacts = TSymbolScan::TFacts;
 
 // A trailing signed charge of a positive form: Fe+3 gives Fe and +3.
 struct TChargedForm {
@@ -141,11 +135,9 @@ std::vector<THydrogenForm> HydrogenReadings(std::string_view word) {
     return readings;
 }
 
-// The facts of every Symbol that the forms of the rules can name, from one
-// pass over each catalogue.
+// The scan of the catalogues for every Symbol that the forms of the rules can name.
 class TSymbolTable {
 public:
-    // Notes every Symbol the forms of the rules can name.
     void Want(const std::vector<TRawRule>& rules) {
         for (const TRawRule& rule : rules) {
             for (const std::string_view word : rule.Positives) {
@@ -163,47 +155,19 @@ public:
         }
     }
 
-    void Learn(const TAnion& anion) {
-        if (facts_.empty()) {
-            return;
-        }
-        if (const auto found = facts_.find(std::string_view(anion.Symbol)); found != facts_.end()) {
-            TSymbolFacts& facts = found->second;
-            facts.Positive = true;
-            for (const int32_t charge : anion.Charges) {
-                if (std::find(facts.Charges.begin(), facts.Charges.end(), charge) ==
-                    facts.Charges.end()) {
-                    facts.Charges.push_back(charge);
-                }
-            }
-        }
-    }
-
-    void Learn(const TCation& cation) {
-        if (facts_.empty()) {
-            return;
-        }
-        if (const auto found = facts_.find(std::string_view(cation.Symbol));
-            found != facts_.end()) {
-            TSymbolFacts& facts = found->second;
-            facts.Negative = true;
-            facts.MostHydrogens = std::max(facts.MostHydrogens, cation.MaxH);
-        }
-    }
-
     const TSymbolFacts* Find(std::string_view symbol) const {
-        const auto found = facts_.find(symbol);
-        return found == facts_.end() ? nullptr : &found->second;
+        const int32_t number = Scan.Find(symbol);
+        return number < 0 ? nullptr : &Scan.Facts(number);
     }
+
+    TSymbolScan Scan;
 
 private:
     void Want(std::string_view word) {
-        if (word != AnyIon && facts_.find(word) == facts_.end()) {
-            facts_.emplace(std::string(word), TSymbolFacts{});
+        if (word != AnyIon) {
+            Scan.Want(word);
         }
     }
-
-    TSymbolMap<TSymbolFacts> facts_;
 };
 
 // Collects the errors of one file, each located at its line.
@@ -406,11 +370,15 @@ TExclusionsReader::TExclusionsReader(std::string_view bytes, std::string fileNam
 TExclusionsReader::~TExclusionsReader() = default;
 
 void TExclusionsReader::Learn(const TAnion& anion) {
-    state_->Table.Learn(anion);
+    state_->Table.Scan.Learn(anion);
 }
 
 void TExclusionsReader::Learn(const TCation& cation) {
-    state_->Table.Learn(cation);
+    state_->Table.Scan.Learn(cation);
+}
+
+void TExclusionsReader::LearnAll(const TAnions& anions, const TCations& cations) {
+    state_->Table.Scan.LearnAll(anions, cations);
 }
 
 TExclusionsReport TExclusionsReader::Finish() {
@@ -424,6 +392,7 @@ TExclusionsReport TExclusionsReader::Finish() {
         }
     }
     report.Errors = state.Errors.Take();
+    report.Scan = std::move(state.Table.Scan);
     std::stable_sort(report.Errors.begin(), report.Errors.end(),
                      [](const TExclusionError& a, const TExclusionError& b) {
                          return a.LineNumber() < b.LineNumber();
@@ -434,12 +403,7 @@ TExclusionsReport TExclusionsReader::Finish() {
 TExclusionsReport ReadExclusions(std::string_view bytes, const TAnions& anions,
                                  const TCations& cations, const std::string& fileName) {
     TExclusionsReader reader(bytes, fileName);
-    for (const TAnion& anion : anions) {
-        reader.Learn(anion);
-    }
-    for (const TCation& cation : cations) {
-        reader.Learn(cation);
-    }
+    reader.LearnAll(anions, cations);
     return reader.Finish();
 }
 
@@ -452,13 +416,17 @@ TExclusionRules ParseExclusions(std::string_view bytes, const TAnions& anions,
     return std::move(report.Rules);
 }
 
-TExclusionRules LoadExclusions(const std::string& fileName, const TAnions& anions,
-                               const TCations& cations) {
+TExclusions LoadExclusions(const std::string& fileName, const TAnions& anions,
+                           const TCations& cations) {
     const std::optional<std::string> bytes = ReadFileIfPresent(fileName);
     if (!bytes) {
         return {};
     }
-    return ParseExclusions(*bytes, anions, cations, fileName);
+    TExclusionsReport report = ReadExclusions(*bytes, anions, cations, fileName);
+    if (!report.Errors.empty()) {
+        throw report.Errors.front();
+    }
+    return {std::move(report.Rules), std::move(report.Scan)};
 }
 
 std::string LocatedMessage(const TRunTimeError& error) {

@@ -14,6 +14,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
+#include "catalogue/symbol_scan.h"
 
 namespace saltwise {
 
@@ -61,6 +62,15 @@ struct TExclusionsReport {
     TExclusionRules Rules;
     std::vector<TExclusionError> Errors;
     int64_t RuleLines = 0;  // the lines that hold a rule, with or without errors
+    TSymbolScan Scan;       // of the catalogues the rules were checked against
+};
+
+// The rules of an exclusions file, with the scan of the catalogues that
+// checked them: TExclusionMatcher resolves the rules from it without reading
+// the catalogues again.
+struct TExclusions {
+    TExclusionRules Rules;
+    TSymbolScan Scan;
 };
 
 inline constexpr std::string_view ExclusionsFileName = "exclusions.txt";
@@ -76,9 +86,11 @@ public:
     TExclusionsReader(const TExclusionsReader&) = delete;
     TExclusionsReader& operator=(const TExclusionsReader&) = delete;
 
-    // Notes what an entry of anions.txt, or of cations.txt, holds for the rules.
+    // Notes what the next entry of anions.txt, or of cations.txt, holds for the rules.
     void Learn(const TAnion& anion);
     void Learn(const TCation& cation);
+    // Learns every entry of both catalogues.
+    void LearnAll(const TAnions& anions, const TCations& cations);
     // The rules of the lines without errors, and every error in line order.
     TExclusionsReport Finish();
 
@@ -101,8 +113,8 @@ TExclusionRules ParseExclusions(std::string_view bytes, const TAnions& anions,
 // Reads the exclusions file fileName; a missing file gives no rules. Throws
 // TInOutError when the file exists but cannot be read, TExclusionError on the
 // first rule line that cannot be used.
-TExclusionRules LoadExclusions(const std::string& fileName, const TAnions& anions,
-                               const TCations& cations);
+TExclusions LoadExclusions(const std::string& fileName, const TAnions& anions,
+                           const TCations& cations);
 
 // "file:line: message", as an error is shown to the teacher.
 std::string LocatedMessage(const TRunTimeError& error);

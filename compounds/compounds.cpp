@@ -247,13 +247,13 @@ void TfCompounds::FormCreate() {
     TCations cations = LoadCations();
     // The exclusions are optional: a file with an error is shown, and the
     // program goes on with the catalogues and without any exclusion.
-    TExclusionRules rules;
+    TExclusions exclusions;
     try {
-        rules = LoadExclusions(std::string(ExclusionsFileName), anions, cations);
+        exclusions = LoadExclusions(std::string(ExclusionsFileName), anions, cations);
     } catch (const TRunTimeError& error) {
         ShowErrorBox(LocatedMessage(error));
     }
-    exercise_.SetCatalogues(std::move(anions), std::move(cations), rules);
+    exercise_.SetCatalogues(std::move(anions), std::move(cations), exclusions);
 
     exercise_.SetQuestionsOption(DefaultQuestions);
     exercise_.Seed(ClockSeed());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 
 #include "catalogue/entry_limits.h"
 #include "nomenclature/hydrogen_counts.h"
@@ -29,10 +28,6 @@ uint64_t SaturatingSum(uint64_t a, uint64_t b) {
 
 // A drawable pair is one in eight or more: drawing at random finds one soon.
 constexpr uint64_t DenseShare = 8;
-
-uint64_t Key(int32_t a, int32_t b) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-}
 
 }  // namespace
 
@@ -66,35 +61,28 @@ TAskablePairs::TAskablePairs(const TAnions& anions, const TCations& cations,
         return;
     }
 
-    std::unordered_map<uint64_t, int32_t> anionBlockIds;
-    anionBlockOf_.assign(static_cast<std::size_t>(reachableAnions_), -1);
-    for (int32_t a = 0; a < reachableAnions_; ++a) {
-        const TAnion& anion = anions[static_cast<std::size_t>(a)];
-        if (anion.Charges.empty()) {
-            continue;
-        }
-        const int32_t signature = matcher.AnionSignature(static_cast<std::size_t>(a));
-        const bool isHydrogen = anion.Symbol == HydrogenSymbol;
-        const auto [it, isNew] = anionBlockIds.emplace(Key(signature, isHydrogen ? 1 : 0),
-                                                       static_cast<int32_t>(anionBlocks_.size()));
-        if (isNew) {
-            anionBlocks_.push_back({signature, isHydrogen, anion.Charges.size(), {}});
-        }
-        anionBlockOf_[static_cast<std::size_t>(a)] = it->second;
-        anionBlocks_[static_cast<std::size_t>(it->second)].Members.push_back(a);
+    // The blocks are the matcher's signatures, which tell the ions apart by
+    // everything the draw looks at; a catalogue of a million lines is not read
+    // again here, only the signature of each line.
+    for (std::size_t signature = 0; signature < matcher.AnionSignatureCount(); ++signature) {
+        const auto sig = static_cast<int32_t>(signature);
+        anionBlocks_.push_back({sig, matcher.IsHydrogen(sig), matcher.ChargeCount(sig), {}});
     }
-    std::unordered_map<uint64_t, int32_t> cationBlockIds;
-    cationBlockOf_.assign(static_cast<std::size_t>(reachableCations_), -1);
-    for (int32_t c = 0; c < reachableCations_; ++c) {
-        const int32_t signature = matcher.CationSignature(static_cast<std::size_t>(c));
-        const int32_t maxH = std::max(cations[static_cast<std::size_t>(c)].MaxH, 0);
-        const auto [it, isNew] = cationBlockIds.emplace(Key(signature, maxH),
-                                                        static_cast<int32_t>(cationBlocks_.size()));
-        if (isNew) {
-            cationBlocks_.push_back({signature, maxH, {}});
+    for (int32_t a = 0; a < reachableAnions_; ++a) {
+        TAnionBlock& block = anionBlocks_[static_cast<std::size_t>(
+            matcher.AnionSignature(static_cast<std::size_t>(a)))];
+        if (block.Charges > 0) {
+            block.Members.push_back(a);
         }
-        cationBlockOf_[static_cast<std::size_t>(c)] = it->second;
-        cationBlocks_[static_cast<std::size_t>(it->second)].Members.push_back(c);
+    }
+    for (std::size_t signature = 0; signature < matcher.CationSignatureCount(); ++signature) {
+        const auto sig = static_cast<int32_t>(signature);
+        cationBlocks_.push_back({sig, matcher.MaxH(sig), {}});
+    }
+    for (int32_t c = 0; c < reachableCations_; ++c) {
+        cationBlocks_[static_cast<std::size_t>(
+                          matcher.CationSignature(static_cast<std::size_t>(c)))]
+            .Members.push_back(c);
     }
 
     drawable_.assign(anionBlocks_.size() * cationBlocks_.size(), false);
@@ -184,11 +172,12 @@ int32_t TAskablePairs::AnionBlock(int32_t anion) const {
     if (!matcher_->HasRules()) {
         return (*anions_)[static_cast<std::size_t>(anion)].Charges.empty() ? -1 : 0;
     }
-    return anionBlockOf_[static_cast<std::size_t>(anion)];
+    const int32_t signature = matcher_->AnionSignature(static_cast<std::size_t>(anion));
+    return anionBlocks_[static_cast<std::size_t>(signature)].Charges > 0 ? signature : -1;
 }
 
 int32_t TAskablePairs::CationBlock(int32_t cation) const {
-    return matcher_->HasRules() ? cationBlockOf_[static_cast<std::size_t>(cation)] : 0;
+    return matcher_->HasRules() ? matcher_->CationSignature(static_cast<std::size_t>(cation)) : 0;
 }
 
 TIonPair TAskablePairs::PairAt(uint64_t r) const {

@@ -2,9 +2,8 @@
 // hydrogen counts it asks, once the exclusions have had their say.
 //
 // A pair is drawable when at least one of its compounds is asked. Ions are
-// sorted into blocks (a positive ion by its signature and whether it is
-// hydrogen, a negative ion by its signature and hydrogen count), and whether
-// a pair is drawable, and what it asks, depends on its two blocks alone.
+// sorted into blocks, the signatures of the exclusion matcher, and whether a
+// pair is drawable, and what it asks, depends on its two blocks alone.
 #pragma once
 
 #include <cstddef>
@@ -117,8 +116,6 @@ private:
     uint64_t pairCount_ = 0;
     uint64_t compoundCount_ = 0;
     bool dense_ = true;
-    std::vector<int32_t> anionBlockOf_;  // by positive ion; empty when there are no rules
-    std::vector<int32_t> cationBlockOf_;
     std::vector<TAnionBlock> anionBlocks_;
     std::vector<TCationBlock> cationBlocks_;
     std::vector<bool> drawable_;  // anion block * cation blocks + cation block

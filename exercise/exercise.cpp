@@ -36,6 +36,20 @@ std::string CorrectionOf(TQuestionType questionType, const std::string& formula,
 TExercise::TExercise(TExerciseView& view, uint32_t seed) : view_(view), random_(seed) {}
 
 void TExercise::SetCatalogues(TAnions anions, TCations cations, const TExclusionRules& rules) {
+    TExclusionMatcher matcher(anions, cations, rules);
+    TakeCatalogues(std::move(anions), std::move(cations), std::move(matcher));
+}
+
+void TExercise::SetCatalogues(TAnions anions, TCations cations, const TExclusions& exclusions) {
+    // The scan describes the lines of the catalogues it was made of.
+    const bool scanned = exclusions.Scan.AnionLines().size() == anions.size() &&
+                         exclusions.Scan.CationLines().size() == cations.size();
+    TExclusionMatcher matcher = scanned ? TExclusionMatcher(exclusions)
+                                        : TExclusionMatcher(anions, cations, exclusions.Rules);
+    TakeCatalogues(std::move(anions), std::move(cations), std::move(matcher));
+}
+
+void TExercise::TakeCatalogues(TAnions anions, TCations cations, TExclusionMatcher matcher) {
     state_.aAnions = std::move(anions);
     state_.aCations = std::move(cations);
     state_.aDone.clear();
@@ -47,7 +61,7 @@ void TExercise::SetCatalogues(TAnions anions, TCations cations, const TExclusion
     ForgetMistakes();
     judge_.reset();
     askedValid_ = false;
-    matcher_ = TExclusionMatcher(state_.aAnions, state_.aCations, rules);
+    matcher_ = std::move(matcher);
     pairs_ = TAskablePairs(state_.aAnions, state_.aCations, matcher_);
     draw_ = TCompoundDraw(state_.aAnions, state_.aCations, pairs_);
     index_.reset();

@@ -80,6 +80,9 @@ public:
     // any charge forms no compound and is never drawn, nor is a pair whose
     // compounds the rules all keep out.
     void SetCatalogues(TAnions anions, TCations cations, const TExclusionRules& rules = {});
+    // The same with the rules as LoadExclusions reads them for these catalogues,
+    // which spares reading the catalogues once more.
+    void SetCatalogues(TAnions anions, TCations cations, const TExclusions& exclusions);
     // Seeds the random generator anew.
     void Seed(uint32_t seed);
     // The number-of-questions setting, read when an exercise starts.
@@ -122,6 +125,8 @@ public:
     uint64_t PairCount() const { return pairs_.PairCount(); }
 
 private:
+    // Takes the catalogues and the matcher made for them.
+    void TakeCatalogues(TAnions anions, TCations cations, TExclusionMatcher matcher);
     void SetCycleState(TCycleState state);
     void StartExercise();
     void ClearQuestionTexts();

@@ -107,14 +107,14 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
     const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
     TAnions anions;
     TCations cations;
-    TExclusionRules rules;
+    TExclusions exclusions;
     std::string loading = anionsPath;
     try {
         anions = LoadAnions(anionsPath);
         loading = cationsPath;
         cations = LoadCations(cationsPath);
         loading = exclusionsPath;
-        rules = LoadExclusions(exclusionsPath, anions, cations);
+        exclusions = LoadExclusions(exclusionsPath, anions, cations);
     } catch (const TRunTimeError& error) {
         err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
         return ExitFailure;
@@ -122,7 +122,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
 
     TTerminalView view(out);
     TExercise exercise(view, options.Seed.value_or(ClockSeed()));
-    exercise.SetCatalogues(std::move(anions), std::move(cations), rules);
+    exercise.SetCatalogues(std::move(anions), std::move(cations), exclusions);
     exercise.SetQuestionsOption(options.Questions);
     exercise.ChooseMode(options.QuestionType);
 

@@ -105,8 +105,7 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
     const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
     TExclusionMatcher matcher;
     try {
-        matcher =
-            TExclusionMatcher(anions, cations, LoadExclusions(exclusionsPath, anions, cations));
+        matcher = TExclusionMatcher(LoadExclusions(exclusionsPath, anions, cations));
     } catch (const TRunTimeError& error) {
         err << LoadFailureText(exclusionsPath, error) << '\n';
         return 2;

@@ -232,10 +232,10 @@ TEST(ExclusionErrors, ParseThrowsTheFirstErrorAndKeepsNoRule) {
 TEST(ExclusionsFile, MissingFileGivesNoRulesAndAFileIsReadWhole) {
     const test::TTempFolder folder;
     EXPECT_TRUE(
-        LoadExclusions(folder.File("exclusions.txt"), SmallAnions(), SmallCations()).empty());
+        LoadExclusions(folder.File("exclusions.txt"), SmallAnions(), SmallCations()).Rules.empty());
 
     const std::string path = folder.Write("exclusions.txt", "never Na with Cl\nnever Na with O");
-    EXPECT_EQ(LoadExclusions(path, SmallAnions(), SmallCations()).size(), 2u);
+    EXPECT_EQ(LoadExclusions(path, SmallAnions(), SmallCations()).Rules.size(), 2u);
 
     folder.Write("exclusions.txt", "never Na with Cl\nnever Na with Oo\n");
     const TExclusionError error = test::ExpectError<TExclusionError>(

@@ -1,0 +1,126 @@
+// Checking: saltwise-cli check on catalogues of 1,000,000 data lines each,
+// against loading the same files with LoadAnions and LoadCations. The
+// catalogues break no rule (every entry has a Symbol of its own), so that the
+// check prints only its summary; for reference, the check of the loading
+// benchmark's catalogues, whose repeated entries give two million errors.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "bench/bench_folder.h"
+#include "bench/figures.h"
+#include "bench/ions.h"
+#include "catalogue/catalogue.h"
+#include "tools/commands.h"
+
+namespace saltwise::bench {
+namespace {
+
+constexpr int64_t kDataLines = 1'000'000;
+
+// A stream that drops what is written to it.
+class TNullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// Times `run` per iteration; `expected` is the status or size it must give.
+template <typename Run>
+void Time(benchmark::State& state, Run run, std::size_t expected) {
+    double totalNs = 0;
+    try {
+        for (auto _ : state) {
+            const TStopwatch watch;
+            const std::size_t result = run();
+            const double ns = watch.ElapsedNs();
+            state.SetIterationTime(ns / 1e9);
+            totalNs += ns;
+            if (result != expected) {
+                state.SkipWithError(
+                    ("gave " + std::to_string(result) + " instead of " + std::to_string(expected))
+                        .c_str());
+                break;
+            }
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+    SetNsPerOp(state, totalNs, 1);
+}
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> run, int repeats) {
+    benchmark::RegisterBenchmark(name.c_str(), run)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repeats)
+        ->ReportAggregatesOnly(true);
+}
+
+}  // namespace
+}  // namespace saltwise::bench
+
+int main(int argc, char** argv) {
+    using namespace saltwise;
+    using namespace saltwise::bench;
+    const TTempFolder folder;
+    const std::string clean = (folder.Path() / "clean").string();
+    const std::string repeated = (folder.Path() / "repeated").string();
+    folder.Write("clean/anions.txt", DistinctAnionsText(kDataLines));
+    folder.Write("clean/cations.txt", DistinctCationsText(kDataLines));
+    folder.Write("repeated/anions.txt", AnionsText(kDataLines));
+    folder.Write("repeated/cations.txt", CationsText(kDataLines));
+    std::cout << "Catalogues of " << kDataLines << " data lines each, in " << folder.Path().string()
+              << "\n";
+
+    TNullBuffer discard;
+    std::ostream null(&discard);
+    const auto load = [](const std::string& dir) {
+        return [dir] {
+            return LoadAnions(dir + "/anions.txt").size() +
+                   LoadCations(dir + "/cations.txt").size();
+        };
+    };
+    const auto check = [&](const std::string& dir) {
+        return [dir, &null] {
+            return static_cast<std::size_t>(RunCheck({"--dir", dir}, null, null));
+        };
+    };
+    Register(
+        "load", [&](benchmark::State& state) { Time(state, load(clean), 2 * kDataLines); }, 5);
+    Register(
+        "check", [&](benchmark::State& state) { Time(state, check(clean), 0); }, 5);
+    Register(
+        "load repeated",
+        [&](benchmark::State& state) { Time(state, load(repeated), 2 * kDataLines); }, 3);
+    Register(
+        "check repeated", [&](benchmark::State& state) { Time(state, check(repeated), 1); }, 3);
+
+    TFigureReporter reporter;
+    if (!RunBenchmarks(argc, argv, reporter)) {
+        return 2;
+    }
+    try {
+        const auto row = [&](const std::string& what, const std::string& measured,
+                             const std::string& baseline, double target) {
+            const double ns = reporter.NsPerOp(measured);
+            const double baselineNs = reporter.NsPerOp(baseline);
+            return TRatioRow{what, ns / baselineNs, target, FormatFigures(ns, baselineNs)};
+        };
+        const bool met = PrintRatios(
+            std::cout, "Checking two catalogues of 1,000,000 data lines, against loading them",
+            {row("check / load", "check", "load", 1.5),
+             row("check / load, 2,000,000 repeated entries", "check repeated", "load repeated",
+                 0)});
+        return met ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "checking benchmark: " << error.what() << "\n";
+        return 2;
+    }
+}
