@@ -50,11 +50,10 @@ std::string Describe(const TAnions& anions, const TCations& cations, const TComp
            negative + " " + std::to_string(compound.Hydrogens);
 }
 
-// Every compound the catalogues give that the rules do not ask, in catalogue order.
-std::vector<std::string> Excluded(const std::string& rulesText) {
+// Every compound the catalogues give that the matcher does not ask, in catalogue order.
+std::vector<std::string> Excluded(const TExclusionMatcher& matcher) {
     const TAnions anions = SmallAnions();
     const TCations cations = SmallCations();
-    const TExclusionMatcher matcher(anions, cations, ParseExclusions(rulesText, anions, cations));
     std::vector<std::string> excluded;
     for (std::size_t a = 0; a < anions.size(); ++a) {
         for (std::size_t k = 0; k < anions[a].Charges.size(); ++k) {
@@ -86,8 +85,19 @@ void PrintTo(const TRulesCase& c, std::ostream* os) {
 
 class ExclusionRules : public ::testing::TestWithParam<TRulesCase> {};
 
+// The matcher resolves the rules the same from the rules alone and from the
+// scan that checked them.
 TEST_P(ExclusionRules, LeaveExactlyTheseCompoundsUnasked) {
-    EXPECT_EQ(Excluded(GetParam().Rules), GetParam().Excluded) << GetParam().Rules;
+    const TAnions anions = SmallAnions();
+    const TCations cations = SmallCations();
+    const std::string& rules = GetParam().Rules;
+    EXPECT_EQ(Excluded(TExclusionMatcher(anions, cations, ParseExclusions(rules, anions, cations))),
+              GetParam().Excluded)
+        << rules;
+    TExclusionsReport report = ReadExclusions(rules, anions, cations);
+    ASSERT_TRUE(report.Errors.empty());
+    const TExclusions scanned{std::move(report.Rules), std::move(report.Scan)};
+    EXPECT_EQ(Excluded(TExclusionMatcher(scanned)), GetParam().Excluded) << rules;
 }
 
 INSTANTIATE_TEST_SUITE_P(
