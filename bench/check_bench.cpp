@@ -2,7 +2,8 @@
 // against loading the same files with LoadAnions and LoadCations. The
 // catalogues break no rule (every entry has a Symbol of its own), so that the
 // check prints only its summary; for reference, the check of the loading
-// benchmark's catalogues, whose repeated entries give two million errors.
+// benchmark's catalogues, whose repeated entries give two million errors. The
+// check and the load are timed in turns.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -31,34 +32,44 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
 
-// Times `run` per iteration; `expected` is the status or size it must give.
-template <typename Run>
-void Time(benchmark::State& state, Run run, std::size_t expected) {
-    double totalNs = 0;
+constexpr const char* kLoad = "load_ns";
+
+// In each iteration the check and the load, in turns, so that a machine busy
+// with other work slows both alike: the figure is the check, the counter kLoad
+// the load. `status` is the exit status the check must give.
+template <typename Load, typename Check>
+void TimeInTurns(benchmark::State& state, Load load, Check check, int status, std::size_t entries) {
+    double checkNs = 0;
+    double loadNs = 0;
+    int64_t iteration = 0;
     try {
         for (auto _ : state) {
-            const TStopwatch watch;
-            const std::size_t result = run();
-            const double ns = watch.ElapsedNs();
-            state.SetIterationTime(ns / 1e9);
-            totalNs += ns;
-            if (result != expected) {
-                state.SkipWithError(
-                    ("gave " + std::to_string(result) + " instead of " + std::to_string(expected))
-                        .c_str());
-                break;
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool checking = (turn + iteration) % 2 == 0;
+                const TStopwatch watch;
+                const std::size_t result = checking ? check() : load();
+                (checking ? checkNs : loadNs) += watch.ElapsedNs();
+                if (result != (checking ? static_cast<std::size_t>(status) : entries)) {
+                    state.SkipWithError((std::string(checking ? "the check" : "the load") +
+                                         " gave " + std::to_string(result))
+                                            .c_str());
+                    return;
+                }
             }
+            state.SetIterationTime((checkNs + loadNs) / 1e9 / static_cast<double>(++iteration));
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
-    SetNsPerOp(state, totalNs, 1);
+    SetNsPerOp(state, checkNs, 1);
+    SetNsPerOp(state, loadNs, 1, kLoad);
 }
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> run, int repeats) {
     benchmark::RegisterBenchmark(name.c_str(), run)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
+        ->Iterations(2)
         ->Repetitions(repeats)
         ->ReportAggregatesOnly(true);
 }
@@ -93,31 +104,32 @@ int main(int argc, char** argv) {
         };
     };
     Register(
-        "load", [&](benchmark::State& state) { Time(state, load(clean), 2 * kDataLines); }, 5);
+        "check",
+        [&](benchmark::State& state) {
+            TimeInTurns(state, load(clean), check(clean), 0, 2 * kDataLines);
+        },
+        5);
     Register(
-        "check", [&](benchmark::State& state) { Time(state, check(clean), 0); }, 5);
-    Register(
-        "load repeated",
-        [&](benchmark::State& state) { Time(state, load(repeated), 2 * kDataLines); }, 3);
-    Register(
-        "check repeated", [&](benchmark::State& state) { Time(state, check(repeated), 1); }, 3);
+        "check repeated",
+        [&](benchmark::State& state) {
+            TimeInTurns(state, load(repeated), check(repeated), 1, 2 * kDataLines);
+        },
+        3);
 
     TFigureReporter reporter;
     if (!RunBenchmarks(argc, argv, reporter)) {
         return 2;
     }
     try {
-        const auto row = [&](const std::string& what, const std::string& measured,
-                             const std::string& baseline, double target) {
+        const auto row = [&](const std::string& what, const std::string& measured, double target) {
             const double ns = reporter.NsPerOp(measured);
-            const double baselineNs = reporter.NsPerOp(baseline);
+            const double baselineNs = reporter.NsPerOp(measured, kLoad);
             return TRatioRow{what, ns / baselineNs, target, FormatFigures(ns, baselineNs)};
         };
         const bool met = PrintRatios(
             std::cout, "Checking two catalogues of 1,000,000 data lines, against loading them",
-            {row("check / load", "check", "load", 1.5),
-             row("check / load, 2,000,000 repeated entries", "check repeated", "load repeated",
-                 0)});
+            {row("check / load", "check", 1.5),
+             row("check / load, 2,000,000 repeated entries", "check repeated", 0)});
         return met ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "checking benchmark: " << error.what() << "\n";

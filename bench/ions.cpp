@@ -60,14 +60,17 @@ std::vector<int32_t> ChargesOf(std::string_view written) {
     return charges;
 }
 
-// Four characters of their own for the entry numbered index: its number in
-// base 36, digits and lower-case letters, so that Symbol and suffix never merge.
-std::string Suffix(int64_t index) {
+// Three characters that make the Symbol of the entry numbered index, cycling
+// through the table of `rows` rows, one of its own: the number of the cycle in
+// base 36, digits and lower-case letters, so that they never merge with a
+// Symbol of the table, and the longest Symbol stays within 9 bytes.
+std::string Suffix(int64_t index, std::size_t rows) {
     constexpr std::string_view digits = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix(4, '0');
-    for (int position = 3; position >= 0; --position) {
-        suffix[static_cast<std::size_t>(position)] = digits[static_cast<std::size_t>(index % 36)];
-        index /= 36;
+    int64_t cycle = index / static_cast<int64_t>(rows);
+    std::string suffix(3, '0');
+    for (int position = 2; position >= 0; --position) {
+        suffix[static_cast<std::size_t>(position)] = digits[static_cast<std::size_t>(cycle % 36)];
+        cycle /= 36;
     }
     return suffix;
 }
@@ -92,7 +95,7 @@ void AppendEntry(std::string& text, const TRow& row, int64_t index, char& group,
 TAnions DistinctAnions(int32_t count) {
     TAnions anions = SampleAnions(count);
     for (int32_t i = 0; i < count; ++i) {
-        anions[static_cast<std::size_t>(i)].Symbol += Suffix(i);
+        anions[static_cast<std::size_t>(i)].Symbol += Suffix(i, kAnionRows.size());
     }
     return anions;
 }
@@ -100,7 +103,7 @@ TAnions DistinctAnions(int32_t count) {
 TCations DistinctCations(int32_t count) {
     TCations cations = SampleCations(count);
     for (int32_t i = 0; i < count; ++i) {
-        cations[static_cast<std::size_t>(i)].Symbol += Suffix(i);
+        cations[static_cast<std::size_t>(i)].Symbol += Suffix(i, kCationRows.size());
     }
     return cations;
 }
@@ -112,7 +115,8 @@ std::string DistinctAnionsText(int64_t dataLines) {
     for (int64_t i = 0; i < dataLines; ++i) {
         const TAnionRow& row = kAnionRows[static_cast<std::size_t>(i) % kAnionRows.size()];
         AppendEntry(text, row, i, group, " positive ions",
-                    test::Row(std::string(row.Symbol) + Suffix(i), row.Name, row.Charges));
+                    test::Row(std::string(row.Symbol) + Suffix(i, kAnionRows.size()), row.Name,
+                              row.Charges));
     }
     return text;
 }
@@ -126,7 +130,7 @@ std::string DistinctCationsText(int64_t dataLines) {
         const int32_t maxH = row.Group == 'A' ? 0 : row.MaxH;
         AppendEntry(
             text, row, i, group, " negative ions",
-            test::CationRow(std::string(row.Symbol) + Suffix(i), row.Name,
+            test::CationRow(std::string(row.Symbol) + Suffix(i, kCationRows.size()), row.Name,
                             std::to_string(row.Charge), maxH != 0 ? std::to_string(maxH) : ""));
     }
     return text;

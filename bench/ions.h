@@ -1,7 +1,8 @@
 // Catalogues for the benchmarks: a table of real ions repeated to any length,
 // as records and as catalogue file text; and the same with a Symbol of its own
-// for every entry (the table's Symbol and four more characters), so that no
-// two pairs build one formula and no entry repeats another.
+// for every entry (the table's Symbol and three more characters, for up to
+// 46,656 rounds of the table), so that no two pairs build one formula and no
+// entry repeats another.
 #pragma once
 
 #include <cstdint>

@@ -5,14 +5,18 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 namespace saltwise {
 namespace {
 
-constexpr std::size_t FirstTableSize = 64;
-constexpr std::size_t MostIons = std::numeric_limits<std::size_t>::max() / 8;
+// About this many ions in a bucket, on average, when the repeats are sought.
+constexpr std::size_t IonsPerBucket = 16;
+constexpr int MostBucketBits = 24;
+// Far beyond any memory, and small enough that the sizes stay defined.
+constexpr std::size_t MostIons = std::numeric_limits<std::size_t>::max() / 64;
 
 // Appends the bytes of a number to a key; every key part has a fixed size or
 // a length in front, so that two different ions never give the same key.
@@ -23,25 +27,34 @@ void AppendNumber(std::string& key, TNumber number) {
     key.append(bytes, sizeof number);
 }
 
+// A Symbol has at most 10 bytes in a catalogue; one byte tells its length,
+// and a longer one (from a list built otherwise) has its full size behind it.
+constexpr unsigned char LongSymbol = 255;
+
 void StartKey(std::string& key, char kind, const std::string& symbol) {
     key.clear();
     key += kind;
-    AppendNumber(key, symbol.size());
+    if (symbol.size() < LongSymbol) {
+        key += static_cast<char>(symbol.size());
+    } else {
+        key += static_cast<char>(LongSymbol);
+        AppendNumber(key, symbol.size());
+    }
     key += symbol;
 }
+
+// About the length of a key, for the room made before the first ion.
+constexpr std::size_t TypicalKeyBytes = 20;
 
 }  // namespace
 
 void TRepeats::Reserve(std::size_t ions) {
-    // Far beyond any memory, and small enough that the table size stays defined.
     ions = std::min(ions, MostIons);
     entries_.reserve(ions);
-    if (ions * 2 > slots_.size()) {
-        Grow(ions * 2);
-    }
+    keys_.reserve(ions * TypicalKeyBytes);
 }
 
-TRuleBreaks TRepeats::Meet(const TAnion& anion, int64_t line) {
+void TRepeats::Meet(const TAnion& anion, int64_t line) {
     StartKey(key_, '+', anion.Symbol);
     charges_.assign(anion.Charges.begin(), anion.Charges.end());
     std::sort(charges_.begin(), charges_.end());
@@ -49,54 +62,108 @@ TRuleBreaks TRepeats::Meet(const TAnion& anion, int64_t line) {
     for (const int32_t charge : charges_) {
         AppendNumber(key_, charge);
     }
-    return MeetKey(line);
+    Add(line);
 }
 
-TRuleBreaks TRepeats::Meet(const TCation& cation, int64_t line) {
+void TRepeats::Meet(const TCation& cation, int64_t line) {
     StartKey(key_, '-', cation.Symbol);
     AppendNumber(key_, cation.Charge);
     AppendNumber(key_, cation.MaxH);
-    return MeetKey(line);
+    Add(line);
 }
 
-TRuleBreaks TRepeats::MeetKey(int64_t line) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) {
-        Grow(slots_.size() * 2);
-    }
-    const std::size_t hash = std::hash<std::string_view>{}(key_);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        TSlot& slot = slots_[i];
-        if (slot.Entry == 0) {
-            slot = {hash, entries_.size() + 1};
-            entries_.push_back({keys_.size(), key_.size(), line});
-            keys_ += key_;
-            return {};
-        }
-        if (slot.Hash != hash) {
-            continue;
-        }
-        const TEntry& entry = entries_[slot.Entry - 1];
-        if (std::string_view(keys_).substr(entry.Offset, entry.Length) == key_) {
-            return {{TRule::Repeated, entry.Line}};
-        }
-    }
+void TRepeats::Add(int64_t line) {
+    entries_.push_back({std::hash<std::string_view>{}(key_), keys_.size(), line});
+    keys_ += key_;
 }
 
-void TRepeats::Grow(std::size_t size) {
-    std::vector<TSlot> slots(std::bit_ceil(std::max(size, FirstTableSize)));
-    const std::size_t mask = slots.size() - 1;
-    for (const TSlot& slot : slots_) {
-        if (slot.Entry == 0) {
+std::string_view TRepeats::KeyOf(const TEntry& entry) const {
+    const std::size_t index = static_cast<std::size_t>(&entry - entries_.data());
+    const std::size_t end = index + 1 < entries_.size() ? entries_[index + 1].Offset : keys_.size();
+    return std::string_view(keys_).substr(entry.Offset, end - entry.Offset);
+}
+
+std::vector<TRepeats::TRepeat> TRepeats::Repeats() const {
+    std::vector<TRepeat> repeats;
+    const std::size_t count = entries_.size();
+    if (count < 2) {
+        return repeats;
+    }
+    std::vector<int64_t> firstLines;  // by entry, 0 for an ion met first; made when needed
+    // The entries by the top bits of their hash, a counting sort: two passes
+    // in order over the hashes, no comparison.
+    const int bits = std::min(
+        MostBucketBits, std::max(1, static_cast<int>(std::bit_width(count / IonsPerBucket + 1))));
+    const auto bucketOf = [bits](uint64_t hash) {
+        return static_cast<std::size_t>(hash >> (64 - bits));
+    };
+    std::vector<uint32_t> starts((std::size_t{1} << bits) + 1, 0);
+    for (const TEntry& entry : entries_) {
+        ++starts[bucketOf(entry.Hash) + 1];
+    }
+    for (std::size_t b = 1; b < starts.size(); ++b) {
+        starts[b] += starts[b - 1];
+    }
+    // Each bucket holds the hashes themselves beside the index of their
+    // entry, so that sorting it reads nothing else.
+    struct TSorted {
+        uint64_t Hash;
+        uint64_t Entry;  // entries are in line order
+        bool operator<(const TSorted& other) const {
+            return std::pair(Hash, Entry) < std::pair(other.Hash, other.Entry);
+        }
+    };
+    // Not cleared first: every element is written below.
+    const std::unique_ptr<TSorted[]> sorted(new TSorted[count]);
+    std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        sorted[next[bucketOf(entries_[i].Hash)]++] = {entries_[i].Hash, i};
+    }
+    // In each bucket, by hash and then by line; an entry whose key an earlier
+    // entry of its run of equal hashes has is a repeat of that entry's line.
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+        TSorted* const first = sorted.get() + starts[b];
+        TSorted* const last = sorted.get() + starts[b + 1];
+        if (last - first < 2) {
             continue;
         }
-        std::size_t i = slot.Hash & mask;
-        while (slots[i].Entry != 0) {
-            i = (i + 1) & mask;
+        // Written in entry order; sorted by hash unless it holds one hash only.
+        if (std::any_of(first + 1, last, [&](const TSorted& x) { return x.Hash != first->Hash; })) {
+            std::sort(first, last);
         }
-        slots[i] = slot;
+        for (auto run = first; run != last;) {
+            auto end = run + 1;
+            while (end != last && end->Hash == run->Hash) {
+                ++end;
+            }
+            if (end - run < 2) {
+                run = end;
+                continue;
+            }
+            std::vector<std::size_t> leaders;  // the first entry of each key of the run
+            for (auto it = run; it != end; ++it) {
+                const TEntry& entry = entries_[it->Entry];
+                const auto leader =
+                    std::find_if(leaders.begin(), leaders.end(),
+                                 [&](std::size_t l) { return KeyOf(entries_[l]) == KeyOf(entry); });
+                if (leader == leaders.end()) {
+                    leaders.push_back(it->Entry);
+                } else {
+                    if (firstLines.empty()) {
+                        firstLines.assign(count, 0);
+                    }
+                    firstLines[it->Entry] = entries_[*leader].Line;
+                }
+            }
+            run = end;
+        }
     }
-    slots_ = std::move(slots);
+    for (std::size_t i = 0; i < firstLines.size(); ++i) {
+        if (firstLines[i] != 0) {
+            repeats.push_back({entries_[i].Line, firstLines[i]});
+        }
+    }
+    return repeats;
 }
 
 }  // namespace saltwise

@@ -7,50 +7,51 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/rules.h"
 
 namespace saltwise {
 
-// The ions of one catalogue met so far. Two positive ions are the same when
-// their Symbols are and they list the same charges, in any order and however
-// often; two negative ions when their Symbol, Charge and MaxH are. Name and
-// Group do not count.
+// The ions of one catalogue, met line by line, and at the end the lines that
+// repeat an ion of an earlier line. Two positive ions are the same when their
+// Symbols are and they list the same charges, in any order and however often;
+// two negative ions when their Symbol, Charge and MaxH are. Name and Group do
+// not count.
+//
+// Meeting an ion only writes its key and the hash of it at the end of two
+// lists; the repeats are found once, by sorting the hashes into buckets. So a
+// catalogue of millions of lines is read in order, with no look-up in a large
+// table for every line.
 class TRepeats {
 public:
-    // Makes room for the given number of ions, so that meeting them moves nothing.
+    // A line that repeats an ion, and the line where the ion was first met.
+    struct TRepeat {
+        int64_t Line;
+        int64_t FirstLine;
+        bool operator==(const TRepeat&) const = default;
+    };
+
+    // Makes room for the given number of ions.
     void Reserve(std::size_t ions);
-    // Remembers the ion of the given line; when the same ion was met before,
-    // returns a Repeated break naming the line it was first met on.
-    TRuleBreaks Meet(const TAnion& anion, int64_t line);
-    TRuleBreaks Meet(const TCation& cation, int64_t line);
+    // Remembers the ion of the given line; lines are met in rising order.
+    void Meet(const TAnion& anion, int64_t line);
+    void Meet(const TCation& cation, int64_t line);
+    // Every line that repeats an ion met on an earlier line, in line order.
+    std::vector<TRepeat> Repeats() const;
 
 private:
-    // One ion met: its key is keys_[Offset, Offset + Length).
+    // One ion met: its key is keys_ from Offset to the next entry's Offset.
     struct TEntry {
+        uint64_t Hash;
         std::size_t Offset;
-        std::size_t Length;
         int64_t Line;
     };
-    // A place in the table: the hash of an entry's key beside the entry's
-    // index + 1, so that a probe reads no entry whose hash differs; 0 where free.
-    struct TSlot {
-        std::size_t Hash = 0;
-        std::size_t Entry = 0;
-    };
 
-    // Looks up key_, the fields of the ion being met, and remembers it when new.
-    TRuleBreaks MeetKey(int64_t line);
-    // Makes the table at least the given size and places every entry again.
-    void Grow(std::size_t size);
+    void Add(int64_t line);
+    std::string_view KeyOf(const TEntry& entry) const;
 
-    // A table with open addressing and linear probing, so that a catalogue of
-    // millions of lines costs no allocation per line: the keys lie one after
-    // the other in keys_, and slots_ is a power of two in size, at most half full.
-    std::string key_;
+    std::string key_;               // the key being built
     std::vector<int32_t> charges_;  // a positive ion's charges, sorted, each once
     std::string keys_;
     std::vector<TEntry> entries_;
-    std::vector<TSlot> slots_;
 };
 
 }  // namespace saltwise

@@ -105,19 +105,31 @@ void WriteFindings(std::ostream& out, const std::vector<TCheckedFile>& files) {
             all.push_back({&files[i].Path, i, &finding});
         }
     }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const TPrintedFinding& a, const TPrintedFinding& b) {
-                         return std::tuple(a.Finding->Severity, a.FileIndex, a.Finding->Line) <
-                                std::tuple(b.Finding->Severity, b.FileIndex, b.Finding->Line);
-                     });
+    // Each file's findings are in line order and the files in order: the
+    // errors go first, and within each kind that order stays.
+    std::stable_partition(all.begin(), all.end(), [](const TPrintedFinding& printed) {
+        return printed.Finding->Severity == TSeverity::Error;
+    });
+    // Written through a buffer of its own: a catalogue of repeated lines
+    // has millions of findings.
+    constexpr std::size_t flushAt = std::size_t{1} << 16;
+    std::string buffer;
+    buffer.reserve(flushAt + 512);
     for (const TPrintedFinding& printed : all) {
-        out << *printed.Path;
+        buffer += *printed.Path;
         if (printed.Finding->Line > 0) {
-            out << ':' << printed.Finding->Line;
+            buffer += ':';
+            buffer += std::to_string(printed.Finding->Line);
         }
-        out << (printed.Finding->Severity == TSeverity::Error ? ": error: " : ": warning: ")
-            << DisplayText(printed.Finding->Message) << '\n';
+        buffer += printed.Finding->Severity == TSeverity::Error ? ": error: " : ": warning: ";
+        buffer += DisplayText(printed.Finding->Message);
+        buffer += '\n';
+        if (buffer.size() >= flushAt) {
+            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            buffer.clear();
+        }
     }
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
 }
 
 std::string Counted(std::size_t count, const std::string& one, const std::string& many) {
@@ -219,6 +231,11 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
             for (TCompoundWarning& warning :
                  CompoundWarnings(*findings, anions, cations, "anions.txt", "cations.txt")) {
                 files[warning.File].Report.Findings.push_back(std::move(warning.Finding));
+            }
+            for (TCheckedFile& file : files) {
+                std::stable_sort(
+                    file.Report.Findings.begin(), file.Report.Findings.end(),
+                    [](const TFinding& a, const TFinding& b) { return a.Line < b.Line; });
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "tools/check_report.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -16,14 +18,6 @@ namespace {
 
 std::string SignedText(int64_t value) {
     return (value > 0 ? "+" : "") + std::to_string(value);
-}
-
-std::string ChargesText(const std::vector<int32_t>& charges) {
-    std::string text;
-    for (const int32_t charge : charges) {
-        text += SignedText(charge);
-    }
-    return text;
 }
 
 std::string Quoted(std::string_view text) {
@@ -60,17 +54,37 @@ std::string_view ReadFailureHint(TRule rule) {
     }
 }
 
+// Built in place: a catalogue of repeated lines has millions of these.
 std::string RepeatedMessage(const TLineContext& context, int64_t firstLine) {
-    std::string ion;
+    std::string message;
+    message.reserve(80);
     if (context.Anion != nullptr) {
-        ion = context.Anion->Symbol + " with charges " + ChargesText(context.Anion->Charges);
+        message += context.Anion->Symbol;
+        message += " with charges ";
+        for (const int32_t charge : context.Anion->Charges) {
+            if (charge > 0) {
+                message += '+';
+            }
+            message += std::to_string(charge);
+        }
     } else {
         const TCation& cation = *context.Cation;
-        ion = cation.Symbol + " with charge " + SignedText(cation.Charge) +
-              (cation.MaxH > 0 ? " and hydrogen count " + std::to_string(cation.MaxH)
-                               : " and no hydrogen count");
+        message += cation.Symbol;
+        message += " with charge ";
+        if (cation.Charge > 0) {
+            message += '+';
+        }
+        message += std::to_string(cation.Charge);
+        if (cation.MaxH > 0) {
+            message += " and hydrogen count ";
+            message += std::to_string(cation.MaxH);
+        } else {
+            message += " and no hydrogen count";
+        }
     }
-    return ion + " is listed already on line " + std::to_string(firstLine);
+    message += " is listed already on line ";
+    message += std::to_string(firstLine);
+    return message;
 }
 
 // "column 15 of the Name holds a tab (byte 9): ..."
@@ -194,9 +208,62 @@ TLineContext ContextOf(const TCation* cation, std::string_view failure) {
     return {nullptr, cation, failure};
 }
 
+// The lines that repeat an ion: each read again for its message, and taken
+// out of the ions kept, so that these hold the first entry of each ion.
+template <typename TRecord, typename TReadLine>
+void ReportRepeats(std::string_view bytes, TReadLine readLine,
+                   const std::vector<TRepeats::TRepeat>& repeated, TFileReport& report,
+                   TKeptIons<TRecord>* kept) {
+    if (repeated.empty()) {
+        return;
+    }
+    TFileReport repeats;
+    repeats.Findings.reserve(repeated.size());
+    TCatalogueLineReader reader(bytes);
+    TRecord record{};
+    auto next = repeated.begin();
+    while (next != repeated.end() && reader.Next()) {
+        const TCatalogueLine& line = reader.Line();
+        if (line.Number != next->Line) {
+            continue;
+        }
+        record.Group = line.Group;
+        readLine(line.Text, record);  // it loaded on the first pass
+        Report(repeats, line.Number, {{TRule::Repeated, next->FirstLine}},
+               ContextOf(&record, std::string_view()));
+        ++next;
+    }
+    // Both in line order: merged, a line's other findings before its repeat.
+    std::vector<TFinding> merged;
+    merged.reserve(report.Findings.size() + repeats.Findings.size());
+    std::merge(std::make_move_iterator(report.Findings.begin()),
+               std::make_move_iterator(report.Findings.end()),
+               std::make_move_iterator(repeats.Findings.begin()),
+               std::make_move_iterator(repeats.Findings.end()), std::back_inserter(merged),
+               [](const TFinding& a, const TFinding& b) { return a.Line < b.Line; });
+    report.Findings = std::move(merged);
+    if (kept != nullptr) {
+        std::size_t to = 0;
+        auto skip = repeated.begin();
+        for (std::size_t from = 0; from < kept->Ions.size(); ++from) {
+            while (skip != repeated.end() && skip->Line < kept->Lines[from]) {
+                ++skip;
+            }
+            if (skip != repeated.end() && skip->Line == kept->Lines[from]) {
+                continue;
+            }
+            kept->Ions[to] = std::move(kept->Ions[from]);
+            kept->Lines[to] = kept->Lines[from];
+            ++to;
+        }
+        kept->Ions.resize(to);
+        kept->Lines.resize(to);
+    }
+}
+
 // One pass over the lines: each data line is read into the same record, as
 // the loader reads it, and checked; a line that does not load is checked for
-// why and the walk goes on.
+// why and the walk goes on. The repeated ions are found at the end.
 template <typename TRecord, typename TReadLine, typename TLineBreaks>
 TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks lineBreaks,
                       TKeptIons<TRecord>* kept, TExclusionsReader* exclusions) {
@@ -225,12 +292,11 @@ TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks li
         const TLineContext context = ContextOf(loaded, failure);
         Report(report, line.Number, lineBreaks(line, loaded), context);
         if (loaded != nullptr) {
-            const TRuleBreaks repeated = repeats.Meet(record, line.Number);
-            Report(report, line.Number, repeated, context);
+            repeats.Meet(record, line.Number);
             if (exclusions != nullptr) {
                 exclusions->Learn(record);
             }
-            if (kept != nullptr && repeated.empty()) {
+            if (kept != nullptr) {
                 if (kept->Ions.size() < TKeptIons<TRecord>::MostKept) {
                     kept->Ions.push_back(record);
                     kept->Lines.push_back(line.Number);
@@ -240,6 +306,7 @@ TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks li
             }
         }
     }
+    ReportRepeats(bytes, readLine, repeats.Repeats(), report, kept);
     // What concerns the whole file stands on line 0, so it goes first.
     TFileReport whole;
     Report(whole, 0, FileEndBreaks(report.Entries));

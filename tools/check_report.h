@@ -32,7 +32,8 @@ struct TFileReport {
 // entry of every ion (a repeated one is an error already), with its line.
 template <typename TRecord>
 struct TKeptIons {
-    // At most this many are kept; a catalogue with more is not compared.
+    // The entries of at most this many lines are kept; a catalogue with more
+    // is not compared.
     static constexpr std::size_t MostKept = std::size_t{1} << 16;
 
     std::vector<TRecord> Ions;

@@ -2,18 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/repeats.h"
-#include "catalogue/rules.h"
 
 namespace saltwise {
 namespace {
 
-const TRuleBreaks New = {};
+using TRepeat = TRepeats::TRepeat;
 
-TRuleBreaks RepeatedFrom(int64_t firstLine) {
-    return {{TRule::Repeated, firstLine}};
+// The repeats of two ions met on lines 2 and 5: none, or line 5 of line 2.
+template <typename TIon>
+std::vector<TRepeat> RepeatsOf(const TIon& first, const TIon& second) {
+    TRepeats repeats;
+    repeats.Meet(first, 2);
+    repeats.Meet(second, 5);
+    return repeats.Repeats();
 }
 
 struct TAnionPair {
@@ -26,9 +31,8 @@ struct TAnionPair {
 class AnionPair : public testing::TestWithParam<TAnionPair> {};
 
 TEST_P(AnionPair, IsTheSameIonBySymbolAndCharges) {
-    TRepeats repeats;
-    EXPECT_EQ(repeats.Meet(GetParam().First, 2), New);
-    EXPECT_EQ(repeats.Meet(GetParam().Second, 5), GetParam().Same ? RepeatedFrom(2) : New);
+    EXPECT_EQ(RepeatsOf(GetParam().First, GetParam().Second),
+              (GetParam().Same ? std::vector<TRepeat>{{5, 2}} : std::vector<TRepeat>{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,9 +67,8 @@ struct TCationPair {
 class CationPair : public testing::TestWithParam<TCationPair> {};
 
 TEST_P(CationPair, IsTheSameIonBySymbolChargeAndHydrogenCount) {
-    TRepeats repeats;
-    EXPECT_EQ(repeats.Meet(GetParam().First, 2), New);
-    EXPECT_EQ(repeats.Meet(GetParam().Second, 5), GetParam().Same ? RepeatedFrom(2) : New);
+    EXPECT_EQ(RepeatsOf(GetParam().First, GetParam().Second),
+              (GetParam().Same ? std::vector<TRepeat>{{5, 2}} : std::vector<TRepeat>{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,29 +88,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Repeats, NameTheFirstLineEachTime) {
     TRepeats repeats;
     const TAnion sodium{'M', "Na", "sodium", {1}};
-    EXPECT_EQ(repeats.Meet(sodium, 2), New);
-    EXPECT_EQ(repeats.Meet(sodium, 4), RepeatedFrom(2));
-    EXPECT_EQ(repeats.Meet(sodium, 9), RepeatedFrom(2));
+    repeats.Meet(sodium, 2);
+    repeats.Meet(sodium, 4);
+    repeats.Meet(TAnion{'M', "K", "potassium", {1}}, 7);
+    repeats.Meet(sodium, 9);
+    EXPECT_EQ(repeats.Repeats(), (std::vector<TRepeat>{{4, 2}, {9, 2}}));
 }
 
 TEST(Repeats, PositiveAndNegativeIonsAreNeverTheSame) {
     TRepeats repeats;
-    EXPECT_EQ(repeats.Meet(TCation{'B', "X", "x", -1, 0}, 2), New);
-    EXPECT_EQ(repeats.Meet(TAnion{'M', "X", "x", {-1, 0}}, 3), New);
+    repeats.Meet(TCation{'B', "X", "x", -1, 0}, 2);
+    repeats.Meet(TAnion{'M', "X", "x", {-1, 0}}, 3);
+    EXPECT_TRUE(repeats.Repeats().empty());
 }
 
 TEST(Repeats, FindEveryRepeatAmongManyIons) {
-    // Enough ions to make any table grow many times over.
+    // Enough ions to fill many buckets.
     constexpr int32_t Ions = 50'000;
     TRepeats repeats;
+    const auto cationOf = [](int32_t i) {
+        return TCation{'B', "X" + std::to_string(i % 1000), "x", -1 - i / 1000, i % 3};
+    };
     for (int32_t i = 0; i < Ions; ++i) {
-        const TCation cation{'B', "X" + std::to_string(i % 1000), "x", -1 - i / 1000, i % 3};
-        ASSERT_EQ(repeats.Meet(cation, i + 1), New) << i;
+        repeats.Meet(cationOf(i), i + 1);
     }
-    for (int32_t i = Ions - 1; i >= 0; i -= 7) {
-        const TCation cation{'B', "X" + std::to_string(i % 1000), "x", -1 - i / 1000, i % 3};
-        ASSERT_EQ(repeats.Meet(cation, Ions + 1), RepeatedFrom(i + 1)) << i;
+    std::vector<TRepeat> expected;
+    for (int32_t i = 0; i < Ions; i += 7) {
+        repeats.Meet(cationOf(i), Ions + 1 + i);
+        expected.push_back({Ions + 1 + i, i + 1});
     }
+    EXPECT_EQ(repeats.Repeats(), expected);
 }
 
 }  // namespace
