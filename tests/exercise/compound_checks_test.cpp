@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Cation('A', "P", "phosph_orus", -3)},
                     "never H with P\n",
                     {}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(CompoundIssues, TooManyCompoundsAreNotCompared) {
     TAnions anions;

@@ -14,6 +14,7 @@
 
 #include "catalogue/exclusions.h"
 #include "exercise/exercise.h"
+#include "exercise/review.h"
 #include "fixtures.h"
 #include "tests/support/recording_view.h"
 
@@ -27,7 +28,10 @@ using test::CorrectAnswer;
 using test::TMessage;
 using test::TRecordingView;
 
-const TMessage Terminated{"Ionic compounds", "Exercise terminated..."};
+// The end message after `asked` questions all answered right.
+TMessage AllRight(int32_t asked) {
+    return TMessage{"Ionic compounds", EndMessageText(asked, asked), ""};
+}
 
 // The formulas of one whole exercise, asked in mode 1 with right answers.
 struct TRun {
@@ -54,7 +58,8 @@ TRun RunToTheEnd(const TAnions& anions, const TCations& cations, const std::stri
         }
     }
     run.Pairs = exercise.State().aDone;
-    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+    EXPECT_EQ(view.Messages,
+              std::vector<TMessage>{AllRight(static_cast<int32_t>(run.Formulas.size()))});
     return run;
 }
 
@@ -125,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "never * with *\nallow Mn+4 with Cl\nallow Al with HPO4\n",
                   2,
                   {"MnCl4", "Al2(HPO4)3"}}),
-    [](const auto& info) {
-        std::string title = info.param.Title;
+    [](const auto& testInfo) {
+        std::string title = testInfo.param.Title;
         for (char& c : title) {
             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         }
@@ -167,7 +172,8 @@ TEST(ExcludedDraw, NothingLeftToAskSaysSo) {
     exercise.btQuestionClick();
     const TMessage nothingLeft{"Ionic compounds",
                                "No compounds to ask: the exclusions leave none of the catalogues' "
-                               "compounds."};
+                               "compounds.",
+                               ""};
     EXPECT_EQ(view.Messages, std::vector<TMessage>{nothingLeft});
     EXPECT_EQ(view.Caption, "Start");
 }

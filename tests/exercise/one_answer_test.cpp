@@ -10,6 +10,7 @@
 
 #include "catalogue/exclusions.h"
 #include "exercise/exercise.h"
+#include "exercise/review.h"
 #include "fixtures.h"
 #include "nomenclature/nomenclature.h"
 #include "tests/support/recording_view.h"
@@ -24,7 +25,19 @@ using test::CorrectAnswer;
 using test::TMessage;
 using test::TRecordingView;
 
-const TMessage Terminated{"Ionic compounds", "Exercise terminated..."};
+// The titles and texts of the messages shown, without the review beside them.
+std::vector<std::string> MessageTexts(const TRecordingView& view) {
+    std::vector<std::string> texts;
+    for (const TMessage& message : view.Messages) {
+        texts.push_back(message.Title + ": " + message.Text);
+    }
+    return texts;
+}
+
+// The same for the end message alone, after `asked` questions and `correct` right answers.
+std::vector<std::string> Ended(int32_t correct, int32_t asked) {
+    return {"Ionic compounds: " + EndMessageText(correct, asked)};
+}
 
 // Lead with oxide and peroxide: PbO2 is lead(IV) oxide and, from the other
 // pair, "lead(II) peroxide". The rules leave PbO2 as the only compound of
@@ -57,7 +70,7 @@ TEST_P(SharedFormula, AcceptsTheNameOfEitherCompound) {
             Answer(exercise, view, answerRight ? GetParam() : "lead oxide");
             EXPECT_EQ(view.Eval, answerRight ? "This is correct." : "False! Correct is: " + drawn);
             // The other pair can only give PbO2 again: the exercise ends here.
-            EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+            EXPECT_EQ(MessageTexts(view), Ended(answerRight ? 1 : 0, 1));
             EXPECT_EQ(exercise.State().iQuestionsTotal, 2);
             EXPECT_EQ(view.Score[0], "    1");
         }
@@ -108,7 +121,7 @@ TEST(SharedName, AcceptsTheFormulaOfEitherCompound) {
         EXPECT_EQ(exercise.State().sFormula, other);
         Answer(exercise, view, "HgCl2");
         EXPECT_EQ(view.Eval, "False! Correct is: " + SubscriptFormula(other));
-        EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+        EXPECT_EQ(MessageTexts(view), Ended(1, 2));
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"HgCl", "Hg2Cl2"}));
 }
@@ -139,7 +152,7 @@ TEST(FormulaTwice, IsNeverAskedInOneExerciseAndTheExerciseEndsEarly) {
             EXPECT_EQ(std::multiset<std::string>(formulas.begin(), formulas.end()),
                       (std::multiset<std::string>{"H2SO4", "Na2SO4", "NaHSO4"}))
                 << "seed " << seed;
-            EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+            EXPECT_EQ(MessageTexts(view), Ended(3, 3));
             EXPECT_EQ(view.Score[0], "    3");
             EXPECT_EQ(view.Score[3], " 100%");
         }
@@ -175,7 +188,7 @@ TEST(FormulaTwice, EndsAfterEveryFormulaOfARepetitiveCatalogue) {
     }
     EXPECT_EQ(formulas, (std::set<std::string>{"NaCl", "Na2SO4", "NaHSO4", "FeCl2", "FeCl3",
                                                "FeSO4", "Fe2(SO4)3", "Fe(HSO4)2", "Fe(HSO4)3"}));
-    EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated});
+    EXPECT_EQ(MessageTexts(view), Ended(0, 9));
 }
 
 }  // namespace
