@@ -73,7 +73,12 @@ void TRepeats::Meet(const TCation& cation, int64_t line) {
 }
 
 void TRepeats::Add(int64_t line) {
-    entries_.push_back({std::hash<std::string_view>{}(key_), keys_.size(), line});
+    uint64_t hash = std::hash<std::string_view>{}(key_);
+    if constexpr (sizeof(std::size_t) < sizeof(uint64_t)) {
+        // The buckets go by the top bits: a 32-bit hash is spread over all 64.
+        hash *= 0x9E3779B97F4A7C15u;
+    }
+    entries_.push_back({hash, keys_.size(), line});
     keys_ += key_;
 }
 

@@ -254,6 +254,7 @@ void TfCompounds::FormCreate() {
         ShowErrorBox(LocatedMessage(error));
     }
     exercise_.SetCatalogues(std::move(anions), std::move(cations), exclusions);
+    exclusionRules_ = std::move(exclusions.Rules);
 
     exercise_.SetQuestionsOption(DefaultQuestions);
     exercise_.Seed(ClockSeed());
@@ -277,15 +278,18 @@ void TfCompounds::mFilePractiseClick() {
 
 void TfCompounds::mFileWorksheetClick() {
     const TExerciseState& state = exercise_.State();
-    TfWorksheet dialog(MostWorksheetQuestions(state.aAnions, state.aCations),
+    TfWorksheet dialog(MostWorksheetQuestions(state.aAnions, state.aCations, exclusionRules_),
                        state.iQuestionsOption, FreshWorksheetSeed(ClockSeed()), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const TWorksheet sheet = BuildWorksheet(state.aAnions, state.aCations, dialog.Request());
+    const TWorksheet sheet =
+        BuildWorksheet(state.aAnions, state.aCations, dialog.Request(), exclusionRules_);
     if (sheet.Questions.empty()) {
+        const bool ruledOut =
+            !exclusionRules_.empty() && !state.aAnions.empty() && !state.aCations.empty();
         ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
-                             ToQString(std::string(NoIonsText)));
+                             ToQString(std::string(ruledOut ? NoCompoundsText : NoIonsText)));
         return;
     }
     QPrinter printer;

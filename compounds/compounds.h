@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/exclusions.h"
 #include "exercise/exercise.h"
 #include "exercise/view.h"
 
@@ -109,6 +110,7 @@ private:
     TExercise exercise_;
     int hintHeight_ = 0;  // the hint line's height as the form gives it, scaled
     int hintMargin_ = 0;  // the room kept below a hint line grown taller, scaled
+    TExclusionRules exclusionRules_;  // read at creation, for the worksheets
 };
 
 }  // namespace saltwise

@@ -56,14 +56,14 @@ TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView&
 }  // namespace
 
 TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
-                          const TWorksheetRequest& request) {
+                          const TWorksheetRequest& request, const TExclusionRules& rules) {
     TWorksheet sheet{request.Title, request.Seed, request.Mode, request.Questions, {}};
     if (request.Questions < 1) {
         return sheet;
     }
     TSheetView view;
     TExercise exercise(view, request.Seed);
-    exercise.SetCatalogues(anions, cations);
+    exercise.SetCatalogues(anions, cations, rules);
     exercise.SetQuestionsOption(request.Questions);
     exercise.ChooseMode(request.Mode == TWorksheetMode::FindFormula ? TQuestionType::FindFormula
                                                                     : TQuestionType::FindName);
@@ -84,10 +84,11 @@ TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
     }
 }
 
-int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations) {
+int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations,
+                               const TExclusionRules& rules) {
     TSheetView view;
     TExercise exercise(view, 0);
-    exercise.SetCatalogues(anions, cations);
+    exercise.SetCatalogues(anions, cations, rules);
     constexpr uint64_t highest = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::min(exercise.PairCount(), highest));
 }

@@ -1,7 +1,7 @@
 // A worksheet for a class: the questions of a seeded exercise on paper, with
 // their answer key. The sheet is drawn by running a real exercise of that seed,
 // so it asks exactly what the exercise (the window's or saltwise-cli drill's)
-// asks with the same catalogues, mode and seed.
+// asks with the same catalogues, exclusion rules, mode and seed.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/exclusions.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
 
@@ -51,13 +52,16 @@ struct TWorksheet {
 };
 
 // Draws a sheet: the first request.Questions questions of the exercise of
-// request.Seed on these catalogues (in Mixed mode with each question's kind
-// drawn first), cut to what the exercise can ask. No questions below 1.
+// request.Seed on these catalogues and rules (in Mixed mode with each
+// question's kind drawn first), cut to what the exercise can ask. No questions
+// below 1.
 TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
-                          const TWorksheetRequest& request);
+                          const TWorksheetRequest& request, const TExclusionRules& rules = {});
 
-// The most questions a sheet of these catalogues can have: the exercise's count
-// of pairs, at most the largest 32-bit integer.
-int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations);
+// The most questions a sheet of these catalogues and rules can have: the
+// exercise's count of pairs, at most the largest 32-bit integer. The exercise
+// may give fewer when the pairs left can only give formulas asked already.
+int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations,
+                               const TExclusionRules& rules = {});
 
 }  // namespace saltwise

@@ -52,8 +52,9 @@ std::string DrillUsage() {
            "Each option may be written --option VALUE or --option=VALUE, once.\n"
            "\n"
            "Exit status: 0 when the exercise ran, to its end or to the end of the\n"
-           "input; 2 when a catalogue cannot be read or holds no ion to ask, when the\n"
-           "input cannot be read and when the output cannot be written.\n";
+           "input; 2 when a catalogue or exclusions.txt cannot be read or there is no\n"
+           "compound to ask, when the input cannot be read and when the output cannot\n"
+           "be written.\n";
 }
 
 std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& err) {

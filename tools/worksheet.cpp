@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
+#include "catalogue/exclusions.h"
 #include "exercise/sheet_text.h"
 #include "exercise/worksheet.h"
 #include "tools/cli_options.h"
@@ -34,13 +35,17 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
     }
     const std::string anionsPath = CatalogueFilePath(*folder, "anions.txt");
     const std::string cationsPath = CatalogueFilePath(*folder, "cations.txt");
+    const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
     TAnions anions;
     TCations cations;
+    TExclusionRules rules;
     std::string loading = anionsPath;
     try {
         anions = LoadAnions(anionsPath);
         loading = cationsPath;
         cations = LoadCations(cationsPath);
+        loading = exclusionsPath;
+        rules = LoadExclusions(exclusionsPath, anions, cations).Rules;
     } catch (const TRunTimeError& error) {
         err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
         return ExitFailure;
@@ -49,9 +54,14 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
         return ExitFailure;
     }
 
-    const TWorksheet sheet = BuildWorksheet(anions, cations, options->Request);
+    const TWorksheet sheet = BuildWorksheet(anions, cations, options->Request, rules);
     if (sheet.Questions.empty()) {
-        err << "saltwise-cli worksheet: no ions to ask: the ion catalogues give no compound\n";
+        if (!rules.empty() && !anions.empty() && !cations.empty()) {
+            err << "saltwise-cli worksheet: no compounds to ask: the exclusions leave none of "
+                   "the catalogues' compounds\n";
+        } else {
+            err << "saltwise-cli worksheet: no ions to ask: the ion catalogues give no compound\n";
+        }
         return ExitFailure;
     }
     if (sheet.Cut()) {

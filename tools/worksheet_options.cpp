@@ -50,9 +50,11 @@ std::string WorksheetUsage() {
            "\n"
            "Prints a worksheet for a class and then its answer key: the questions the\n"
            "exercise of seed S asks, so that the same seed always gives the same sheet.\n"
+           "The compounds that exclusions.txt, beside the catalogues, keeps out are\n"
+           "not asked.\n"
            "\n"
            "Options:\n"
-           "  --dir DIR        read anions.txt and cations.txt from DIR\n"
+           "  --dir DIR        read anions.txt, cations.txt and exclusions.txt from DIR\n"
            "  --mode MODE      name: find the name of each formula;\n"
            "                   formula: find the formula of each name;\n"
            "                   mixed: each question of either kind, drawn\n"
@@ -65,8 +67,8 @@ std::string WorksheetUsage() {
            "  --help           print this help\n"
            "\n"
            "Exit status: 0 when the sheet was printed, also when it was cut to what the\n"
-           "catalogues can give; 2 when a catalogue cannot be read or holds no ion to\n"
-           "ask, or the sheet cannot be written.\n";
+           "catalogues can give; 2 when a catalogue or exclusions.txt cannot be read or\n"
+           "there is no compound to ask, or the sheet cannot be written.\n";
 }
 
 std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::ostream& err) {

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "compounds/application.h"
 #include "compounds/compounds.h"
 #include "compounds/error_display.h"
+#include "compounds/worksheet_dialog.h"
 #include "tests/support/build.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
@@ -225,23 +227,26 @@ private slots:
         QTest::addColumn<QString>("exclusions");  // empty: no file
         QTest::addColumn<QString>("message");     // empty: no box
         QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("pairs");  // the most questions a worksheet offers
         const QString three = QStringLiteral("# only caesium and rubidium\nnever Na K Li with *\n");
-        QTest::newRow("no file") << QString() << QString() << 20;
-        QTest::newRow("rules read") << three << QString() << 10;
+        QTest::newRow("no file") << QString() << QString() << 20 << 25;
+        QTest::newRow("rules read") << three << QString() << 10 << 10;
         QTest::newRow("an error: no rule at all")
             << three + "never Na with Xx\n"
-            << "exclusions.txt:3: \"Xx\" is no Symbol of cations.txt" << 20;
+            << "exclusions.txt:3: \"Xx\" is no Symbol of cations.txt" << 20 << 25;
         QTest::newRow("markup in the file stays text")
             << "never <b>Na</b> with Cl\n"
-            << "exclusions.txt:1: \"<b>Na</b>\" is no Symbol of anions.txt" << 20;
+            << "exclusions.txt:1: \"<b>Na</b>\" is no Symbol of anions.txt" << 20 << 25;
     }
 
     // Exclusions are read after the catalogues. An error is shown with the file
     // and line, and the window goes on with the catalogues and no exclusion.
+    // The worksheets ask what the exercise asks.
     void exclusionsAtStart() {
         QFETCH(QString, exclusions);
         QFETCH(QString, message);
         QFETCH(int, questions);
+        QFETCH(int, pairs);
         TWorkFolder folder;
         folder.WriteFixture();
         if (!exclusions.isEmpty()) {
@@ -271,6 +276,17 @@ private slots:
             const std::string formula = window.State().sFormula;
             QVERIFY2(formula.starts_with("Cs") || formula.starts_with("Rb"), formula.c_str());
         }
+        int offered = 0;
+        answers.Then([&offered](QWidget* widget) {
+            if (auto* dialog = dynamic_cast<TfWorksheet*>(widget)) {
+                offered = dialog->findChild<QSpinBox*>(QStringLiteral("spQuestions"))->maximum();
+                dialog->reject();
+            } else {
+                widget->close();
+            }
+        });
+        TriggerAction(window, "mFileWorksheet");
+        QCOMPARE(offered, pairs);
         QCOMPARE(answers.Unexpected(), 0);
     }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/exclusions.h"
 #include "exercise/exercise.h"
 #include "exercise/random_draw.h"
 #include "nomenclature/nomenclature.h"
@@ -30,10 +31,11 @@ struct TAsked {
 
 // Runs an exercise of `questions` as the window and saltwise-cli drill do and
 // keeps each question as shown: the formula with subscripts, or the name.
-std::vector<TAsked> ExerciseQuestions(TQuestionType type, int32_t questions, uint32_t seed) {
+std::vector<TAsked> ExerciseQuestions(TQuestionType type, int32_t questions, uint32_t seed,
+                                      const TExclusionRules& rules = {}) {
     TRecordingView view;
     TExercise exercise(view, seed);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations(), rules);
     exercise.SetQuestionsOption(questions);
     exercise.ChooseMode(type);
     exercise.btQuestionClick();
@@ -175,6 +177,33 @@ TEST(Worksheet, EmptyCataloguesGiveNoQuestions) {
                     .Questions.empty());
     EXPECT_EQ(MostWorksheetQuestions({}, test::FiveCations()), 0);
     EXPECT_EQ(MostWorksheetQuestions(test::FiveAnions(), test::FiveCations()), 25);
+}
+
+// Exclusions keep compounds off the sheet as off the exercise: iron(II) and
+// the hydroxides are not asked, so 25 pairs become 20 and the sheet is still
+// the exercise of its seed.
+TEST(Worksheet, SheetWithExclusionsAsksWhatTheExerciseWithThemAsks) {
+    const TAnions anions = test::FiveAnions();
+    const TCations cations = test::FiveCations();
+    const TExclusionRules rules =
+        ParseExclusions("never Fe+2 with *\nnever * with OH\n", anions, cations);
+    EXPECT_EQ(MostWorksheetQuestions(anions, cations, rules), 20);
+    for (const TQuestionType type : {TQuestionType::FindName, TQuestionType::FindFormula}) {
+        for (const uint32_t seed : {0u, 42u}) {
+            SCOPED_TRACE(seed);
+            const TWorksheetMode mode = type == TQuestionType::FindName
+                                            ? TWorksheetMode::FindName
+                                            : TWorksheetMode::FindFormula;
+            const TWorksheet sheet =
+                BuildWorksheet(anions, cations, TWorksheetRequest{mode, 30, seed, "t"}, rules);
+            EXPECT_EQ(SheetQuestions(sheet), ExerciseQuestions(type, 30, seed, rules));
+            EXPECT_EQ(sheet.Questions.size(), 20u);
+            for (const TWorksheetQuestion& question : sheet.Questions) {
+                EXPECT_EQ(question.Name.find("iron(II) "), std::string::npos) << question.Name;
+                EXPECT_EQ(question.Name.find("hydroxide"), std::string::npos) << question.Name;
+            }
+        }
+    }
 }
 
 TEST(Worksheet, MixedDrawsEachKindBeforeItsPair) {

@@ -164,6 +164,41 @@ TEST_F(WorksheetCommand, ControlBytesOfTheTitleArePrintedAsText) {
     EXPECT_EQ(run.Out.find('\x1b'), std::string::npos);
 }
 
+// exclusions.txt beside the catalogues: what it keeps out is not on the sheet,
+// a sheet it leaves empty is refused, and a line it cannot use is an error.
+TEST_F(WorksheetCommand, ExclusionsKeepCompoundsOffTheSheet) {
+    struct TCase {
+        std::string Rules;
+        int Status;
+        std::string Err;  // with the file path in place of FILE
+    };
+    const std::vector<TCase> cases = {
+        {"never H with *\n", 0,
+         "saltwise-cli worksheet: the catalogues give 3 questions, not 10; the sheet has 3\n"},
+        {"never * with *\n", 2,
+         "saltwise-cli worksheet: no compounds to ask: the exclusions leave none of the "
+         "catalogues' compounds\n"},
+        {"never H with Br\n", 2, "saltwise-cli: FILE:1: \"Br\" is no Symbol of cations.txt\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Rules);
+        const std::string path = folder_.Write("exclusions.txt", c.Rules);
+        const TRun run = Worksheet({"--mode", "name", "--questions", "10", "--seed", "3"});
+        EXPECT_EQ(run.Status, c.Status);
+        std::string err = c.Err;
+        if (const std::size_t file = err.find("FILE"); file != std::string::npos) {
+            err.replace(file, 4, path);
+        }
+        EXPECT_EQ(run.Err, err);
+        if (c.Status == 0) {
+            EXPECT_NE(run.Out.find("\n3. Na"), std::string::npos) << run.Out;
+            EXPECT_EQ(run.Out.find("acid"), std::string::npos) << run.Out;
+        } else {
+            EXPECT_EQ(run.Out, "");
+        }
+    }
+}
+
 TEST(WorksheetCommandFolder, MissingCatalogueIsAnErrorNamingTheFile) {
     test::TTempFolder empty;
     const TRun run = test::RunCommand(RunWorksheet, {"--dir", empty.Path().string(), "--mode",
