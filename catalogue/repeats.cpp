@@ -113,7 +113,7 @@ std::vector<TRepeats::TRepeat> TRepeats::Repeats() const {
     // entry, so that sorting it reads nothing else.
     struct TSorted {
         uint64_t Hash;
-        uint64_t Entry;  // entries are in line order
+        std::size_t Entry;  // entries are in line order
         bool operator<(const TSorted& other) const {
             return std::pair(Hash, Entry) < std::pair(other.Hash, other.Entry);
         }

@@ -191,7 +191,8 @@ TIonPair TAskablePairs::PairAt(uint64_t r) const {
     const std::vector<int32_t>& anions = AnionMembers(start.AnionBlock);
     const std::vector<int32_t>& cations = CationMembers(start.CationBlock);
     const uint64_t offset = r - start.First;
-    return {anions[offset / cations.size()], cations[offset % cations.size()]};
+    return {anions[static_cast<std::size_t>(offset / cations.size())],
+            cations[static_cast<std::size_t>(offset % cations.size())]};
 }
 
 int32_t TAskablePairs::DrawCharge(int32_t anion, int32_t cation, TRandom& random) const {

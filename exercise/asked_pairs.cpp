@@ -36,7 +36,7 @@ bool TAskedPairs::Contains(int32_t anionIndex, int32_t cationIndex) const {
     if (bits_.empty()) {
         return keys_.contains(PairKey(anionIndex, cationIndex));
     }
-    return bits_[Bit(anionIndex, cationIndex)];
+    return bits_[static_cast<std::size_t>(Bit(anionIndex, cationIndex))];
 }
 
 void TAskedPairs::Clear(const std::vector<TDonePair>& asked) {

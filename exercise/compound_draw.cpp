@@ -81,7 +81,8 @@ std::optional<TIonPair> TCompoundDraw::DrawPair(TRandom& random) {
             const std::vector<int32_t>& anions = groups_->AnionMembers(groups.AnionGroup);
             const std::vector<int32_t>& cations = groups_->CationMembers(groups.CationGroup);
             const uint64_t offset = r - (entry == freshEnds_.begin() ? 0 : *(entry - 1));
-            pair = {anions[offset / cations.size()], cations[offset % cations.size()]};
+            pair = {anions[static_cast<std::size_t>(offset / cations.size())],
+                    cations[static_cast<std::size_t>(offset % cations.size())]};
         } else if (pairs_->Dense()) {
             // As few draws as the catalogues allow: two indexes, again until drawable.
             pair.Anion = random.Below(pairs_->ReachableAnions());

@@ -39,12 +39,14 @@ public:
 
     // What is wrong with the address, or "" when nothing is.
     std::string AddressError() const { return address_.Error; }
-    // Loads the catalogues built into the page.
+    // Loads the catalogues built into the page, with the shipped exclusions.
     std::string LoadShipped() {
         return session_.LoadCatalogues({"anions.txt", ShippedBytes("anions.txt")},
-                                       {"cations.txt", ShippedBytes("cations.txt")});
+                                       {"cations.txt", ShippedBytes("cations.txt")},
+                                       {"exclusions.txt", ShippedBytes("exclusions.txt")});
     }
-    // Loads catalogues the learner opened; "" or the failure "file:line: message".
+    // Loads catalogues the learner opened, without exclusions; "" or the
+    // failure "file:line: message".
     std::string LoadCatalogues(const std::string& anionsName, const std::string& anionsBytes,
                                const std::string& cationsName, const std::string& cationsBytes) {
         return session_.LoadCatalogues({anionsName, anionsBytes}, {cationsName, cationsBytes});

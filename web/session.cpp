@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
+#include "catalogue/exclusions.h"
 #include "exercise/questions_setting.h"
 #include "tools/cli_options.h"
 
@@ -16,20 +17,27 @@ TWebSession::TWebSession(TExerciseView& view, const TDrillOptions& options, uint
 }
 
 std::string TWebSession::LoadCatalogues(const TCatalogueText& anions,
-                                        const TCatalogueText& cations) {
+                                        const TCatalogueText& cations,
+                                        const TCatalogueText& exclusions) {
     TAnions anionRecords;
     TCations cationRecords;
+    TExclusionRules rules;
     const std::string* loading = &anions.FileName;
     try {
         anionRecords = ParseAnions(anions.Bytes, anions.FileName);
         loading = &cations.FileName;
         cationRecords = ParseCations(cations.Bytes, cations.FileName);
+        if (!exclusions.FileName.empty()) {
+            loading = &exclusions.FileName;
+            rules = ParseExclusions(exclusions.Bytes, anionRecords, cationRecords,
+                                    exclusions.FileName);
+        }
     } catch (const TRunTimeError& error) {
         return LoadFailureText(*loading, error);
     } catch (const std::bad_alloc&) {
         return *loading + ": out of memory";
     }
-    exercise_.SetCatalogues(std::move(anionRecords), std::move(cationRecords));
+    exercise_.SetCatalogues(std::move(anionRecords), std::move(cationRecords), rules);
     ChooseMode(QuestionType());
     return {};
 }

@@ -26,11 +26,13 @@ public:
     // with clockSeed otherwise, in the link's mode with its number of questions.
     TWebSession(TExerciseView& view, const TDrillOptions& options, uint32_t clockSeed);
 
-    // Reads both catalogues. On success they replace the drilled ones and the
+    // Reads both catalogues and, when it has a name, the exclusions file of the
+    // compounds not to ask. On success they replace the drilled ones and the
     // current mode is chosen again (the button reads "Start"); on failure
     // nothing changes and the result is the failure as "file:line: message",
-    // the way saltwise-cli reports a catalogue it cannot read.
-    std::string LoadCatalogues(const TCatalogueText& anions, const TCatalogueText& cations);
+    // the way saltwise-cli reports a file it cannot read.
+    std::string LoadCatalogues(const TCatalogueText& anions, const TCatalogueText& cations,
+                               const TCatalogueText& exclusions = {});
 
     // File, "Find compound name" or "Find compound formula".
     void ChooseMode(TQuestionType questionType);

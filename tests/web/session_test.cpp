@@ -45,11 +45,16 @@ public:
     std::vector<std::string> Asked;
 };
 
-// The question lines of saltwise-cli drill answered with empty lines.
-std::vector<std::string> DrillQuestions(const std::string& mode, const std::string& seed) {
+// The question lines of saltwise-cli drill answered with empty lines, with
+// an exclusions file of these rules unless they are empty.
+std::vector<std::string> DrillQuestions(const std::string& mode, const std::string& seed,
+                                        const std::string& rules) {
     const test::TTempFolder folder;
     folder.Write("anions.txt", Anions);
     folder.Write("cations.txt", Cations);
+    if (!rules.empty()) {
+        folder.Write("exclusions.txt", rules);
+    }
     const test::TRun run = test::RunCommand(
         RunDrill,
         {"--dir", folder.Path().string(), "--mode", mode, "--seed", seed, "--questions", "12"},
@@ -63,24 +68,39 @@ std::vector<std::string> DrillQuestions(const std::string& mode, const std::stri
     return asked;
 }
 
+// Also with exclusions, as the page loads the shipped ones: iron(II) and the
+// nitrates left out leave 12 of the 16 pairs.
 TEST(WebSession, ALinkAsksWhatSaltwiseCliDrillAsksForItsSeed) {
-    for (const std::string mode : {"name", "formula"}) {
-        for (const std::string seed : {"0", "1234", "4294967295"}) {
-            TQuestionsView view;
-            const TPageAddress link =
-                ReadPageAddress("#mode=" + mode + "&seed=" + seed + "&questions=12");
-            ASSERT_EQ(link.Error, "");
-            TWebSession session(view, link.Options, 77);
-            ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations}), "");
-            session.Press();
-            while (session.QuestionEnabled()) {
+    for (const std::string rules : {"", "never Fe+2 with *\nnever * with NO3\n"}) {
+        for (const std::string mode : {"name", "formula"}) {
+            for (const std::string seed : {"0", "1234", "4294967295"}) {
+                SCOPED_TRACE(mode + " " + seed + " " + rules);
+                TQuestionsView view;
+                const TPageAddress link =
+                    ReadPageAddress("#mode=" + mode + "&seed=" + seed + "&questions=12");
+                ASSERT_EQ(link.Error, "");
+                TWebSession session(view, link.Options, 77);
+                const TCatalogueText exclusions =
+                    rules.empty() ? TCatalogueText{} : TCatalogueText{"exclusions.txt", rules};
+                ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations},
+                                                 exclusions),
+                          "");
                 session.Press();
-                if (session.QuestionEnabled()) {
+                while (session.QuestionEnabled()) {
                     session.Press();
+                    if (session.QuestionEnabled()) {
+                        session.Press();
+                    }
+                }
+                EXPECT_EQ(view.Asked, DrillQuestions(mode, seed, rules));
+                EXPECT_EQ(view.Asked.size(), 12u);
+                for (const std::string& asked : view.Asked) {
+                    EXPECT_TRUE(rules.empty() || (asked.find("NO\u2083") == std::string::npos &&
+                                                  asked.find("nitrate") == std::string::npos &&
+                                                  asked.find("iron(II) ") == std::string::npos))
+                        << asked;
                 }
             }
-            EXPECT_EQ(view.Asked, DrillQuestions(mode, seed)) << mode << " " << seed;
-            EXPECT_EQ(view.Asked.size(), 12u);
         }
     }
 }
@@ -89,6 +109,7 @@ struct TBrokenCase {
     std::string AnionsBytes;
     std::string CationsBytes;
     std::string Failure;
+    std::string ExclusionsBytes = {};  // none when empty
 };
 
 void PrintTo(const TBrokenCase& c, std::ostream* os) {
@@ -108,8 +129,11 @@ TEST_P(WebSessionBrokenTest, NamesTheFileAndLineAndKeepsTheCatalogues) {
               "");
     session.Press();
     ASSERT_EQ(view.Caption, "Answer");
+    const TCatalogueText exclusions = c.ExclusionsBytes.empty()
+                                          ? TCatalogueText{}
+                                          : TCatalogueText{"my-exclusions.txt", c.ExclusionsBytes};
     EXPECT_EQ(session.LoadCatalogues({"my-anions.txt", c.AnionsBytes},
-                                     {"my-cations.txt", c.CationsBytes}),
+                                     {"my-cations.txt", c.CationsBytes}, exclusions),
               c.Failure);
     EXPECT_EQ(view.Caption, "Answer");
     EXPECT_EQ(view.Formula, "NaCl");
@@ -124,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, WebSessionBrokenTest,
                                  "* M\nNa        sodium         +1\nK         potassium      one\n",
                                  Cations, "my-anions.txt:3: \"on\" is an invalid integer"},
                              TBrokenCase{Anions, "* A\n\nCl        chlor_ine      -x\n",
-                                         "my-cations.txt:3: \"-x\" is an invalid integer"}));
+                                         "my-cations.txt:3: \"-x\" is an invalid integer"},
+                             TBrokenCase{Anions, Cations,
+                                         "my-exclusions.txt:2: \"Br\" is no Symbol of cations.txt",
+                                         "never Fe+2 with *\nnever Na with Br\n"}));
 
 TEST(WebSession, OpenedCataloguesStartAfreshInTheCurrentMode) {
     TRecordingView view;
