@@ -196,9 +196,9 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
     TKeptIons<TAnion> anions;
     TKeptIons<TCation> cations;
     std::vector<TCheckedFile> files;
-    files.push_back(CheckFile(CatalogueFilePath(*folder, "anions.txt"), [&](std::string_view bytes) {
-        return CheckAnionsText(bytes, &anions, learner);
-    }));
+    files.push_back(CheckFile(
+        CatalogueFilePath(*folder, "anions.txt"),
+        [&](std::string_view bytes) { return CheckAnionsText(bytes, &anions, learner); }));
     files.push_back(CheckFile(
         CatalogueFilePath(*folder, "cations.txt"),
         [&](std::string_view bytes) { return CheckCationsText(bytes, &cations, learner); }));

@@ -16,8 +16,7 @@ TWebSession::TWebSession(TExerciseView& view, const TDrillOptions& options, uint
     exercise_.ChooseMode(options.QuestionType);
 }
 
-std::string TWebSession::LoadCatalogues(const TCatalogueText& anions,
-                                        const TCatalogueText& cations,
+std::string TWebSession::LoadCatalogues(const TCatalogueText& anions, const TCatalogueText& cations,
                                         const TCatalogueText& exclusions) {
     TAnions anionRecords;
     TCations cationRecords;
@@ -29,8 +28,8 @@ std::string TWebSession::LoadCatalogues(const TCatalogueText& anions,
         cationRecords = ParseCations(cations.Bytes, cations.FileName);
         if (!exclusions.FileName.empty()) {
             loading = &exclusions.FileName;
-            rules = ParseExclusions(exclusions.Bytes, anionRecords, cationRecords,
-                                    exclusions.FileName);
+            rules =
+                ParseExclusions(exclusions.Bytes, anionRecords, cationRecords, exclusions.FileName);
         }
     } catch (const TRunTimeError& error) {
         return LoadFailureText(*loading, error);

@@ -84,16 +84,15 @@ TEST_P(SameSeed, SheetAsksWhatTheExerciseOfThatSeedAsks) {
     EXPECT_EQ(first, std::vector<TAsked>(exercise.begin(), exercise.begin() + 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SameSeed,
-                         ::testing::Combine(::testing::Values(TQuestionType::FindName,
-                                                              TQuestionType::FindFormula),
-                                            ::testing::Values(0u, 42u, 4294967295u)),
-                         [](const ::testing::TestParamInfo<SameSeed::ParamType>& testInfo) {
-                             return std::string(std::get<0>(testInfo.param) == TQuestionType::FindName
-                                                    ? "Name"
-                                                    : "Formula") +
-                                    std::to_string(std::get<1>(testInfo.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SameSeed,
+    ::testing::Combine(::testing::Values(TQuestionType::FindName, TQuestionType::FindFormula),
+                       ::testing::Values(0u, 42u, 4294967295u)),
+    [](const ::testing::TestParamInfo<SameSeed::ParamType>& testInfo) {
+        return std::string(std::get<0>(testInfo.param) == TQuestionType::FindName ? "Name"
+                                                                                  : "Formula") +
+               std::to_string(std::get<1>(testInfo.param));
+    });
 
 // Whether some charge of the positive ion and some hydrogen count give the
 // question's formula and name together.

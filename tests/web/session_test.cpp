@@ -142,16 +142,15 @@ TEST_P(WebSessionBrokenTest, NamesTheFileAndLineAndKeepsTheCatalogues) {
     EXPECT_EQ(view.Formula, "NaCl");
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, WebSessionBrokenTest,
-                         ::testing::Values(
-                             TBrokenCase{
-                                 "* M\nNa        sodium         +1\nK         potassium      one\n",
-                                 Cations, "my-anions.txt:3: \"on\" is an invalid integer"},
-                             TBrokenCase{Anions, "* A\n\nCl        chlor_ine      -x\n",
-                                         "my-cations.txt:3: \"-x\" is an invalid integer"},
-                             TBrokenCase{Anions, Cations,
-                                         "my-exclusions.txt:2: \"Br\" is no Symbol of cations.txt",
-                                         "never Fe+2 with *\nnever Na with Br\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, WebSessionBrokenTest,
+    ::testing::Values(
+        TBrokenCase{"* M\nNa        sodium         +1\nK         potassium      one\n", Cations,
+                    "my-anions.txt:3: \"on\" is an invalid integer"},
+        TBrokenCase{Anions, "* A\n\nCl        chlor_ine      -x\n",
+                    "my-cations.txt:3: \"-x\" is an invalid integer"},
+        TBrokenCase{Anions, Cations, "my-exclusions.txt:2: \"Br\" is no Symbol of cations.txt",
+                    "never Fe+2 with *\nnever Na with Br\n"}));
 
 TEST(WebSession, OpenedCataloguesStartAfreshInTheCurrentMode) {
     TRecordingView view;
