@@ -10,10 +10,6 @@
 namespace saltwise {
 namespace {
 
-bool Contains(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 // The question as shown: the formula with subscript digits, or the name or
 // its alternate.
 std::string ShownQuestion(TQuestionType questionType, const std::string& formula,
@@ -53,7 +49,6 @@ void TExercise::TakeCatalogues(TAnions anions, TCations cations, TExclusionMatch
     state_.aAnions = std::move(anions);
     state_.aCations = std::move(cations);
     state_.aDone.clear();
-    state_.aAccepted.clear();
     // The answers and the compounds missed point into the catalogues replaced.
     answered_.clear();
     round_.clear();

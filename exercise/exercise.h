@@ -57,7 +57,8 @@ struct TExerciseState {
     // The answers the question on show accepts: in FindName the names and
     // alternate names of every compound that can be asked with the shown
     // formula, in FindFormula the formulas of every compound that can be asked
-    // under the shown name; the drawn compound's own first.
+    // under the shown name; the drawn compound's own first. Kept when the
+    // catalogues are replaced, so that the question on show is still judged.
     std::vector<std::string> aAccepted;
     TCycleState State = TCycleState::Start;
 };
