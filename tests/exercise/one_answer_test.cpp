@@ -47,9 +47,20 @@ const TCations OxideAndPeroxide = {Cation('A', "O", "ox_ygen", -2),
                                    Cation('B', "O2", "peroxide", -2)};
 const std::string OnlyPbO2 = "never Pb+2 with O\nnever Pb+4 with O2\n";
 
-class SharedFormula : public ::testing::TestWithParam<std::string> {};
+// An answer, and the note it is judged correct with (none when it is exact).
+struct TTypedName {
+    std::string Typed;
+    std::string Note;
+};
 
-// Whichever pair is drawn, both names are right; the correction is the drawn one's.
+void PrintTo(const TTypedName& c, std::ostream* os) {
+    *os << '"' << c.Typed << '"';
+}
+
+class SharedFormula : public ::testing::TestWithParam<TTypedName> {};
+
+// Whichever pair is drawn, both names are right, also as the judge reads a
+// near miss; the correction is the drawn one's.
 TEST_P(SharedFormula, AcceptsTheNameOfEitherCompound) {
     std::set<std::string> drawnNames;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
@@ -67,8 +78,11 @@ TEST_P(SharedFormula, AcceptsTheNameOfEitherCompound) {
                 exercise.State().aAccepted,
                 (std::vector<std::string>{
                     drawn, drawn == "lead(IV) oxide" ? "lead(II) peroxide" : "lead(IV) oxide"}));
-            Answer(exercise, view, answerRight ? GetParam() : "lead oxide");
+            Answer(exercise, view, answerRight ? GetParam().Typed : "lead oxide");
             EXPECT_EQ(view.Eval, answerRight ? "This is correct." : "False! Correct is: " + drawn);
+            if (answerRight) {
+                EXPECT_EQ(view.Hint, GetParam().Note);
+            }
             // The other pair can only give PbO2 again: the exercise ends here.
             EXPECT_EQ(MessageTexts(view), Ended(answerRight ? 1 : 0, 1));
             EXPECT_EQ(exercise.State().iQuestionsTotal, 2);
@@ -78,8 +92,11 @@ TEST_P(SharedFormula, AcceptsTheNameOfEitherCompound) {
     EXPECT_EQ(drawnNames, (std::set<std::string>{"lead(IV) oxide", "lead(II) peroxide"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAnswer, SharedFormula,
-                         ::testing::Values("lead(IV) oxide", "lead(II) peroxide"));
+INSTANTIATE_TEST_SUITE_P(
+    OneAnswer, SharedFormula,
+    ::testing::Values(TTypedName{"lead(IV) oxide", ""}, TTypedName{"lead(II) peroxide", ""},
+                      TTypedName{"Lead (II) Peroxide", "Written as: lead(II) peroxide"},
+                      TTypedName{"plumbic oxide", "Systematic name: lead(IV) oxide"}));
 
 // An excluded compound's name is no answer: with the peroxide kept out,
 // PbO2 is lead(IV) oxide only.
