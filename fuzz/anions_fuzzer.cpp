@@ -17,10 +17,15 @@ saltwise::TAnions Parse(std::string_view bytes) {
     return saltwise::ParseAnions(bytes);
 }
 
+// The check of saltwise-cli check, keeping nothing for the compounds.
+saltwise::TFileReport Check(std::string_view bytes) {
+    return saltwise::CheckAnionsText(bytes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     saltwise::fuzz::FuzzLoader<saltwise::TAnions>(data, size, Parse, saltwise::fuzz::CheckAnions,
-                                                  SameAnion, saltwise::CheckAnionsText);
+                                                  SameAnion, Check);
     return 0;
 }

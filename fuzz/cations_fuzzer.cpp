@@ -18,10 +18,15 @@ saltwise::TCations Parse(std::string_view bytes) {
     return saltwise::ParseCations(bytes);
 }
 
+// The check of saltwise-cli check, keeping nothing for the compounds.
+saltwise::TFileReport Check(std::string_view bytes) {
+    return saltwise::CheckCationsText(bytes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     saltwise::fuzz::FuzzLoader<saltwise::TCations>(data, size, Parse, saltwise::fuzz::CheckCations,
-                                                   SameCation, saltwise::CheckCationsText);
+                                                   SameCation, Check);
     return 0;
 }
