@@ -23,7 +23,7 @@
 namespace saltwise::bench {
 namespace {
 
-constexpr int64_t kDataLines = 1'000'000;
+constexpr int64_t DataLineCount = 1'000'000;
 
 // A stream that drops what is written to it.
 class TNullBuffer : public std::streambuf {
@@ -32,10 +32,10 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
 
-constexpr const char* kLoad = "load_ns";
+constexpr const char* LoadCounter = "load_ns";
 
 // In each iteration the check and the load, in turns, so that a machine busy
-// with other work slows both alike: the figure is the check, the counter kLoad
+// with other work slows both alike: the figure is the check, the counter LoadCounter
 // the load. `status` is the exit status the check must give.
 template <typename Load, typename Check>
 void TimeInTurns(benchmark::State& state, Load load, Check check, int status, std::size_t entries) {
@@ -62,7 +62,7 @@ void TimeInTurns(benchmark::State& state, Load load, Check check, int status, st
         state.SkipWithError(error.what());
     }
     SetNsPerOp(state, checkNs, 1);
-    SetNsPerOp(state, loadNs, 1, kLoad);
+    SetNsPerOp(state, loadNs, 1, LoadCounter);
 }
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> run, int repeats) {
@@ -83,11 +83,11 @@ int main(int argc, char** argv) {
     const TTempFolder folder;
     const std::string clean = (folder.Path() / "clean").string();
     const std::string repeated = (folder.Path() / "repeated").string();
-    folder.Write("clean/anions.txt", DistinctAnionsText(kDataLines));
-    folder.Write("clean/cations.txt", DistinctCationsText(kDataLines));
-    folder.Write("repeated/anions.txt", AnionsText(kDataLines));
-    folder.Write("repeated/cations.txt", CationsText(kDataLines));
-    std::cout << "Catalogues of " << kDataLines << " data lines each, in " << folder.Path().string()
+    folder.Write("clean/anions.txt", DistinctAnionsText(DataLineCount));
+    folder.Write("clean/cations.txt", DistinctCationsText(DataLineCount));
+    folder.Write("repeated/anions.txt", AnionsText(DataLineCount));
+    folder.Write("repeated/cations.txt", CationsText(DataLineCount));
+    std::cout << "Catalogues of " << DataLineCount << " data lines each, in " << folder.Path().string()
               << "\n";
 
     TNullBuffer discard;
@@ -106,13 +106,13 @@ int main(int argc, char** argv) {
     Register(
         "check",
         [&](benchmark::State& state) {
-            TimeInTurns(state, load(clean), check(clean), 0, 2 * kDataLines);
+            TimeInTurns(state, load(clean), check(clean), 0, 2 * DataLineCount);
         },
         5);
     Register(
         "check repeated",
         [&](benchmark::State& state) {
-            TimeInTurns(state, load(repeated), check(repeated), 1, 2 * kDataLines);
+            TimeInTurns(state, load(repeated), check(repeated), 1, 2 * DataLineCount);
         },
         3);
 
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     try {
         const auto row = [&](const std::string& what, const std::string& measured, double target) {
             const double ns = reporter.NsPerOp(measured);
-            const double baselineNs = reporter.NsPerOp(measured, kLoad);
+            const double baselineNs = reporter.NsPerOp(measured, LoadCounter);
             return TRatioRow{what, ns / baselineNs, target, FormatFigures(ns, baselineNs)};
         };
         const bool met = PrintRatios(

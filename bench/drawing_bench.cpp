@@ -20,18 +20,18 @@
 namespace saltwise::bench {
 namespace {
 
-constexpr int32_t kCatalogueSize = 1'000;
-constexpr int32_t kAllPairs = kCatalogueSize * kCatalogueSize;
-constexpr int32_t kFirstPart = kAllPairs / 10 * 9;
-constexpr uint32_t kSeed = 20240521;
-constexpr const char* kLastPart = "last10_ns_per_op";
+constexpr int32_t CatalogueSize = 1'000;
+constexpr int32_t AllPairs = CatalogueSize * CatalogueSize;
+constexpr int32_t FirstPart = AllPairs / 10 * 9;
+constexpr uint32_t BenchSeed = 20240521;
+constexpr const char* LastPart = "last10_ns_per_op";
 
 // One exercise cycle on the benchmark catalogue, in mode 1, the number of
 // questions set to `length`.
 class TDrill {
 public:
-    explicit TDrill(int32_t length) : exercise_(view_, kSeed) {
-        exercise_.SetCatalogues(DistinctAnions(kCatalogueSize), DistinctCations(kCatalogueSize));
+    explicit TDrill(int32_t length) : exercise_(view_, BenchSeed) {
+        exercise_.SetCatalogues(DistinctAnions(CatalogueSize), DistinctCations(CatalogueSize));
         exercise_.SetQuestionsOption(length);
     }
 
@@ -87,26 +87,26 @@ void WholeExercises(benchmark::State& state, int32_t length) {
 // One exercise that asks every pair; the first 90% of its questions give the
 // figure, the last 10% a figure of their own.
 void EveryPair(benchmark::State& state) {
-    TDrill drill(kAllPairs);
+    TDrill drill(AllPairs);
     double firstNs = 0;
     double lastNs = 0;
     for (auto _ : state) {
         drill.Restart();
         const TStopwatch first;
-        drill.Ask(kFirstPart);
+        drill.Ask(FirstPart);
         const double ns = first.ElapsedNs();
         firstNs += ns;
         const TStopwatch last;
-        drill.Ask(kAllPairs - kFirstPart);
+        drill.Ask(AllPairs - FirstPart);
         lastNs += last.ElapsedNs();
         state.SetIterationTime(ns / 1e9);
-        if (const std::string fault = drill.Fault(kAllPairs); !fault.empty()) {
+        if (const std::string fault = drill.Fault(AllPairs); !fault.empty()) {
             state.SkipWithError(fault.c_str());
             break;
         }
     }
-    SetNsPerOp(state, firstNs, kFirstPart);
-    SetNsPerOp(state, lastNs, kAllPairs - kFirstPart, kLastPart);
+    SetNsPerOp(state, firstNs, FirstPart);
+    SetNsPerOp(state, lastNs, AllPairs - FirstPart, LastPart);
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
              row("per question at 1,000,000, first 90% / at 10",
                  reporter.NsPerOp("exercise of 1000000"), 1.5),
              row("per question at 1,000,000, last 10% / at 10",
-                 reporter.NsPerOp("exercise of 1000000", kLastPart), 0)});
+                 reporter.NsPerOp("exercise of 1000000", LastPart), 0)});
         return met ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "drawing benchmark: " << error.what() << "\n";

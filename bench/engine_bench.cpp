@@ -19,7 +19,7 @@
 namespace saltwise::bench {
 namespace {
 
-constexpr int32_t kIonsPerCatalogue = 22;  // one of each ion of the table
+constexpr int32_t IonsPerCatalogue = 22;  // one of each ion of the table
 
 // One compound: the values passed to the engine and its results.
 struct TCompound {
@@ -192,8 +192,8 @@ int main(int argc, char** argv) {
     using namespace saltwise;
     using namespace saltwise::bench;
     try {
-        const TAnions anions = SampleAnions(kIonsPerCatalogue);
-        const TCations cations = SampleCations(kIonsPerCatalogue);
+        const TAnions anions = SampleAnions(IonsPerCatalogue);
+        const TCations cations = SampleCations(IonsPerCatalogue);
         const std::vector<TCompound> compounds = EveryCompound(anions, cations);
         std::cout << "Engine calls over " << compounds.size() << " compounds of " << anions.size()
                   << " x " << cations.size() << " ions\n";

@@ -21,8 +21,8 @@
 namespace saltwise::bench {
 namespace {
 
-constexpr int64_t kDataLines = 1'000'000;
-constexpr int32_t kRules = 1'000;
+constexpr int64_t DataLineCount = 1'000'000;
+constexpr int32_t RuleCount = 1'000;
 
 // What the window does at start: load both catalogues, read the exclusions
 // when asked to, and hand everything to the exercise. Gives the drawable pairs.
@@ -40,11 +40,11 @@ uint64_t Start(const std::string& anionsPath, const std::string& cationsPath,
     return exercise.PairCount();
 }
 
-constexpr const char* kWithout = "without_ns";
+constexpr const char* Without = "without_ns";
 
 // Both starts in each iteration, in turns, so that a machine busy with other
 // work slows both alike; the figure is the start with the rules, the counter
-// kWithout the start without them.
+// Without the start without them.
 void TimeStarts(benchmark::State& state, const std::string& anions, const std::string& cations,
                 const std::string& exclusions) {
     double withNs = 0;
@@ -64,7 +64,7 @@ void TimeStarts(benchmark::State& state, const std::string& anions, const std::s
         state.SkipWithError(error.what());
     }
     SetNsPerOp(state, withNs, 1);
-    SetNsPerOp(state, withoutNs, 1, kWithout);
+    SetNsPerOp(state, withoutNs, 1, Without);
 }
 
 }  // namespace
@@ -73,9 +73,9 @@ void TimeStarts(benchmark::State& state, const std::string& anions, const std::s
 int main(int argc, char** argv) {
     using namespace saltwise::bench;
     const TTempFolder folder;
-    const std::string anions = folder.Write("anions.txt", AnionsText(kDataLines));
-    const std::string cations = folder.Write("cations.txt", CationsText(kDataLines));
-    const std::string exclusions = folder.Write("exclusions.txt", SampleRulesText(kRules));
+    const std::string anions = folder.Write("anions.txt", AnionsText(DataLineCount));
+    const std::string cations = folder.Write("cations.txt", CationsText(DataLineCount));
+    const std::string exclusions = folder.Write("exclusions.txt", SampleRulesText(RuleCount));
     // The rules must keep compounds out, or there is nothing to measure.
     const uint64_t all = Start(anions, cations, nullptr);
     const uint64_t left = Start(anions, cations, &exclusions);
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     }
     try {
         const double with = reporter.NsPerOp("start");
-        const double without = reporter.NsPerOp("start", kWithout);
+        const double without = reporter.NsPerOp("start", Without);
         const bool met = PrintRatios(
             std::cout,
             "Start-up on two catalogues of 1,000,000 data lines, with 1,000 exclusion rules",

@@ -29,12 +29,12 @@ private:
 };
 
 // The counter that holds the figure of a benchmark.
-inline constexpr const char* kNsPerOp = "ns_per_op";
+inline constexpr const char* NsPerOpCounter = "ns_per_op";
 
 // Records the figure of the current benchmark: `totalNs` spent over all its
 // iterations, each of which did `operationsPerIteration` operations.
 void SetNsPerOp(benchmark::State& state, double totalNs, double operationsPerIteration,
-                const std::string& counter = kNsPerOp);
+                const std::string& counter = NsPerOpCounter);
 
 // The console reporter of Google Benchmark that also keeps, for each benchmark
 // by the name it was registered with, the median of its nanoseconds per operation.
@@ -45,7 +45,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     // The figure of the named benchmark (or another counter of it, set with
     // SetNsPerOp's counter name); throws when the benchmark did not run.
-    double NsPerOp(const std::string& name, const std::string& counter = kNsPerOp) const;
+    double NsPerOp(const std::string& name, const std::string& counter = NsPerOpCounter) const;
 
 private:
     std::map<std::pair<std::string, std::string>, double> figures_;

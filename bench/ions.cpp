@@ -24,7 +24,7 @@ struct TCationRow {
     int32_t MaxH;
 };
 
-constexpr std::array<TAnionRow, 22> kAnionRows = {{
+constexpr std::array<TAnionRow, 22> AnionRows = {{
     {'M', "Na", "sodium", "+1"},       {'M', "K", "potassium", "+1"},
     {'M', "Li", "lithium", "+1"},      {'M', "Ag", "silver", "+1"},
     {'N', "NH4", "ammonium", "+1"},    {'H', "H", "hydrogen", "+1"},
@@ -38,7 +38,7 @@ constexpr std::array<TAnionRow, 22> kAnionRows = {{
     {'M', "Cr", "chromium", "+2+3+6"}, {'M', "Sr", "strontium", "+2"},
 }};
 
-constexpr std::array<TCationRow, 22> kCationRows = {{
+constexpr std::array<TCationRow, 22> CationRows = {{
     {'A', "Cl", "chlor_ine", -1, 0},     {'A', "Br", "brom_ine", -1, 0},
     {'A', "I", "iod_ine", -1, 0},        {'A', "F", "fluor_ine", -1, 0},
     {'A', "O", "ox_ygen", -2, 0},        {'A', "S", "sulf_ur", -2, 1},
@@ -95,7 +95,7 @@ void AppendEntry(std::string& text, const TRow& row, int64_t index, char& group,
 TAnions DistinctAnions(int32_t count) {
     TAnions anions = SampleAnions(count);
     for (int32_t i = 0; i < count; ++i) {
-        anions[static_cast<std::size_t>(i)].Symbol += Suffix(i, kAnionRows.size());
+        anions[static_cast<std::size_t>(i)].Symbol += Suffix(i, AnionRows.size());
     }
     return anions;
 }
@@ -103,7 +103,7 @@ TAnions DistinctAnions(int32_t count) {
 TCations DistinctCations(int32_t count) {
     TCations cations = SampleCations(count);
     for (int32_t i = 0; i < count; ++i) {
-        cations[static_cast<std::size_t>(i)].Symbol += Suffix(i, kCationRows.size());
+        cations[static_cast<std::size_t>(i)].Symbol += Suffix(i, CationRows.size());
     }
     return cations;
 }
@@ -113,9 +113,9 @@ std::string DistinctAnionsText(int64_t dataLines) {
     text.reserve(static_cast<std::size_t>(dataLines) * 36);
     char group = 0;
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TAnionRow& row = kAnionRows[static_cast<std::size_t>(i) % kAnionRows.size()];
+        const TAnionRow& row = AnionRows[static_cast<std::size_t>(i) % AnionRows.size()];
         AppendEntry(text, row, i, group, " positive ions",
-                    test::Row(std::string(row.Symbol) + Suffix(i, kAnionRows.size()), row.Name,
+                    test::Row(std::string(row.Symbol) + Suffix(i, AnionRows.size()), row.Name,
                               row.Charges));
     }
     return text;
@@ -126,11 +126,11 @@ std::string DistinctCationsText(int64_t dataLines) {
     text.reserve(static_cast<std::size_t>(dataLines) * 32);
     char group = 0;
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TCationRow& row = kCationRows[static_cast<std::size_t>(i) % kCationRows.size()];
+        const TCationRow& row = CationRows[static_cast<std::size_t>(i) % CationRows.size()];
         const int32_t maxH = row.Group == 'A' ? 0 : row.MaxH;
         AppendEntry(
             text, row, i, group, " negative ions",
-            test::CationRow(std::string(row.Symbol) + Suffix(i, kCationRows.size()), row.Name,
+            test::CationRow(std::string(row.Symbol) + Suffix(i, CationRows.size()), row.Name,
                             std::to_string(row.Charge), maxH != 0 ? std::to_string(maxH) : ""));
     }
     return text;
@@ -139,9 +139,9 @@ std::string DistinctCationsText(int64_t dataLines) {
 std::string SampleRulesText(int32_t rules) {
     std::string text = "# rules for the benchmark\n";
     for (int32_t i = 0; i < rules; ++i) {
-        const TAnionRow& anion = kAnionRows[static_cast<std::size_t>(i * 7) % kAnionRows.size()];
+        const TAnionRow& anion = AnionRows[static_cast<std::size_t>(i * 7) % AnionRows.size()];
         const TCationRow& cation =
-            kCationRows[static_cast<std::size_t>(i * 5 + 3) % kCationRows.size()];
+            CationRows[static_cast<std::size_t>(i * 5 + 3) % CationRows.size()];
         text += i % 4 == 3 ? "allow " : "never ";
         if (i % 70 == 69) {
             text += "*";
@@ -170,7 +170,7 @@ TAnions SampleAnions(int32_t count) {
     TAnions anions;
     anions.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const TAnionRow& row = kAnionRows[static_cast<size_t>(i) % kAnionRows.size()];
+        const TAnionRow& row = AnionRows[static_cast<size_t>(i) % AnionRows.size()];
         anions.push_back(
             {row.Group, std::string(row.Symbol), std::string(row.Name), ChargesOf(row.Charges)});
     }
@@ -181,7 +181,7 @@ TCations SampleCations(int32_t count) {
     TCations cations;
     cations.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const TCationRow& row = kCationRows[static_cast<size_t>(i) % kCationRows.size()];
+        const TCationRow& row = CationRows[static_cast<size_t>(i) % CationRows.size()];
         cations.push_back(
             {row.Group, std::string(row.Symbol), std::string(row.Name), row.Charge, row.MaxH});
     }
@@ -193,7 +193,7 @@ std::string AnionsText(int64_t dataLines) {
     char group = 0;
     text.reserve(static_cast<size_t>(dataLines) * 36);
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TAnionRow& row = kAnionRows[static_cast<size_t>(i) % kAnionRows.size()];
+        const TAnionRow& row = AnionRows[static_cast<size_t>(i) % AnionRows.size()];
         if (i == 0 || row.Group != group) {
             group = row.Group;
             text += "* ";
@@ -211,7 +211,7 @@ std::string CationsText(int64_t dataLines) {
     char group = 0;
     text.reserve(static_cast<size_t>(dataLines) * 32);
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TCationRow& row = kCationRows[static_cast<size_t>(i) % kCationRows.size()];
+        const TCationRow& row = CationRows[static_cast<size_t>(i) % CationRows.size()];
         if (i == 0 || row.Group != group) {
             group = row.Group;
             text += "* ";

@@ -22,8 +22,8 @@
 namespace saltwise::bench {
 namespace {
 
-constexpr int64_t kDataLines = 1'000'000;
-constexpr int kRepetitions = 5;
+constexpr int64_t DataLineCount = 1'000'000;
+constexpr int LoadRepetitions = 5;
 
 // The baseline: the whole file read into memory, and its lines counted.
 int64_t ReadAndCountLines(const std::string& path) {
@@ -69,7 +69,7 @@ void Register(const std::string& name, std::function<void(benchmark::State&)> ru
     benchmark::RegisterBenchmark(name.c_str(), run)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Repetitions(kRepetitions)
+        ->Repetitions(LoadRepetitions)
         ->ReportAggregatesOnly(true);
 }
 
@@ -80,19 +80,19 @@ int main(int argc, char** argv) {
     using namespace saltwise;
     using namespace saltwise::bench;
     const TTempFolder folder;
-    const std::string anionsText = AnionsText(kDataLines);
-    const std::string cationsText = CationsText(kDataLines);
+    const std::string anionsText = AnionsText(DataLineCount);
+    const std::string cationsText = CationsText(DataLineCount);
     const int64_t anionsLines = std::count(anionsText.begin(), anionsText.end(), '\n');
     const int64_t cationsLines = std::count(cationsText.begin(), cationsText.end(), '\n');
     const std::string anions = folder.Write("anions.txt", anionsText);
     const std::string cations = folder.Write("cations.txt", cationsText);
-    std::cout << "Catalogues of " << kDataLines << " data lines: anions.txt "
+    std::cout << "Catalogues of " << DataLineCount << " data lines: anions.txt "
               << static_cast<double>(anionsText.size()) / 1e6 << " MB, cations.txt "
               << static_cast<double>(cationsText.size()) / 1e6 << " MB, in "
               << std::filesystem::path(anions).parent_path().string() << "\n";
 
-    const TAnions anionRecords = SampleAnions(kDataLines);
-    const TCations cationRecords = SampleCations(kDataLines);
+    const TAnions anionRecords = SampleAnions(DataLineCount);
+    const TCations cationRecords = SampleCations(DataLineCount);
     const auto read = [](const std::string& path) {
         return [&path] { return ReadAndCountLines(path); };
     };
@@ -100,21 +100,21 @@ int main(int argc, char** argv) {
              [&](benchmark::State& state) { TimeLoad(state, read(anions), anionsLines); });
     Register("copy anion records", [&](benchmark::State& state) {
         TimeLoad(
-            state, [&] { return TAnions(anionRecords); }, kDataLines);
+            state, [&] { return TAnions(anionRecords); }, DataLineCount);
     });
     Register("LoadAnions", [&](benchmark::State& state) {
         TimeLoad(
-            state, [&] { return LoadAnions(anions); }, kDataLines);
+            state, [&] { return LoadAnions(anions); }, DataLineCount);
     });
     Register("read+count cations.txt",
              [&](benchmark::State& state) { TimeLoad(state, read(cations), cationsLines); });
     Register("copy cation records", [&](benchmark::State& state) {
         TimeLoad(
-            state, [&] { return TCations(cationRecords); }, kDataLines);
+            state, [&] { return TCations(cationRecords); }, DataLineCount);
     });
     Register("LoadCations", [&](benchmark::State& state) {
         TimeLoad(
-            state, [&] { return LoadCations(cations); }, kDataLines);
+            state, [&] { return LoadCations(cations); }, DataLineCount);
     });
 
     TFigureReporter reporter;

@@ -8,7 +8,7 @@
 namespace saltwise {
 
 // The application id: the name of the desktop entry, the metainfo and the icon.
-inline constexpr char kApplicationId[] = "org.saltwise.Saltwise";
+inline constexpr char ApplicationId[] = "org.saltwise.Saltwise";
 
 class TApplication : public QApplication {
 public:

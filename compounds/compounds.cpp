@@ -47,30 +47,30 @@ namespace {
 
 // The window's place on the screen and its client area below the menu bar,
 // at the design density.
-constexpr int kDesignLeft = 308;
-constexpr int kDesignTop = 171;
-constexpr int kClientWidth = 723;
-constexpr int kClientHeight = 237;
+constexpr int DesignLeft = 308;
+constexpr int DesignTop = 171;
+constexpr int ClientWidth = 723;
+constexpr int ClientHeight = 237;
 // The room left below the hint line when its text makes it taller.
-constexpr int kHintMargin = 3;
+constexpr int HintMargin = 3;
 
 // Room left on the screen for the title bar and borders that the desktop puts
 // around the window, in logical pixels: the frame is not known before the
 // window is shown, and most desktops draw it smaller than this.
-constexpr QSize kFrameAllowance(16, 48);
+constexpr QSize FrameAllowance(16, 48);
 
 // Font heights in pixels at the design density: the height of a character
 // cell, ascent plus descent, as a font height counts on the desktop the form
 // was drawn on.
-constexpr int kFontPixels = 18;
-constexpr int kTitleFontPixels = 20;
-constexpr int kGridFontPixels = 18;
+constexpr int FontPixels = 18;
+constexpr int TitleFontPixels = 20;
+constexpr int GridFontPixels = 18;
 
 // The score grid's column widths and row height at the design density.
-constexpr int kTitleColumnWidth = 101;
-constexpr int kValueColumnWidth = 62;
-constexpr int kGridRowHeight = 32;
-constexpr int kValueColumn = 1;
+constexpr int TitleColumnWidth = 101;
+constexpr int ValueColumnWidth = 62;
+constexpr int GridRowHeight = 32;
+constexpr int ValueColumn = 1;
 
 // The About box's text, with the Qt version the program runs on.
 QString AboutText() {
@@ -82,7 +82,7 @@ QString AboutText() {
 }
 
 // The family the score grid is drawn in where it is installed.
-constexpr QLatin1StringView kGridFamily("Consolas");
+constexpr QLatin1StringView GridFamily("Consolas");
 
 // Whether a font family is installed. The font database lists each family
 // alone or followed by its foundry in brackets; QFontDatabase::hasFamily would
@@ -98,8 +98,8 @@ bool IsInstalled(QLatin1StringView family) {
 
 // The grid's face: Consolas where it is installed, else the system's fixed face.
 QFont GridFont() {
-    if (IsInstalled(kGridFamily)) {
-        QFont font{QString(kGridFamily)};
+    if (IsInstalled(GridFamily)) {
+        QFont font{QString(GridFamily)};
         font.setStyleHint(QFont::Monospace);
         return font;
     }
@@ -136,9 +136,9 @@ void TfCompounds::SetUpForm() {
 }
 
 double TfCompounds::FormDpi() const {
-    const QSize unscaled = kFrameAllowance + QSize(0, ui_->mMenu->sizeHint().height() +
+    const QSize unscaled = FrameAllowance + QSize(0, ui_->mMenu->sizeHint().height() +
                                                           ui_->sbStatus->sizeHint().height());
-    return FittingDpi(logicalDpiY(), QSize(kClientWidth, kClientHeight), unscaled,
+    return FittingDpi(logicalDpiY(), QSize(ClientWidth, ClientHeight), unscaled,
                       screen()->availableGeometry().size());
 }
 
@@ -148,16 +148,16 @@ void TfCompounds::ScaleToDensity(double dpi) {
         control->setGeometry(Scaled(control->geometry(), dpi));
     }
     hintHeight_ = ui_->laHint->height();
-    hintMargin_ = Scaled(kHintMargin, dpi);
+    hintMargin_ = Scaled(HintMargin, dpi);
     // The status bar stands below the client area.
-    const QSize size(Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi) +
+    const QSize size(Scaled(ClientWidth, dpi), Scaled(ClientHeight, dpi) +
                                                     ui_->mMenu->sizeHint().height() +
                                                     ui_->sbStatus->sizeHint().height());
     resize(size);
     // The window opens where it was designed to, moved as far as needed to lie
     // on the screen's free area.
-    move(PlacedOnScreen(QPoint(Scaled(kDesignLeft, dpi), Scaled(kDesignTop, dpi)),
-                        size + kFrameAllowance, screen()->availableGeometry()));
+    move(PlacedOnScreen(QPoint(Scaled(DesignLeft, dpi), Scaled(DesignTop, dpi)),
+                        size + FrameAllowance, screen()->availableGeometry()));
 }
 
 void TfCompounds::SetUpStatusBar() {
@@ -173,17 +173,17 @@ void TfCompounds::SetUpFonts(double dpi) {
     // The default face is already loaded for the controls; the title and the
     // grid take their first estimate from the size found for it.
     const QFont base = ui_->centralWidget->font();
-    const int cellPixels = Scaled(kFontPixels, dpi);
+    const int cellPixels = Scaled(FontPixels, dpi);
     const QFont font = WithCellHeight(base, cellPixels, EstimatedPixels(base, cellPixels));
     ui_->centralWidget->setFont(font);
 
     QFont title = font;
     title.setBold(true);
-    const int titlePixels = Scaled(kTitleFontPixels, dpi);
+    const int titlePixels = Scaled(TitleFontPixels, dpi);
     ui_->StaticText1->setFont(
         WithCellHeight(title, titlePixels, EstimatedPixels(font, titlePixels)));
 
-    const int gridPixels = Scaled(kGridFontPixels, dpi);
+    const int gridPixels = Scaled(GridFontPixels, dpi);
     ui_->sgEval->setFont(WithCellHeight(GridFont(), gridPixels, EstimatedPixels(font, gridPixels)));
 }
 
@@ -193,16 +193,16 @@ void TfCompounds::SetUpGrid(double dpi) {
         header->setMinimumSectionSize(1);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
-    grid->setColumnWidth(0, Scaled(kTitleColumnWidth, dpi));
-    grid->setColumnWidth(kValueColumn, Scaled(kValueColumnWidth, dpi));
+    grid->setColumnWidth(0, Scaled(TitleColumnWidth, dpi));
+    grid->setColumnWidth(ValueColumn, Scaled(ValueColumnWidth, dpi));
     for (int row = 0; row < ScoreRows; ++row) {
-        grid->setRowHeight(row, Scaled(kGridRowHeight, dpi));
+        grid->setRowHeight(row, Scaled(GridRowHeight, dpi));
         // Column 0 holds fixed titles, drawn like the grid's fixed cells.
         QTableWidgetItem* title = grid->item(row, 0);
         title->setFlags(Qt::ItemIsEnabled);
         title->setBackground(palette().button());
         title->setForeground(palette().buttonText());
-        grid->setItem(row, kValueColumn, new QTableWidgetItem());
+        grid->setItem(row, ValueColumn, new QTableWidgetItem());
     }
 }
 
@@ -411,7 +411,7 @@ void TfCompounds::FocusUFormula() {
 }
 
 void TfCompounds::SetScoreCell(int32_t row, const std::string& text) {
-    if (QTableWidgetItem* cell = ui_->sgEval->item(row, kValueColumn)) {
+    if (QTableWidgetItem* cell = ui_->sgEval->item(row, ValueColumn)) {
         cell->setText(ToQString(text));
     }
 }

@@ -15,12 +15,12 @@ namespace saltwise {
 
 namespace {
 
-constexpr int kAbortStatus = 1;
+constexpr int AbortStatus = 1;
 
 // Ends the process now: no handler, window or destructor runs any more.
 [[noreturn]] void AbortProgram() {
     std::fflush(nullptr);
-    std::_Exit(kAbortStatus);
+    std::_Exit(AbortStatus);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     saltwise::TApplication application(argc, argv);
     // Lets the desktop match the window with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QLatin1StringView(saltwise::kApplicationId));
+    QGuiApplication::setDesktopFileName(QLatin1StringView(saltwise::ApplicationId));
     saltwise::TfCompounds fCompounds;
     fCompounds.show();
     return application.exec();

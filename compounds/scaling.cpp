@@ -5,7 +5,7 @@
 namespace saltwise {
 
 int Scaled(int designPixels, double dpi) {
-    return static_cast<int>(std::lround(designPixels * dpi / kDesignDpi));
+    return static_cast<int>(std::lround(designPixels * dpi / DesignDpi));
 }
 
 QRect Scaled(const QRect& design, double dpi) {

@@ -8,7 +8,7 @@
 namespace saltwise {
 
 // The density at which the form's figures are given.
-constexpr double kDesignDpi = 120.0;
+constexpr double DesignDpi = 120.0;
 
 // A design figure at the given density, rounded to the nearest pixel.
 int Scaled(int designPixels, double dpi);

@@ -10,7 +10,7 @@ namespace {
 
 // The density at which `design` pixels take up at most `room` pixels.
 double DpiFor(int design, int room) {
-    return design > 0 ? kDesignDpi * room / design : kDesignDpi;
+    return design > 0 ? DesignDpi * room / design : DesignDpi;
 }
 
 // The start of a span of `length` near `wanted` within [first, first + room).
@@ -23,7 +23,7 @@ int Placed(int wanted, int length, int first, int room) {
 double FittingDpi(double dpi, QSize designClient, QSize unscaled, QSize available) {
     const double widest = DpiFor(designClient.width(), available.width() - unscaled.width());
     const double highest = DpiFor(designClient.height(), available.height() - unscaled.height());
-    return std::max(std::min({dpi, widest, highest}), std::min(dpi, kSmallestFormDpi));
+    return std::max(std::min({dpi, widest, highest}), std::min(dpi, SmallestFormDpi));
 }
 
 QPoint PlacedOnScreen(QPoint wanted, QSize frame, const QRect& available) {

@@ -12,13 +12,13 @@ namespace saltwise {
 
 // The density below which the form is never drawn: half the design density,
 // where its 18-pixel text is 9 pixels high.
-constexpr double kSmallestFormDpi = 60.0;
+constexpr double SmallestFormDpi = 60.0;
 
 // The density at which the form, designClient pixels at the design density,
 // fits into `available` together with `unscaled`, the parts of the window that
 // do not grow with the form (menu bar, title bar, borders): the screen's own
 // density when it fits there, else the largest smaller one, but never below
-// kSmallestFormDpi.
+// SmallestFormDpi.
 double FittingDpi(double dpi, QSize designClient, QSize unscaled, QSize available);
 
 // The top-left corner of a window frame of the given size near `wanted` that

@@ -13,8 +13,8 @@ namespace saltwise {
 namespace {
 
 // The sizes of the renderings built into the program.
-constexpr int kSmallRendering = 128;
-constexpr int kLargeRendering = 256;
+constexpr int SmallRendering = 128;
+constexpr int LargeRendering = 256;
 
 // The icon's renderings built into the program, each read when a size that
 // it serves is first asked for: on a desktop that does not show window icons
@@ -30,10 +30,10 @@ public:
 
     // The smallest rendering at least as large as asked for, scaled to fit.
     QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        const bool small = size.width() <= kSmallRendering && size.height() <= kSmallRendering;
+        const bool small = size.width() <= SmallRendering && size.height() <= SmallRendering;
         QPixmap& rendering = small ? small_ : large_;
         if (rendering.isNull()) {
-            rendering = Read(small ? kSmallRendering : kLargeRendering);
+            rendering = Read(small ? SmallRendering : LargeRendering);
         }
         if (rendering.isNull() || rendering.size() == size) {
             return rendering;
@@ -42,7 +42,7 @@ public:
     }
 
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        return {QSize(kSmallRendering, kSmallRendering), QSize(kLargeRendering, kLargeRendering)};
+        return {QSize(SmallRendering, SmallRendering), QSize(LargeRendering, LargeRendering)};
     }
 
 private:
@@ -50,7 +50,7 @@ private:
     // format plugin to ask each of them.
     static QPixmap Read(int size) {
         QImageReader reader(
-            QStringLiteral(":/icons/%1-%2.png").arg(QLatin1StringView(kApplicationId)).arg(size),
+            QStringLiteral(":/icons/%1-%2.png").arg(QLatin1StringView(ApplicationId)).arg(size),
             "png");
         reader.setAutoDetectImageFormat(false);
         return QPixmap::fromImage(reader.read());
@@ -64,7 +64,7 @@ private:
 
 QIcon WindowIcon() {
     // A theme icon that no theme folder holds has no sizes.
-    QIcon icon = QIcon::fromTheme(QLatin1StringView(kApplicationId));
+    QIcon icon = QIcon::fromTheme(QLatin1StringView(ApplicationId));
     if (!icon.availableSizes().isEmpty()) {
         return icon;
     }

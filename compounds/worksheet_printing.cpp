@@ -12,23 +12,23 @@
 namespace saltwise {
 namespace {
 
-constexpr double kTitlePoints = 18;
-constexpr double kHeadingPoints = 15;
-constexpr double kBodyPoints = 12;
-constexpr double kSubscriptScale = 0.7;    // subscript digits, of the body size
-constexpr double kSubscriptDrop = 0.25;    // how far they sit below the baseline, in ems
-constexpr double kQuestionLines = 2.4;     // the height of a question, in lines
-constexpr double kLeastAnswerShare = 0.3;  // the least width of an answer line
+constexpr double TitlePoints = 18;
+constexpr double HeadingPoints = 15;
+constexpr double BodyPoints = 12;
+constexpr double SubscriptScale = 0.7;    // subscript digits, of the body size
+constexpr double SubscriptDrop = 0.25;    // how far they sit below the baseline, in ems
+constexpr double QuestionLines = 2.4;     // the height of a question, in lines
+constexpr double LeastAnswerShare = 0.3;  // the least width of an answer line
 
 // Paints lines of text top to bottom, starting a new page where one is full.
 class TSheetPainter {
 public:
     TSheetPainter(QPagedPaintDevice& device, QPainter& painter)
         : device_(device), painter_(painter), width_(device.width()), height_(device.height()) {
-        body_.setPointSizeF(kBodyPoints);
+        body_.setPointSizeF(BodyPoints);
         body_.setStyleHint(QFont::SansSerif);
         subscript_ = body_;
-        subscript_.setPointSizeF(kBodyPoints * kSubscriptScale);
+        subscript_.setPointSizeF(BodyPoints * SubscriptScale);
     }
 
     // A line in a bold font of the given size, then a gap of half a line.
@@ -56,7 +56,7 @@ public:
     // margin (below it when too little room is left beside it).
     void Question(int32_t number, const TWorksheetQuestion& question) {
         const double line = LineHeight();
-        Room(line * kQuestionLines);
+        Room(line * QuestionLines);
         const double baseline = y_ + Ascent();
         double x = Text(QString::number(number) + QStringLiteral(". "), 0, baseline);
         if (question.Kind == TQuestionType::FindName) {
@@ -66,13 +66,13 @@ public:
         }
         x += line;
         double ruleBaseline = baseline;
-        if (x > width_ * (1 - kLeastAnswerShare)) {
+        if (x > width_ * (1 - LeastAnswerShare)) {
             x = line;
             ruleBaseline += line;
         }
         painter_.setPen(QPen(Qt::black, std::max(1.0, device_.logicalDpiY() / 100.0)));
         painter_.drawLine(QPointF(x, ruleBaseline), QPointF(width_, ruleBaseline));
-        y_ += line * kQuestionLines;
+        y_ += line * QuestionLines;
     }
 
     // An entry of the key: number, name, alternate, formula.
@@ -116,7 +116,7 @@ private:
 
     // Paints a plain-digit formula with its digits as subscripts.
     double Formula(const std::string& formula, double x, double baseline) {
-        const double drop = QFontMetricsF(body_, &device_).height() * kSubscriptDrop;
+        const double drop = QFontMetricsF(body_, &device_).height() * SubscriptDrop;
         for (const TFormulaRun& run : FormulaRuns(PrintableText(formula))) {
             const QString text = ToQString(run.Text);
             if (run.Subscript) {
@@ -148,7 +148,7 @@ bool PrintWorksheet(const TWorksheet& sheet, QPagedPaintDevice& device) {
     }
     TSheetPainter page(device, painter);
     const std::string about = WorksheetAbout(sheet);
-    page.Heading(sheet.Title, kTitlePoints);
+    page.Heading(sheet.Title, TitlePoints);
     page.Line(std::string(WorksheetLearnerLine), 2);
     page.Line(std::string(WorksheetTask(sheet.Mode)));
     page.Line(about, 2);
@@ -157,7 +157,7 @@ bool PrintWorksheet(const TWorksheet& sheet, QPagedPaintDevice& device) {
         page.Question(++number, question);
     }
     page.NewPage();
-    page.Heading(std::string(WorksheetKeyHeading) + ": " + sheet.Title, kHeadingPoints);
+    page.Heading(std::string(WorksheetKeyHeading) + ": " + sheet.Title, HeadingPoints);
     page.Line(about, 2);
     number = 0;
     for (const TWorksheetQuestion& question : sheet.Questions) {

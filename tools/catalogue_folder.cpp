@@ -8,7 +8,7 @@
 namespace saltwise {
 
 std::string InstalledDataFolder() {
-    return std::string(kInstalledDataFolder);
+    return std::string(InstalledDataFolderPath);
 }
 
 std::string CatalogueFolder(const std::string& dirOption) {

@@ -23,7 +23,7 @@ namespace saltwise {
 
 namespace {
 
-constexpr std::string_view kCheckHelp =
+constexpr std::string_view CheckHelp =
     "Usage: saltwise-cli check [--dir DIR]\n"
     "\n"
     "Reads anions.txt, cations.txt and, when there is one, exclusions.txt as the\n"
@@ -168,7 +168,7 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
         return 2;
     }
     if (options->Help) {
-        out << kCheckHelp;
+        out << CheckHelp;
         return 0;
     }
     const auto folder = ChooseCatalogueFolder(options->Dir, "check", err);

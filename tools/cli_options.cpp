@@ -11,7 +11,7 @@ namespace saltwise {
 
 namespace {
 
-constexpr TValueOption kDirOption{"--dir", "a folder"};
+constexpr TValueOption DirOption{"--dir", "a folder"};
 constexpr std::string_view FileNotFound = "File not found";
 
 }  // namespace
@@ -77,13 +77,13 @@ std::optional<std::string> OptionValue(const TParsedOptions& parsed, std::string
 
 std::optional<TCatalogueOptions> ParseCatalogueOptions(const TArgs& args, std::string_view command,
                                                        std::ostream& err) {
-    const std::optional<TParsedOptions> parsed = ParseOptions(args, {&kDirOption, 1}, command, err);
+    const std::optional<TParsedOptions> parsed = ParseOptions(args, {&DirOption, 1}, command, err);
     if (!parsed) {
         return std::nullopt;
     }
     TCatalogueOptions options;
     options.Help = parsed->Help;
-    if (const auto dir = parsed->Values.find(std::string(kDirOption.Name));
+    if (const auto dir = parsed->Values.find(std::string(DirOption.Name));
         dir != parsed->Values.end()) {
         options.Dir = dir->second;
     }

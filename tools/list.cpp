@@ -15,7 +15,7 @@ namespace saltwise {
 
 namespace {
 
-constexpr std::string_view kListHelp =
+constexpr std::string_view ListHelp =
     "Usage: saltwise-cli list [--dir DIR] [--excluded]\n"
     "\n"
     "Prints one tab-separated row for every compound the exercise can ask,\n"
@@ -75,7 +75,7 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
         return 2;
     }
     if (options->Help) {
-        out << kListHelp;
+        out << ListHelp;
         return 0;
     }
     const auto folder = ChooseCatalogueFolder(options->Dir, "list", err);

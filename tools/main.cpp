@@ -16,7 +16,7 @@ namespace {
 
 constexpr int FailureStatus = 2;
 
-constexpr const char* kUsage =
+constexpr const char* MainUsage =
     "Usage: saltwise-cli COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
@@ -33,7 +33,7 @@ constexpr const char* kUsage =
 
 // The usage text followed by where the commands look for the catalogues.
 void PrintUsage(std::ostream& out) {
-    out << kUsage << "\n"
+    out << MainUsage << "\n"
         << "The commands read anions.txt and cations.txt from the folder given by\n"
            "--dir DIR; without it, from the current folder when it holds either file,\n"
            "else from the installed data folder "

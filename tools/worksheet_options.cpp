@@ -10,9 +10,9 @@
 namespace saltwise {
 namespace {
 
-constexpr std::string_view kCommand = "worksheet";
+constexpr std::string_view Command = "worksheet";
 
-constexpr std::array<TValueOption, 6> kOptions = {{
+constexpr std::array<TValueOption, 6> WorksheetOptionNames = {{
     {"--dir", "a folder"},
     {"--mode", "name, formula or mixed"},
     {"--questions", "a number"},
@@ -35,10 +35,10 @@ std::optional<int32_t> Number(const std::string& option, const std::string& text
         if (value >= least) {
             return value;
         }
-        ReportUsageError(err, kCommand,
+        ReportUsageError(err, Command,
                          option + ": " + text + " is below " + std::to_string(least));
     } catch (const TConvertError& error) {
-        ReportUsageError(err, kCommand, option + ": " + error.what());
+        ReportUsageError(err, Command, option + ": " + error.what());
     }
     return std::nullopt;
 }
@@ -72,7 +72,7 @@ std::string WorksheetUsage() {
 }
 
 std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::ostream& err) {
-    const std::optional<TParsedOptions> parsed = ParseOptions(args, kOptions, kCommand, err);
+    const std::optional<TParsedOptions> parsed = ParseOptions(args, WorksheetOptionNames, Command, err);
     if (!parsed) {
         return std::nullopt;
     }
@@ -86,7 +86,7 @@ std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::o
     }
     for (const char* required : {"--mode", "--questions", "--seed"}) {
         if (Value(*parsed, required) == nullptr) {
-            ReportUsageError(err, kCommand, std::string("option '") + required + "' is required");
+            ReportUsageError(err, Command, std::string("option '") + required + "' is required");
             return std::nullopt;
         }
     }
@@ -99,7 +99,7 @@ std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::o
     } else if (mode == "mixed") {
         request.Mode = TWorksheetMode::Mixed;
     } else {
-        ReportUsageError(err, kCommand,
+        ReportUsageError(err, Command,
                          "--mode: '" + mode + "' is none of name, formula and mixed");
         return std::nullopt;
     }
@@ -122,7 +122,7 @@ std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::o
         } else if (*format == "html") {
             options.Format = TSheetFormat::Html;
         } else {
-            ReportUsageError(err, kCommand, "--format: '" + *format + "' is neither text nor html");
+            ReportUsageError(err, Command, "--format: '" + *format + "' is neither text nor html");
             return std::nullopt;
         }
     }

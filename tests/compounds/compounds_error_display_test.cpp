@@ -32,7 +32,7 @@ namespace saltwise::test {
 
 namespace {
 
-const QString kTail = QStringLiteral(
+const QString Tail = QStringLiteral(
     "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
 // An object whose events fail.
@@ -90,22 +90,22 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
         QTest::newRow("full stop appended") << "File not found"
-                                            << "File not found." + kTail;
+                                            << "File not found." + Tail;
         QTest::newRow("full stop kept") << "Access denied."
-                                        << "Access denied." + kTail;
+                                        << "Access denied." + Tail;
         QTest::newRow("full stop inside only") << "a.b"
-                                               << "a.b." + kTail;
+                                               << "a.b." + Tail;
         QTest::newRow("ellipsis kept") << "Wait..."
-                                       << "Wait..." + kTail;
+                                       << "Wait..." + Tail;
         QTest::newRow("empty message") << ""
-                                       << "." + kTail;
+                                       << "." + Tail;
         QTest::newRow("conversion error") << "\"twelve\" is an invalid integer"
-                                          << "\"twelve\" is an invalid integer." + kTail;
+                                          << "\"twelve\" is an invalid integer." + Tail;
         QTest::newRow("catalogue bytes a screen obeys")
             << QString::fromUtf8("\"\u202E\x1b\" is an invalid integer")
-            << QString::fromUtf8("\"\uFFFD\uFFFD\" is an invalid integer.") + kTail;
+            << QString::fromUtf8("\"\uFFFD\uFFFD\" is an invalid integer.") + Tail;
         QTest::newRow("UTF-8 message")
-            << "Datei \xC3\xBC" << QString::fromUtf8("Datei \xC3\xBC.") + kTail;
+            << "Datei \xC3\xBC" << QString::fromUtf8("Datei \xC3\xBC.") + Tail;
     }
 
     void boxText() {

@@ -58,7 +58,7 @@ private slots:
         const QIcon icon = WindowIcon();
         QVERIFY(!icon.isNull());
         if (inTheme) {
-            QCOMPARE(icon.name(), QString::fromLatin1(kApplicationId));
+            QCOMPARE(icon.name(), QString::fromLatin1(ApplicationId));
             QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(48, 48)}));
         } else {
             QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(128, 128), QSize(256, 256)}));

@@ -23,11 +23,11 @@ namespace saltwise::test {
 namespace {
 
 // The form's client area at the design density.
-const QSize kDesignClient(723, 237);
+const QSize DesignClient(723, 237);
 
 // Parts of the window that do not scale with the form: a frame allowance and
 // a menu bar 24 pixels high.
-const QSize kUnscaled(16, 48 + 24);
+const QSize Unscaled(16, 48 + 24);
 
 }  // namespace
 
@@ -46,8 +46,8 @@ private slots:
         QTest::newRow("narrow: the width decides") << 96.0 << QSize(400, 240) << 120.0 * 384 / 723;
         QTest::newRow("low: the height decides") << 120.0 << QSize(1000, 200) << 120.0 * 128 / 237;
         QTest::newRow("tiny: never below half the design density")
-            << 96.0 << QSize(200, 150) << kSmallestFormDpi;
-        QTest::newRow("no room at all") << 96.0 << QSize(0, 0) << kSmallestFormDpi;
+            << 96.0 << QSize(200, 150) << SmallestFormDpi;
+        QTest::newRow("no room at all") << 96.0 << QSize(0, 0) << SmallestFormDpi;
         QTest::newRow("a screen below that density keeps its own")
             << 50.0 << QSize(1280, 1024) << 50.0;
     }
@@ -56,12 +56,12 @@ private slots:
         QFETCH(double, dpi);
         QFETCH(QSize, available);
         QFETCH(double, expected);
-        const double fitted = FittingDpi(dpi, kDesignClient, kUnscaled, available);
+        const double fitted = FittingDpi(dpi, DesignClient, Unscaled, available);
         QVERIFY2(std::abs(fitted - expected) < 1e-9, qPrintable(QString::number(fitted)));
         // Where the form is made smaller, it fills the room without overflowing it.
-        if (fitted < dpi && fitted > kSmallestFormDpi) {
-            QVERIFY(Scaled(kDesignClient.width(), fitted) + kUnscaled.width() <= available.width());
-            QVERIFY(Scaled(kDesignClient.height(), fitted) + kUnscaled.height() <=
+        if (fitted < dpi && fitted > SmallestFormDpi) {
+            QVERIFY(Scaled(DesignClient.width(), fitted) + Unscaled.width() <= available.width());
+            QVERIFY(Scaled(DesignClient.height(), fitted) + Unscaled.height() <=
                     available.height());
         }
     }
@@ -134,8 +134,8 @@ private slots:
         }
 
         const double dpi = window.logicalDpiY();
-        const QSize asDesigned(Scaled(kDesignClient.width(), dpi),
-                               Scaled(kDesignClient.height(), dpi));
+        const QSize asDesigned(Scaled(DesignClient.width(), dpi),
+                               Scaled(DesignClient.height(), dpi));
         if (screen == "large") {
             QCOMPARE(form->size(), asDesigned);
             QCOMPARE(window.pos(), QPoint(Scaled(308, dpi), Scaled(171, dpi)));
@@ -145,7 +145,7 @@ private slots:
             QVERIFY(window.pos() != QPoint(Scaled(308, dpi), Scaled(171, dpi)));
         } else if (screen == "tiny") {
             QVERIFY(form->width() < asDesigned.width());
-            QVERIFY(form->width() >= Scaled(kDesignClient.width(), kSmallestFormDpi));
+            QVERIFY(form->width() >= Scaled(DesignClient.width(), SmallestFormDpi));
         } else {
             QFAIL(qPrintable("unknown screen " + screen));
         }

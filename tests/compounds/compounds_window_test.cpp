@@ -26,7 +26,7 @@ namespace saltwise::test {
 
 namespace {
 
-const QStringList kScoreTitles = {"Questions", "Correct", "False", "Success"};
+const QStringList ExpectedScoreTitles = {"Questions", "Correct", "False", "Success"};
 
 // The window's controls, found by their names as a user's tools would.
 struct TControls {
@@ -83,7 +83,7 @@ struct TControls {
     QLabel* laStatus;
 };
 
-const QStringList kEmptyScore = {"", "", "", ""};
+const QStringList EmptyScore = {"", "", "", ""};
 
 // A fixture name with lithium in place of its positive ion, or sodium in
 // place of lithium: a false answer that reads back as another ion.
@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(c.edUName->text(), QString());
         QCOMPARE(c.edEval->text(), QString());
         QCOMPARE(c.laHint->text(), QString());
-        QCOMPARE(c.ScoreColumn(), kEmptyScore);
+        QCOMPARE(c.ScoreColumn(), EmptyScore);
         for (int row = 0; row < 4; ++row) {
-            QCOMPARE(c.sgEval->item(row, 0)->text(), kScoreTitles[row]);
+            QCOMPARE(c.sgEval->item(row, 0)->text(), ExpectedScoreTitles[row]);
         }
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c.btQuestion->isEnabled());
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(answer->text(), QString());
         QCOMPARE(c.edEval->text(), QString());
         QCOMPARE(c.laHint->text(), QString());
-        QCOMPARE(c.ScoreColumn(), kEmptyScore);
+        QCOMPARE(c.ScoreColumn(), EmptyScore);
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c.btQuestion->isEnabled());
         QVERIFY(!answer->isReadOnly());
@@ -469,7 +469,7 @@ private slots:
 
         // The round starts at once with the two missed, each once.
         c.mFilePractise->trigger();
-        QCOMPARE(c.ScoreColumn(), kEmptyScore);
+        QCOMPARE(c.ScoreColumn(), EmptyScore);
         QSet<QString> practised;
         for (int question = 1; question <= 2; ++question) {
             QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer"));

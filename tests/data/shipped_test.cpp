@@ -25,7 +25,7 @@ namespace saltwise::test {
 namespace {
 
 std::string ShippedFile(const std::string& name) {
-    return std::string(kShippedDataFolder) + "/" + name;
+    return std::string(ShippedDataFolder) + "/" + name;
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -36,7 +36,7 @@ std::string ReadBytes(const std::string& path) {
 // The rows of saltwise-cli list on the shipped catalogues, header row first.
 const std::vector<std::string>& ShippedRows() {
     static const std::vector<std::string> rows = [] {
-        const TRun run = RunCommand(RunList, {"--dir", std::string(kShippedDataFolder)});
+        const TRun run = RunCommand(RunList, {"--dir", std::string(ShippedDataFolder)});
         EXPECT_EQ(run.Status, 0) << run.Err;
         return Lines(run.Out);
     }();
@@ -56,7 +56,7 @@ std::vector<std::string> Fields(const std::string& row) {
 }
 
 TEST(ShippedCatalogues, CheckClean) {
-    const TRun run = RunCommand(RunCheck, {"--dir", std::string(kShippedDataFolder)});
+    const TRun run = RunCommand(RunCheck, {"--dir", std::string(ShippedDataFolder)});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = Lines(run.Out);
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 const std::vector<std::string>& ShippedExcludedRows() {
     static const std::vector<std::string> rows = [] {
         const TRun run =
-            RunCommand(RunList, {"--excluded", "--dir", std::string(kShippedDataFolder)});
+            RunCommand(RunList, {"--excluded", "--dir", std::string(ShippedDataFolder)});
         EXPECT_EQ(run.Status, 0) << run.Err;
         return Lines(run.Out);
     }();

@@ -12,7 +12,7 @@ namespace saltwise::test {
 
 namespace {
 
-constexpr int kPollMilliseconds = 5;
+constexpr int PollMilliseconds = 5;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ TModalStep AnswerInput(TInputSeen* seen, const QString& entry, TLeave leave, TTy
 }
 
 TModalAnswers::TModalAnswers() {
-    timer_.setInterval(kPollMilliseconds);
+    timer_.setInterval(PollMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &TModalAnswers::Poll);
     timer_.start();
 }

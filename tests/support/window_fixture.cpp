@@ -17,17 +17,17 @@ struct TIon {
     const char* Name;
 };
 
-const std::vector<TIon> kPositive = {
+const std::vector<TIon> PositiveIonsText = {
     {"Na", "sodium"}, {"K", "potassium"}, {"Li", "lithium"}, {"Cs", "caesium"}, {"Rb", "rubidium"}};
-const std::vector<TIon> kHalides = {
+const std::vector<TIon> Halides = {
     {"Cl", "chlor_ine"}, {"Br", "brom_ine"}, {"I", "iod_ine"}, {"F", "fluor_ine"}};
 
 std::vector<TCompound> AllCompounds() {
     std::vector<TCompound> compounds;
-    for (const TIon& positive : kPositive) {
+    for (const TIon& positive : PositiveIonsText) {
         const QString symbol = QString::fromLatin1(positive.Symbol);
         const QString name = QString::fromLatin1(positive.Name);
-        for (const TIon& halide : kHalides) {
+        for (const TIon& halide : Halides) {
             const QString stem = QString::fromLatin1(halide.Name).section(QLatin1Char('_'), 0, 0);
             const QString formula = symbol + QString::fromLatin1(halide.Symbol);
             compounds.push_back({formula, formula, name + QStringLiteral(" ") + stem + "ide"});
@@ -42,7 +42,7 @@ std::vector<TCompound> AllCompounds() {
 
 std::string FixtureAnions() {
     std::string text = "* M metals\n";
-    for (const TIon& ion : kPositive) {
+    for (const TIon& ion : PositiveIonsText) {
         text += Row(ion.Symbol, ion.Name, "+1") + "\n";
     }
     return text;
@@ -50,7 +50,7 @@ std::string FixtureAnions() {
 
 std::string FixtureCations() {
     std::string text = "* A halides\n";
-    for (const TIon& ion : kHalides) {
+    for (const TIon& ion : Halides) {
         text += Row(ion.Symbol, ion.Name, "-1") + "\n";
     }
     text += "* B oxoanions\n";

@@ -16,9 +16,9 @@ namespace saltwise::test {
 namespace {
 
 // Catalogues that check clean; the cases below append to them or replace them.
-const std::string kAnions = "* M Metals\n" + Row("Na", "sodium", "+1") + "\n" +    // lines 1-2
+const std::string ShippedAnionLines = "* M Metals\n" + Row("Na", "sodium", "+1") + "\n" +    // lines 1-2
                             Row("Fe", "iron", "+2+3") + "\n";                      // line 3
-const std::string kCations = "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n" +  // lines 1-2
+const std::string ShippedCationLines = "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n" +  // lines 1-2
                              "* B Whole\n" + Row("SO4", "sulfate", "-2") + "\n" +  // lines 3-4
                              CationRow("SO4", "sulfate", "-2", "1") + "\n";        // line 5
 
@@ -65,164 +65,164 @@ TEST_P(CheckFindings, NameTheLineThatBreaksTheRule) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, CheckFindings,
     testing::Values(
-        TBrokenCase{"CleanCatalogues", kAnions, kCations, {}, 0},
+        TBrokenCase{"CleanCatalogues", ShippedAnionLines, ShippedCationLines, {}, 0},
         TBrokenCase{"ChargeZero",
-                    kAnions + Row("Ba", "barium", "+0") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Ba", "barium", "+0") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: charge 0 of Ba: every charge of a positive ion"},
                     1},
         TBrokenCase{"NegativeChargeOfAPositiveIon",
-                    kAnions + Row("Ba", "barium", "-2") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Ba", "barium", "-2") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: charge -2 of Ba"},
                     1},
         TBrokenCase{"SeveralChargesBeyondSix",
-                    kAnions + Row("Mn", "manganese", "+2+7") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Mn", "manganese", "+2+7") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: charge +7 of Mn: an ion with several charges"},
                     1},
         TBrokenCase{"OneChargeBeyondSixIsAllowed",
-                    kAnions + Row("Os", "osmium", "+8") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Os", "osmium", "+8") + "\n",
+                    ShippedCationLines,
                     {},
                     0},
         TBrokenCase{"PositiveChargeOfANegativeIon",
-                    kAnions,
-                    kCations + Row("OH", "hydroxide", "+1") + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + Row("OH", "hydroxide", "+1") + "\n",
                     {"cations.txt:6: error: charge +1 of OH: the charge of a negative ion"},
                     1},
         TBrokenCase{"ZeroChargeOfANegativeIon",
-                    kAnions,
-                    kCations + Row("OH", "hydroxide", "-0") + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + Row("OH", "hydroxide", "-0") + "\n",
                     {"cations.txt:6: error: charge 0 of OH"},
                     1},
         TBrokenCase{"HydrogenCountAboveTwo",
-                    kAnions,
-                    kCations + CationRow("PO4", "phosphate", "-3", "3") + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + CationRow("PO4", "phosphate", "-3", "3") + "\n",
                     {"cations.txt:6: error: hydrogen count 3 of PO4: the hydrogen count must be "
                      "0, 1 or 2"},
                     1},
         TBrokenCase{"HydrogensCancelTheCharge",
-                    kAnions,
-                    kCations + CationRow("CO3", "carbonate", "-2", "2") + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + CationRow("CO3", "carbonate", "-2", "2") + "\n",
                     {"cations.txt:6: error: hydrogen count 2 of CO3 with charge -2"},
                     1},
         TBrokenCase{"HydrogenCountInGroupA",
-                    kAnions,
+                    ShippedAnionLines,
                     "* A Stem\n" + CationRow("S", "sulf_ur", "-2", "1") + "\n",
                     {"cations.txt:2: error: hydrogen count 1 of S in group A"},
                     1},
         TBrokenCase{"NoPositiveIons",
                     "* M Metals\n\n",
-                    kCations,
+                    ShippedCationLines,
                     {"anions.txt: error: the file lists no ions"},
                     1},
         TBrokenCase{
-            "EmptyNegativeIonFile", kAnions, "", {"cations.txt: error: the file lists no ions"}, 1},
+            "EmptyNegativeIonFile", ShippedAnionLines, "", {"cations.txt: error: the file lists no ions"}, 1},
         TBrokenCase{"MercuryInCapitals",
-                    kAnions + Row("HG", "mercury", "+2") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("HG", "mercury", "+2") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: the Symbol \"HG\" must be written \"Hg\""},
                     1},
         TBrokenCase{"HydrogenInLowerCase",
-                    kAnions + Row("h", "hydrogen", "+1") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("h", "hydrogen", "+1") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: the Symbol \"h\" must be written \"H\""},
                     1},
         TBrokenCase{"HydroxideMisspelt",
-                    kAnions,
-                    kCations + Row("oH", "hydroxide", "-1") + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + Row("oH", "hydroxide", "-1") + "\n",
                     {"cations.txt:6: error: the Symbol \"oH\" must be written \"OH\""},
                     1},
         TBrokenCase{"SymbolCutByItsColumns",
-                    kAnions,
-                    kCations + Columns({{1, "C2H3O2C2H3O2"}, {14, "acetate"}, {26, "-1"}}) + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + Columns({{1, "C2H3O2C2H3O2"}, {14, "acetate"}, {26, "-1"}}) + "\n",
                     {"cations.txt:6: error: the Symbol runs past column 10"},
                     1},
         TBrokenCase{"NameCutByItsColumns",
-                    kAnions + Columns({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}) + "\n",
-                    kCations,
+                    ShippedAnionLines + Columns({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}) + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: the Name runs past column 25",
                      "anions.txt:4: error: \"ge\" is an invalid integer"},
                     2},
         TBrokenCase{"NegativeIonNameCutByItsColumns",
-                    kAnions,
-                    kCations + Columns({{1, "HSO4"}, {11, "hydrogen sulfate"}}) + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + Columns({{1, "HSO4"}, {11, "hydrogen sulfate"}}) + "\n",
                     {"cations.txt:6: error: the Name runs past column 25",
                      "cations.txt:6: error: \"e\" is an invalid integer"},
                     2},
         TBrokenCase{"FifteenByteNameFitsExactly",
-                    kAnions + Row("X", "abcdefghijklmno", "+1") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("X", "abcdefghijklmno", "+1") + "\n",
+                    ShippedCationLines,
                     {},
                     0},
         TBrokenCase{"MissingSymbol",
-                    kAnions + Columns({{11, "sodium"}, {26, "+1"}}) + "\n",
-                    kCations,
+                    ShippedAnionLines + Columns({{11, "sodium"}, {26, "+1"}}) + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: no Symbol in columns 1 to 10"},
                     1},
         TBrokenCase{"PositiveIonListedTwice",
-                    kAnions + Row("Na", "sodium", "+1") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Na", "sodium", "+1") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: Na with charges +1 is listed already on line 2"},
                     1},
         TBrokenCase{"NegativeIonListedTwice",
-                    kAnions,
-                    kCations + "\n" + CationRow("SO4", "sulfate", "-2", "1") + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + "\n" + CationRow("SO4", "sulfate", "-2", "1") + "\n",
                     {"cations.txt:7: error: SO4 with charge -2 and hydrogen count 1 is listed "
                      "already on line 5"},
                     1},
         TBrokenCase{"SameChargesInOtherOrder",
-                    kAnions + Row("Fe", "iron", "+3+2") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Fe", "iron", "+3+2") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: Fe with charges +3+2 is listed already on line 3"},
                     1},
         TBrokenCase{"ChargeListedTwice",
-                    kAnions + Row("Cu", "copper", "+2+2") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Cu", "copper", "+2+2") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: charge +2 of Cu is listed twice: list each charge once"},
                     1},
         TBrokenCase{"TenByteSymbolBeforeItsName",
-                    kAnions + Row("Co(NH3)5Cl", "cobaltammine", "+2") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Co(NH3)5Cl", "cobaltammine", "+2") + "\n",
+                    ShippedCationLines,
                     {},
                     0},
         TBrokenCase{
             "TabInAName",
-            kAnions + Row("K", "potas\tsium", "+1") + "\n",
-            kCations,
+            ShippedAnionLines + Row("K", "potas\tsium", "+1") + "\n",
+            ShippedCationLines,
             {"anions.txt:4: error: column 16 of the Name holds a tab (byte 9): no typed "
              "answer can match it, and a screen or terminal obeys it instead of showing it; "
              "remove it"},
             1},
         TBrokenCase{"EscapeInASymbol",
-                    kAnions,
-                    kCations + Row("Br\x1b[0m", "bromide", "-1") + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + Row("Br\x1b[0m", "bromide", "-1") + "\n",
                     {"cations.txt:6: error: column 3 of the Symbol holds the control character "
                      "ESC (byte 27): "},
                     1},
         TBrokenCase{"RightToLeftOverrideInAName",
-                    kAnions +
+                    ShippedAnionLines +
                         Row("K",
                             "\xE2\x80\xAE"
                             "muissatop",
                             "+1") +
                         "\n",
-                    kCations,
+                    ShippedCationLines,
                     {"anions.txt:4: error: column 11 of the Name holds the bidirectional control "
                      "U+202E: "},
                     1},
         TBrokenCase{"NameNotInUtf8",
-                    kAnions + Row("Ni", "nickel \xE0", "+2") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Ni", "nickel \xE0", "+2") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: column 18 of the Name holds the byte 0xE0, which is not "
                      "UTF-8: save the file as UTF-8"},
                     1},
         // Allowed, but iron with one charge is named without a numeral, so
         // each iron(III) compound comes under a second name.
         TBrokenCase{"SameSymbolWithOtherChargesIsAllowed",
-                    kAnions + Row("Fe", "iron", "+3") + "\n",
-                    kCations,
+                    ShippedAnionLines + Row("Fe", "iron", "+3") + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: warning: one formula under two names: FeCl3 is \"iron(III) "
                      "chloride\" from Fe+3 (anions.txt:3) with Cl (cations.txt:2) and \"iron "
                      "chloride\" from Fe+3 (anions.txt:4)",
@@ -230,36 +230,36 @@ INSTANTIATE_TEST_SUITE_P(
                      "anions.txt:4: warning: one formula under two names: Fe(HSO4)3"},
                     0},
         TBrokenCase{"TitleWithoutStar",
-                    kAnions,
-                    "Negative ions\n" + kCations,
+                    ShippedAnionLines,
+                    "Negative ions\n" + ShippedCationLines,
                     {"cations.txt:1: error: \"\" is an invalid integer (the line ends before "
                      "column 26, where the charges begin; a header or title line needs \"*\" in "
                      "column 1)",
                      "cations.txt:1: warning: data line before the first header line"},
                     2},
         TBrokenCase{"ChargeWithATrailingBlank",
-                    kAnions,
-                    kCations + Row("Br", "brom_ine", "1 ") + "\n",
+                    ShippedAnionLines,
+                    ShippedCationLines + Row("Br", "brom_ine", "1 ") + "\n",
                     {"cations.txt:6: error: \"1 \" is an invalid integer (the charge stands in "
                      "columns 26 and 27"},
                     2},
         TBrokenCase{"MissingCharges",
-                    kAnions + Columns({{1, "Ca"}, {11, "calcium"}, {26, "    "}}) + "\n",
-                    kCations,
+                    ShippedAnionLines + Columns({{1, "Ca"}, {11, "calcium"}, {26, "    "}}) + "\n",
+                    ShippedCationLines,
                     {"anions.txt:4: error: \"\" is an invalid integer (no charges in columns 26 "
                      "to 35)"},
                     2},
         TBrokenCase{
             "BlankInColumn31",
-            kAnions,
-            kCations + Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {32, "2"}}) + "\n",
+            ShippedAnionLines,
+            ShippedCationLines + Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {32, "2"}}) + "\n",
             {"cations.txt:6: error: \" \" is an invalid integer (column 31 holds the "
              "hydrogen count",
              "cations.txt:6: warning: text after column 31 is not read"},
             2},
         TBrokenCase{"ByteOrderMark",
-                    "\xEF\xBB\xBF" + kAnions,
-                    kCations,
+                    "\xEF\xBB\xBF" + ShippedAnionLines,
+                    ShippedCationLines,
                     {"anions.txt:1: error: \"\" is an invalid integer (the line ends before "
                      "column 26",
                      "anions.txt:1: warning: the file begins with a UTF-8 byte-order mark",
@@ -267,64 +267,64 @@ INSTANTIATE_TEST_SUITE_P(
                     2},
         TBrokenCase{
             "HydrogenCountInUnreadColumns",
-            kAnions,
-            kCations + Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {30, "2"}}) + "\n",
+            ShippedAnionLines,
+            ShippedCationLines + Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {30, "2"}}) + "\n",
             {"cations.txt:6: warning: columns 28 to 30 are not read"},
             0},
         TBrokenCase{
             "TextAfterTheCharges",
-            kAnions + Columns({{1, "K"}, {11, "potassium"}, {26, "+1"}, {37, "alkali"}}) + "\n",
-            kCations,
+            ShippedAnionLines + Columns({{1, "K"}, {11, "potassium"}, {26, "+1"}, {37, "alkali"}}) + "\n",
+            ShippedCationLines,
             {"anions.txt:4: warning: text after column 35 is not read"},
             0},
         TBrokenCase{"DataBeforeTheFirstHeader",
-                    Row("Li", "lithium", "+1") + "\n" + kAnions,
-                    kCations,
+                    Row("Li", "lithium", "+1") + "\n" + ShippedAnionLines,
+                    ShippedCationLines,
                     {"anions.txt:1: warning: data line before the first header line"},
                     0},
         TBrokenCase{"HeaderWithoutGroupLetter",
                     "*\n" + Row("Li", "lithium", "+1") + "\n",
-                    kCations,
+                    ShippedCationLines,
                     {"anions.txt:1: warning: header line without a group letter in column 3"},
                     0},
         TBrokenCase{"GroupANameWithoutStem",
-                    kAnions,
+                    ShippedAnionLines,
                     "* A Stem\n" + Row("Cl", "chloride", "-1") + "\n",
                     {"cations.txt:2: error: the Name \"chloride\" in group A has no \"_\""},
                     1},
         TBrokenCase{"LowerCaseGroupLetter",
-                    kAnions,
+                    ShippedAnionLines,
                     "* a Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n",
                     {"cations.txt:2: error: the Name \"chlor_ine\" holds \"_\" but the ion is "
                      "not in group A"},
                     1},
         TBrokenCase{"ChargeStartsInColumn25",
                     "* M Metals\n" + Row("Sb", "antimony      +", "3") + "\n",
-                    kCations,
+                    ShippedCationLines,
                     {"anions.txt:2: error: the Name \"antimony      +\" ends in a sign or a digit"},
                     1},
         TBrokenCase{"CrLfLineEndsAndBlankLines",
-                    kAnions,
+                    ShippedAnionLines,
                     WithLineEnds("* A Stem\n\n" + Row("Cl", "chlor_ine", "-1") + "\n" +
                                      "\n* B Whole\n" + Row("OH", "hydroxide", "+1") + "\n",
                                  "\r\n"),
                     {"cations.txt:6: error: charge +1 of OH"},
                     1},
         TBrokenCase{"CrLineEnds",
-                    WithLineEnds(kAnions + "\n" + Row("Ba", "barium", "+0") + "\n", "\r"),
-                    kCations,
+                    WithLineEnds(ShippedAnionLines + "\n" + Row("Ba", "barium", "+0") + "\n", "\r"),
+                    ShippedCationLines,
                     {"anions.txt:5: error: charge 0 of Ba"},
                     1},
         TBrokenCase{"NothingAfterCtrlZIsRead",
-                    kAnions + "\x1a" + Row("Ba", "barium", "+0") + "\nnot a catalogue line\n",
-                    kCations,
+                    ShippedAnionLines + "\x1a" + Row("Ba", "barium", "+0") + "\nnot a catalogue line\n",
+                    ShippedCationLines,
                     {},
                     0}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {
     TTempFolder folder;
-    folder.Write("anions.txt", Row("Li", "lithium", "+1") + "\n" + kAnions +
+    folder.Write("anions.txt", Row("Li", "lithium", "+1") + "\n" + ShippedAnionLines +
                                    Row("Ba", "barium", "+0") + "\n");  // warning 1, error 5
     folder.Write("cations.txt",
                  "* A Stem\n" + CationRow("S", "sulf_ur", "-2", "1") + "\n" +  // error 2
@@ -349,7 +349,7 @@ TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {
 
 TEST(Check, ReportsAMissingFileAndStillChecksTheOther) {
     TTempFolder folder;
-    folder.Write("anions.txt", kAnions + Row("Ba", "barium", "+0") + "\n");
+    folder.Write("anions.txt", ShippedAnionLines + Row("Ba", "barium", "+0") + "\n");
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
@@ -362,10 +362,10 @@ TEST(Check, ReportsAMissingFileAndStillChecksTheOther) {
 
 TEST(Check, ReportsEveryUnreadableLineNotOnlyTheFirst) {
     TTempFolder folder;
-    folder.Write("anions.txt", kAnions + Row("Ca", "calcium", "2 3") + "\n" +
+    folder.Write("anions.txt", ShippedAnionLines + Row("Ca", "calcium", "2 3") + "\n" +
                                    Row("Mg", "magnesium", "+2") + "\n" +
                                    Row("Ba", "barium", "+2+") + "\n");
-    folder.Write("cations.txt", kCations);
+    folder.Write("cations.txt", ShippedCationLines);
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
@@ -382,8 +382,8 @@ TEST(Check, ReportsEveryUnreadableLineNotOnlyTheFirst) {
 // and the summary counts its rule lines.
 TEST(Check, ReportsEveryErrorOfTheExclusions) {
     TTempFolder folder;
-    folder.Write("anions.txt", kAnions);
-    folder.Write("cations.txt", kCations);
+    folder.Write("anions.txt", ShippedAnionLines);
+    folder.Write("cations.txt", ShippedCationLines);
     folder.Write("exclusions.txt",
                  "# iron for later\nnevr Fe with Cl\nnever Fe+4 with Cl Br\n\n"
                  "never Fe+3 with HSO4\nnever Na Cl\n");
@@ -438,8 +438,8 @@ TEST(Check, WarnsOfCompoundsATeacherWouldWantToKnowOfUnlessExcluded) {
 
 TEST(Check, AnExclusionsFileThatCannotBeReadStopsTheCheck) {
     TTempFolder folder;
-    folder.Write("anions.txt", kAnions);
-    folder.Write("cations.txt", kCations);
+    folder.Write("anions.txt", ShippedAnionLines);
+    folder.Write("cations.txt", ShippedCationLines);
     std::filesystem::create_directory(folder.File("exclusions.txt"));
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
@@ -452,7 +452,7 @@ TEST(Check, AnExclusionsFileThatCannotBeReadStopsTheCheck) {
 // Rules cannot be told apart from mistakes without the catalogues they name.
 TEST(Check, LeavesTheExclusionsAloneWhenACatalogueCannotBeRead) {
     TTempFolder folder;
-    folder.Write("anions.txt", kAnions);
+    folder.Write("anions.txt", ShippedAnionLines);
     folder.Write("exclusions.txt", "never Fe+3 with Cl\n");
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});

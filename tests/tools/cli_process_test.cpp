@@ -35,10 +35,10 @@ TProgramRun WithOut(TProgramRun run, TStream out) {
 
 // Every subcommand, and the help of the program and of a subcommand.
 const std::vector<std::vector<std::string>> Commands = {
-    {"list", "--dir", std::string(kShippedDataFolder)},
-    {"check", "--dir", std::string(kShippedDataFolder)},
-    {"drill", "--dir", std::string(kShippedDataFolder), "--seed", "1"},
-    {"worksheet", "--dir", std::string(kShippedDataFolder), "--mode", "mixed", "--questions", "40",
+    {"list", "--dir", std::string(ShippedDataFolder)},
+    {"check", "--dir", std::string(ShippedDataFolder)},
+    {"drill", "--dir", std::string(ShippedDataFolder), "--seed", "1"},
+    {"worksheet", "--dir", std::string(ShippedDataFolder), "--mode", "mixed", "--questions", "40",
      "--seed", "1"},
     {"--help"},
     {"list", "--help"},
@@ -89,7 +89,7 @@ TEST(CliOutput, AClosedPipeEndsTheProgramQuietly) {
 
 TEST(CliInput, AFolderAsTheAnswersIsAReadError) {
     TTempFolder folder;
-    TProgramRun run = Invocation({"drill", "--dir", std::string(kShippedDataFolder)});
+    TProgramRun run = Invocation({"drill", "--dir", std::string(ShippedDataFolder)});
     run.In = TStream::Path;
     run.InPath = folder.Path().string();
     const TProgramResult result = RunProgram(std::string(CliProgram), run);
@@ -98,7 +98,7 @@ TEST(CliInput, AFolderAsTheAnswersIsAReadError) {
 }
 
 TEST(CliInput, ClosedAnswersAreAReadError) {
-    TProgramRun run = Invocation({"drill", "--dir", std::string(kShippedDataFolder)});
+    TProgramRun run = Invocation({"drill", "--dir", std::string(ShippedDataFolder)});
     run.In = TStream::Closed;
     const TProgramResult result = RunProgram(std::string(CliProgram), run);
     EXPECT_EQ(result.Status, 2);

@@ -11,7 +11,7 @@
 namespace saltwise::test {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view ListHeader =
     "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
 
 TEST(List, WritesEveryChargeAndHydrogenCountInCatalogueOrder) {
@@ -28,7 +28,7 @@ TEST(List, WritesEveryChargeAndHydrogenCountInCatalogueOrder) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out,
-              std::string(kHeader) +
+              std::string(ListHeader) +
                   "Na\t1\tCl\t0\tNaCl\tsodium chloride\t\n"
                   "Na\t1\tSO4\t0\tNa2SO4\tsodium sulfate\t\n"
                   "Na\t1\tPO4\t1\tNa2HPO4\tsodium hydrogen phosphate\tsodium monohydrogen "
@@ -66,7 +66,7 @@ TEST(List, LeavesOutTheExcludedCompoundsAndListsThemApart) {
     const TRun asked = RunCommand(RunList, {"--dir", folder.Path().string()});
     EXPECT_EQ(asked.Status, 0);
     EXPECT_EQ(asked.Err, "");
-    EXPECT_EQ(asked.Out, std::string(kHeader) +
+    EXPECT_EQ(asked.Out, std::string(ListHeader) +
                              "Na\t1\tI\t0\tNaI\tsodium iodide\t\n"
                              "Na\t1\tSO4\t0\tNa2SO4\tsodium sulfate\t\n"
                              "Na\t1\tSO4\t1\tNaHSO4\tsodium hydrogen sulfate\tsodium bisulfate\n"
@@ -80,7 +80,7 @@ TEST(List, LeavesOutTheExcludedCompoundsAndListsThemApart) {
     const TRun excluded = RunCommand(RunList, {"--excluded", "--dir", folder.Path().string()});
     EXPECT_EQ(excluded.Status, 0);
     EXPECT_EQ(excluded.Out,
-              std::string(kHeader) +
+              std::string(ListHeader) +
                   "Fe\t2\tSO4\t1\tFe(HSO4)2\tiron(II) hydrogen sulfate\tiron(II) bisulfate\n"
                   "Fe\t3\tI\t0\tFeI3\tiron(III) iodide\t\n"
                   "Fe\t3\tSO4\t1\tFe(HSO4)3\tiron(III) hydrogen sulfate\tiron(III) bisulfate\n");
@@ -114,7 +114,7 @@ TEST(List, EmptyCataloguesGiveTheHeaderRowOnly) {
     const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, kHeader);
+    EXPECT_EQ(run.Out, ListHeader);
 }
 
 TEST(List, ReportsALoadFailureWithFileAndLine) {
@@ -142,7 +142,7 @@ TEST(List, ControlBytesAreListedNeutralised) {
     const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, std::string(kHeader) +
+    EXPECT_EQ(run.Out, std::string(ListHeader) +
                            "Na\t1\tCl\uFFFD[1m\t0\tNaCl\uFFFD[1m\tso\uFFFDdium chloride\t\n");
 
     folder.Write("cations.txt", "* A\n" + Row("Cl", "chlor_ine", "\x1b[") + "\n");

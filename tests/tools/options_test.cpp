@@ -41,7 +41,7 @@ int RunWorksheetOfOneQuestion(const TArgs& args, std::ostream& out, std::ostream
     return RunWorksheet(all, out, err);
 }
 
-const std::vector<TCommand> kCommands = {{"list", RunList},
+const std::vector<TCommand> AllCommands = {{"list", RunList},
                                          {"check", RunCheck},
                                          {"drill", RunDrillWithoutAnswers},
                                          {"worksheet", RunWorksheetOfOneQuestion}};
@@ -51,7 +51,7 @@ class CatalogueOptions : public testing::TestWithParam<TOptionCase> {};
 // Each case runs with every subcommand; "CMD" in Err stands for the command.
 TEST_P(CatalogueOptions, AreAcceptedOrRefusedClearly) {
     const TOptionCase& c = GetParam();
-    for (const auto& [command, run] : kCommands) {
+    for (const auto& [command, run] : AllCommands) {
         SCOPED_TRACE(command);
         const TRun result = RunCommand(run, c.Args);
         EXPECT_EQ(result.Status, c.Status);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(CatalogueOptions, HelpDescribesTheCommandAndExitsZero) {
-    for (const auto& [command, run] : kCommands) {
+    for (const auto& [command, run] : AllCommands) {
         for (const std::string help : {"--help", "-h"}) {
             const TRun result = RunCommand(run, {help});
             EXPECT_EQ(result.Status, 0);
@@ -125,7 +125,7 @@ TEST(CatalogueOptions, DirMustBeAFolder) {
     TTempFolder folder;
     const std::string file = folder.Write("anions.txt", "* M\n");
     const std::string missing = folder.File("nowhere");
-    for (const auto& [command, run] : kCommands) {
+    for (const auto& [command, run] : AllCommands) {
         SCOPED_TRACE(command);
         const TRun onFile = RunCommand(run, {"--dir=" + file});
         EXPECT_EQ(onFile.Status, 2);
@@ -143,7 +143,7 @@ TEST(CatalogueOptions, EverySubcommandTakesDirInBothSpellings) {
     TTempFolder folder;
     folder.Write("anions.txt", "* M\n" + Row("Na", "sodium", "+1") + "\n");
     folder.Write("cations.txt", "* A\n" + Row("Cl", "chlor_ine", "-1") + "\n");
-    for (const auto& [command, run] : kCommands) {
+    for (const auto& [command, run] : AllCommands) {
         for (const TArgs& args :
              {TArgs{"--dir", folder.Path().string()}, TArgs{"--dir=" + folder.Path().string()}}) {
             SCOPED_TRACE(command + " " + args.front());
