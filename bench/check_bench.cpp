@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
     folder.Write("clean/cations.txt", DistinctCationsText(DataLineCount));
     folder.Write("repeated/anions.txt", AnionsText(DataLineCount));
     folder.Write("repeated/cations.txt", CationsText(DataLineCount));
-    std::cout << "Catalogues of " << DataLineCount << " data lines each, in " << folder.Path().string()
-              << "\n";
+    std::cout << "Catalogues of " << DataLineCount << " data lines each, in "
+              << folder.Path().string() << "\n";
 
     TNullBuffer discard;
     std::ostream null(&discard);

@@ -137,7 +137,7 @@ void TfCompounds::SetUpForm() {
 
 double TfCompounds::FormDpi() const {
     const QSize unscaled = FrameAllowance + QSize(0, ui_->mMenu->sizeHint().height() +
-                                                          ui_->sbStatus->sizeHint().height());
+                                                         ui_->sbStatus->sizeHint().height());
     return FittingDpi(logicalDpiY(), QSize(ClientWidth, ClientHeight), unscaled,
                       screen()->availableGeometry().size());
 }
@@ -151,8 +151,8 @@ void TfCompounds::ScaleToDensity(double dpi) {
     hintMargin_ = Scaled(HintMargin, dpi);
     // The status bar stands below the client area.
     const QSize size(Scaled(ClientWidth, dpi), Scaled(ClientHeight, dpi) +
-                                                    ui_->mMenu->sizeHint().height() +
-                                                    ui_->sbStatus->sizeHint().height());
+                                                   ui_->mMenu->sizeHint().height() +
+                                                   ui_->sbStatus->sizeHint().height());
     resize(size);
     // The window opens where it was designed to, moved as far as needed to lie
     // on the screen's free area.

@@ -108,8 +108,8 @@ private:
     std::unique_ptr<Ui::TfCompounds> ui_;
     QLabel* laStatus_ = nullptr;  // the status bar's text, owned by the status bar
     TExercise exercise_;
-    int hintHeight_ = 0;  // the hint line's height as the form gives it, scaled
-    int hintMargin_ = 0;  // the room kept below a hint line grown taller, scaled
+    int hintHeight_ = 0;              // the hint line's height as the form gives it, scaled
+    int hintMargin_ = 0;              // the room kept below a hint line grown taller, scaled
     TExclusionRules exclusionRules_;  // read at creation, for the worksheets
 };
 

@@ -1,5 +1,5 @@
-#include "nomenclature/nomenclature.h"
 #include "exercise/sheet_text.h"
+#include "nomenclature/nomenclature.h"
 
 namespace saltwise {
 namespace {

@@ -35,8 +35,7 @@ std::optional<int32_t> Number(const std::string& option, const std::string& text
         if (value >= least) {
             return value;
         }
-        ReportUsageError(err, Command,
-                         option + ": " + text + " is below " + std::to_string(least));
+        ReportUsageError(err, Command, option + ": " + text + " is below " + std::to_string(least));
     } catch (const TConvertError& error) {
         ReportUsageError(err, Command, option + ": " + error.what());
     }
@@ -72,7 +71,8 @@ std::string WorksheetUsage() {
 }
 
 std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::ostream& err) {
-    const std::optional<TParsedOptions> parsed = ParseOptions(args, WorksheetOptionNames, Command, err);
+    const std::optional<TParsedOptions> parsed =
+        ParseOptions(args, WorksheetOptionNames, Command, err);
     if (!parsed) {
         return std::nullopt;
     }
@@ -99,8 +99,7 @@ std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::o
     } else if (mode == "mixed") {
         request.Mode = TWorksheetMode::Mixed;
     } else {
-        ReportUsageError(err, Command,
-                         "--mode: '" + mode + "' is none of name, formula and mixed");
+        ReportUsageError(err, Command, "--mode: '" + mode + "' is none of name, formula and mixed");
         return std::nullopt;
     }
     const auto questions = Number("--questions", *Value(*parsed, "--questions"), 1, err);

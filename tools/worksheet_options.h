@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "tools/commands.h"
 #include "exercise/worksheet.h"
+#include "tools/commands.h"
 
 namespace saltwise {
 

@@ -70,9 +70,8 @@ void PrintTo(const TBadChargesCase& c, std::ostream* os) {
 class AnionChargesInvalid : public ::testing::TestWithParam<TBadChargesCase> {};
 
 TEST_P(AnionChargesInvalid, FailOnThePiece) {
-    const TConvertError error =
-        ExpectConvertError([] { ParseAnions("* M\n" + Row("Me", "metal", GetParam().field)); },
-                           GetParam().message);
+    const TConvertError error = ExpectConvertError(
+        [] { ParseAnions("* M\n" + Row("Me", "metal", GetParam().field)); }, GetParam().message);
     EXPECT_EQ(error.LineNumber(), 2);
 }
 

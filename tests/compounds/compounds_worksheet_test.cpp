@@ -14,10 +14,10 @@
 #include "compounds/text.h"
 #include "compounds/worksheet_dialog.h"
 #include "compounds/worksheet_printing.h"
+#include "exercise/worksheet.h"
 #include "tests/exercise/fixtures.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
-#include "exercise/worksheet.h"
 
 namespace saltwise::test {
 

@@ -94,7 +94,8 @@ TEST_P(AskedPairsTest, ForgetsTheAskedPairsOnClear) {
 INSTANTIATE_TEST_SUITE_P(Stores, AskedPairsTest,
                          testing::Values(TAskedPairs::MostBitmapPairs, uint64_t{0}),
                          [](const auto& testInfo) {
-                             return testInfo.param == 0 ? std::string("HashSet") : std::string("Bits");
+                             return testInfo.param == 0 ? std::string("HashSet")
+                                                        : std::string("Bits");
                          });
 
 // Indexes of the whole 32-bit range, where a key of fewer bits would mix pairs up.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/entry_limits.h"
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
-#include "catalogue/entry_limits.h"
 
 namespace saltwise {
 namespace {

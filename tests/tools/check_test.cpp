@@ -16,11 +16,13 @@ namespace saltwise::test {
 namespace {
 
 // Catalogues that check clean; the cases below append to them or replace them.
-const std::string ShippedAnionLines = "* M Metals\n" + Row("Na", "sodium", "+1") + "\n" +    // lines 1-2
-                            Row("Fe", "iron", "+2+3") + "\n";                      // line 3
-const std::string ShippedCationLines = "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n" +  // lines 1-2
-                             "* B Whole\n" + Row("SO4", "sulfate", "-2") + "\n" +  // lines 3-4
-                             CationRow("SO4", "sulfate", "-2", "1") + "\n";        // line 5
+const std::string ShippedAnionLines = "* M Metals\n" + Row("Na", "sodium", "+1") +
+                                      "\n" +                             // lines 1-2
+                                      Row("Fe", "iron", "+2+3") + "\n";  // line 3
+const std::string ShippedCationLines =
+    "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n" +  // lines 1-2
+    "* B Whole\n" + Row("SO4", "sulfate", "-2") + "\n" +  // lines 3-4
+    CationRow("SO4", "sulfate", "-2", "1") + "\n";        // line 5
 
 struct TBrokenCase {
     const char* Title;
@@ -117,8 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ShippedCationLines,
                     {"anions.txt: error: the file lists no ions"},
                     1},
-        TBrokenCase{
-            "EmptyNegativeIonFile", ShippedAnionLines, "", {"cations.txt: error: the file lists no ions"}, 1},
+        TBrokenCase{"EmptyNegativeIonFile",
+                    ShippedAnionLines,
+                    "",
+                    {"cations.txt: error: the file lists no ions"},
+                    1},
         TBrokenCase{"MercuryInCapitals",
                     ShippedAnionLines + Row("HG", "mercury", "+2") + "\n",
                     ShippedCationLines,
@@ -134,17 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ShippedCationLines + Row("oH", "hydroxide", "-1") + "\n",
                     {"cations.txt:6: error: the Symbol \"oH\" must be written \"OH\""},
                     1},
-        TBrokenCase{"SymbolCutByItsColumns",
-                    ShippedAnionLines,
-                    ShippedCationLines + Columns({{1, "C2H3O2C2H3O2"}, {14, "acetate"}, {26, "-1"}}) + "\n",
-                    {"cations.txt:6: error: the Symbol runs past column 10"},
-                    1},
-        TBrokenCase{"NameCutByItsColumns",
-                    ShippedAnionLines + Columns({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}) + "\n",
-                    ShippedCationLines,
-                    {"anions.txt:4: error: the Name runs past column 25",
-                     "anions.txt:4: error: \"ge\" is an invalid integer"},
-                    2},
+        TBrokenCase{
+            "SymbolCutByItsColumns",
+            ShippedAnionLines,
+            ShippedCationLines + Columns({{1, "C2H3O2C2H3O2"}, {14, "acetate"}, {26, "-1"}}) + "\n",
+            {"cations.txt:6: error: the Symbol runs past column 10"},
+            1},
+        TBrokenCase{
+            "NameCutByItsColumns",
+            ShippedAnionLines + Columns({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}) + "\n",
+            ShippedCationLines,
+            {"anions.txt:4: error: the Name runs past column 25",
+             "anions.txt:4: error: \"ge\" is an invalid integer"},
+            2},
         TBrokenCase{"NegativeIonNameCutByItsColumns",
                     ShippedAnionLines,
                     ShippedCationLines + Columns({{1, "HSO4"}, {11, "hydrogen sulfate"}}) + "\n",
@@ -249,14 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"anions.txt:4: error: \"\" is an invalid integer (no charges in columns 26 "
                      "to 35)"},
                     2},
-        TBrokenCase{
-            "BlankInColumn31",
-            ShippedAnionLines,
-            ShippedCationLines + Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {32, "2"}}) + "\n",
-            {"cations.txt:6: error: \" \" is an invalid integer (column 31 holds the "
-             "hydrogen count",
-             "cations.txt:6: warning: text after column 31 is not read"},
-            2},
+        TBrokenCase{"BlankInColumn31",
+                    ShippedAnionLines,
+                    ShippedCationLines +
+                        Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {32, "2"}}) + "\n",
+                    {"cations.txt:6: error: \" \" is an invalid integer (column 31 holds the "
+                     "hydrogen count",
+                     "cations.txt:6: warning: text after column 31 is not read"},
+                    2},
         TBrokenCase{"ByteOrderMark",
                     "\xEF\xBB\xBF" + ShippedAnionLines,
                     ShippedCationLines,
@@ -265,18 +272,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "anions.txt:1: warning: the file begins with a UTF-8 byte-order mark",
                      "anions.txt:1: warning: data line before the first header line"},
                     2},
-        TBrokenCase{
-            "HydrogenCountInUnreadColumns",
-            ShippedAnionLines,
-            ShippedCationLines + Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {30, "2"}}) + "\n",
-            {"cations.txt:6: warning: columns 28 to 30 are not read"},
-            0},
-        TBrokenCase{
-            "TextAfterTheCharges",
-            ShippedAnionLines + Columns({{1, "K"}, {11, "potassium"}, {26, "+1"}, {37, "alkali"}}) + "\n",
-            ShippedCationLines,
-            {"anions.txt:4: warning: text after column 35 is not read"},
-            0},
+        TBrokenCase{"HydrogenCountInUnreadColumns",
+                    ShippedAnionLines,
+                    ShippedCationLines +
+                        Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {30, "2"}}) + "\n",
+                    {"cations.txt:6: warning: columns 28 to 30 are not read"},
+                    0},
+        TBrokenCase{"TextAfterTheCharges",
+                    ShippedAnionLines +
+                        Columns({{1, "K"}, {11, "potassium"}, {26, "+1"}, {37, "alkali"}}) + "\n",
+                    ShippedCationLines,
+                    {"anions.txt:4: warning: text after column 35 is not read"},
+                    0},
         TBrokenCase{"DataBeforeTheFirstHeader",
                     Row("Li", "lithium", "+1") + "\n" + ShippedAnionLines,
                     ShippedCationLines,
@@ -315,11 +322,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ShippedCationLines,
                     {"anions.txt:5: error: charge 0 of Ba"},
                     1},
-        TBrokenCase{"NothingAfterCtrlZIsRead",
-                    ShippedAnionLines + "\x1a" + Row("Ba", "barium", "+0") + "\nnot a catalogue line\n",
-                    ShippedCationLines,
-                    {},
-                    0}),
+        TBrokenCase{
+            "NothingAfterCtrlZIsRead",
+            ShippedAnionLines + "\x1a" + Row("Ba", "barium", "+0") + "\nnot a catalogue line\n",
+            ShippedCationLines,
+            {},
+            0}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {

@@ -42,9 +42,9 @@ int RunWorksheetOfOneQuestion(const TArgs& args, std::ostream& out, std::ostream
 }
 
 const std::vector<TCommand> AllCommands = {{"list", RunList},
-                                         {"check", RunCheck},
-                                         {"drill", RunDrillWithoutAnswers},
-                                         {"worksheet", RunWorksheetOfOneQuestion}};
+                                           {"check", RunCheck},
+                                           {"drill", RunDrillWithoutAnswers},
+                                           {"worksheet", RunWorksheetOfOneQuestion}};
 
 class CatalogueOptions : public testing::TestWithParam<TOptionCase> {};
 
