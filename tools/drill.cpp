@@ -22,6 +22,7 @@
 #include "tools/commands.h"
 #include "tools/drill_options.h"
 #include "tools/drill_view.h"
+#include "tools/folder_catalogues.h"
 
 namespace saltwise {
 namespace {
@@ -102,27 +103,15 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
     if (!folder) {
         return ExitFailure;
     }
-    const std::string anionsPath = CatalogueFilePath(*folder, "anions.txt");
-    const std::string cationsPath = CatalogueFilePath(*folder, "cations.txt");
-    const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
-    TAnions anions;
-    TCations cations;
-    TExclusions exclusions;
-    std::string loading = anionsPath;
-    try {
-        anions = LoadAnions(anionsPath);
-        loading = cationsPath;
-        cations = LoadCations(cationsPath);
-        loading = exclusionsPath;
-        exclusions = LoadExclusions(exclusionsPath, anions, cations);
-    } catch (const TRunTimeError& error) {
-        err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
+    auto loaded = LoadFolderCatalogues(*folder, err);
+    if (!loaded) {
         return ExitFailure;
     }
 
     TTerminalView view(out);
     TExercise exercise(view, options.Seed.value_or(ClockSeed()));
-    exercise.SetCatalogues(std::move(anions), std::move(cations), exclusions);
+    exercise.SetCatalogues(std::move(loaded->Anions), std::move(loaded->Cations),
+                           loaded->Exclusions);
     exercise.SetQuestionsOption(options.Questions);
     exercise.ChooseMode(options.QuestionType);
 

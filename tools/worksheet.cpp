@@ -9,6 +9,7 @@
 #include "exercise/worksheet.h"
 #include "tools/cli_options.h"
 #include "tools/commands.h"
+#include "tools/folder_catalogues.h"
 #include "tools/worksheet_options.h"
 
 namespace saltwise {
@@ -33,26 +34,13 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
     if (!folder) {
         return ExitFailure;
     }
-    const std::string anionsPath = CatalogueFilePath(*folder, "anions.txt");
-    const std::string cationsPath = CatalogueFilePath(*folder, "cations.txt");
-    const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
-    TAnions anions;
-    TCations cations;
-    TExclusionRules rules;
-    std::string loading = anionsPath;
-    try {
-        anions = LoadAnions(anionsPath);
-        loading = cationsPath;
-        cations = LoadCations(cationsPath);
-        loading = exclusionsPath;
-        rules = LoadExclusions(exclusionsPath, anions, cations).Rules;
-    } catch (const TRunTimeError& error) {
-        err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
-        return ExitFailure;
-    } catch (const std::exception& error) {
-        err << "saltwise-cli: " << loading << ": " << error.what() << "\n";
+    auto loaded = LoadFolderCatalogues(*folder, err);
+    if (!loaded) {
         return ExitFailure;
     }
+    const TAnions& anions = loaded->Anions;
+    const TCations& cations = loaded->Cations;
+    const TExclusionRules& rules = loaded->Exclusions.Rules;
 
     const TWorksheet sheet = BuildWorksheet(anions, cations, options->Request, rules);
     if (sheet.Questions.empty()) {

@@ -1,0 +1,38 @@
+#include "tools/folder_catalogues.h"
+
+#include <exception>
+#include <new>
+#include <ostream>
+#include <utility>
+
+#include "catalogue/errors.h"
+#include "tools/cli_options.h"
+
+namespace saltwise {
+
+std::optional<TFolderCatalogues> LoadFolderCatalogues(const std::string& folder,
+                                                      std::ostream& err) {
+    const std::string anionsPath = CatalogueFilePath(folder, "anions.txt");
+    const std::string cationsPath = CatalogueFilePath(folder, "cations.txt");
+    const std::string exclusionsPath = CatalogueFilePath(folder, std::string(ExclusionsFileName));
+    TFolderCatalogues loaded;
+    std::string loading = anionsPath;
+    try {
+        loaded.Anions = LoadAnions(anionsPath);
+        loading = cationsPath;
+        loaded.Cations = LoadCations(cationsPath);
+        loading = exclusionsPath;
+        loaded.Exclusions = LoadExclusions(exclusionsPath, loaded.Anions, loaded.Cations);
+    } catch (const TRunTimeError& error) {
+        err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        err << "saltwise-cli: " << loading << ": " << error.what() << "\n";
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+}  // namespace saltwise

@@ -1,0 +1,26 @@
+// The ion catalogues and the exclusions of one folder, loaded for a subcommand
+// that drills or draws from them.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/exclusions.h"
+
+namespace saltwise {
+
+struct TFolderCatalogues {
+    TAnions Anions;
+    TCations Cations;
+    TExclusions Exclusions;  // no rules when the folder has no exclusions.txt
+};
+
+// Loads anions.txt, cations.txt and exclusions.txt from folder, in that order.
+// On the first failure writes "saltwise-cli: <file>:<line>: <message>" to err
+// and returns nothing. Running out of memory outside the loaders is left to the
+// caller.
+std::optional<TFolderCatalogues> LoadFolderCatalogues(const std::string& folder, std::ostream& err);
+
+}  // namespace saltwise
