@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench/ (Release) and runs them all: loading,
-# drawing, start-up with exclusions, checking, the engine and program start. Prints every ratio beside its target
-# and ends with a summary of them. Exit status 0 when every target is met, 1
-# when one is missed, 2 when a benchmark could not be built or run.
+# drawing, start-up with exclusions, checking, the engine and program start.
+# Prints every ratio beside its target and ends with a summary of them. Exit
+# status 0 when every target is met, 1 when one is missed, 2 when a benchmark
+# could not be built or run.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/deps.sh"
