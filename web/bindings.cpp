@@ -45,11 +45,14 @@ public:
                                        {"cations.txt", ShippedBytes("cations.txt")},
                                        {"exclusions.txt", ShippedBytes("exclusions.txt")});
     }
-    // Loads catalogues the learner opened, without exclusions; "" or the
-    // failure "file:line: message".
+    // Loads catalogues the learner opened, and their exclusions when
+    // exclusionsName is not empty; "" or the failure "file:line: message".
     std::string LoadCatalogues(const std::string& anionsName, const std::string& anionsBytes,
-                               const std::string& cationsName, const std::string& cationsBytes) {
-        return session_.LoadCatalogues({anionsName, anionsBytes}, {cationsName, cationsBytes});
+                               const std::string& cationsName, const std::string& cationsBytes,
+                               const std::string& exclusionsName,
+                               const std::string& exclusionsBytes) {
+        return session_.LoadCatalogues({anionsName, anionsBytes}, {cationsName, cationsBytes},
+                                       {exclusionsName, exclusionsBytes});
     }
     void ChooseMode(int32_t questionType) { session_.ChooseMode(QuestionTypeOfPage(questionType)); }
     void Press() { session_.Press(); }

@@ -126,34 +126,50 @@
     });
   }
 
+  // The opened files read and handed to the engine: "" or the failure.
+  async function loadOpened(anionsFile, cationsFile, exclusionsFile) {
+    try {
+      const noFile = Promise.resolve(new Uint8Array(0));
+      const [anionBytes, cationBytes, exclusionBytes] = await Promise.all([
+        readBytes(anionsFile), readBytes(cationsFile), exclusionsFile ? readBytes(exclusionsFile) : noFile,
+      ]);
+      return page.loadCatalogues(anionsFile.name, anionBytes, cationsFile.name, cationBytes,
+        exclusionsFile ? exclusionsFile.name : "", exclusionBytes);
+    } catch (error) {
+      return String(error);
+    }
+  }
+
+  // File, "Open catalogues...": both catalogues and, when one is chosen, the
+  // exclusions file, read on this device. The choice is cleared afterwards, so
+  // that the next opening reads the files as they are then. The exercise is
+  // marked busy from the box's opening until the outcome is known.
   async function openCatalogues() {
     const before = document.activeElement;
-    const anions = $("openAnions");
-    const cations = $("openCations");
-    if ((await showModal($("dlgOpen"))) !== "ok") {
-      refocus(before);
-      return;
+    const exercise = $("exercise");
+    exercise.setAttribute("aria-busy", "true");
+    const closedBy = await showModal($("dlgOpen"));
+    const anionsFile = $("openAnions").files[0];
+    const cationsFile = $("openCations").files[0];
+    const exclusionsFile = $("openExclusions").files[0];
+    $("dlgOpen").querySelector("form").reset();
+    let failure = "";
+    if (closedBy !== "ok") {
+      failure = null;
+    } else if (!anionsFile || !cationsFile) {
+      failure = "Choose both catalogues: anions.txt and cations.txt";
+    } else {
+      failure = await loadOpened(anionsFile, cationsFile, exclusionsFile);
     }
-    const anionsFile = anions.files[0];
-    const cationsFile = cations.files[0];
-    if (!anionsFile || !cationsFile) {
-      await showError(Module.errorText("Choose both catalogues: anions.txt and cations.txt"));
-      refocus(before);
-      return;
-    }
-    let failure;
-    try {
-      const [anionBytes, cationBytes] = await Promise.all([readBytes(anionsFile), readBytes(cationsFile)]);
-      failure = page.loadCatalogues(anionsFile.name, anionBytes, cationsFile.name, cationBytes);
-    } catch (error) {
-      failure = String(error);
-    }
+    exercise.removeAttribute("aria-busy");
     if (failure) {
       await showError(Module.errorText(failure));
-      refocus(before);
-      return;
     }
-    bt.focus();
+    if (failure === "") {
+      bt.focus();
+    } else {
+      refocus(before);
+    }
   }
 
   function showHelp() {

@@ -198,17 +198,20 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
     writeFileSync(file, text);
     return file;
   };
-  const open = async (page, anions, cations) => {
+  const open = async (page, anions, cations, exclusions = null) => {
     await page.focus("#mFileOpen");
     await press(page, "Enter");
     await (await page.$("#openAnions")).uploadFile(anions);
     await (await page.$("#openCations")).uploadFile(cations);
+    if (exclusions) {
+      await (await page.$("#openExclusions")).uploadFile(exclusions);
+    }
     await page.focus("#dlgOpen button[value=ok]");
     await press(page, "Enter");
-    await page.waitForFunction(() => !document.getElementById("dlgOpen").open);
-    // The files are read asynchronously; the page then shows the outcome.
+    // The files are read asynchronously; the exercise is busy until the page
+    // shows the outcome.
     await page.waitForFunction(() => document.getElementById("dlgError").open ||
-      document.getElementById("btQuestion").textContent === "Start");
+      !document.getElementById("exercise").hasAttribute("aria-busy"));
     await settle(page);
   };
   const pad = (text, width) => text.padEnd(width);
@@ -235,6 +238,32 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   shown = await readPage(page);
   assert.equal(shown.evaluation, `False! Correct is: ${markup} chloride`);
   assert.equal(await page.$$eval("img", (images) => images.length), 0);
+  // One compound to ask: the exercise ends after it, with its box.
+  assert.equal(shown.openDialog, "dlgInformation");
+  await press(page, "Enter");
+
+  // The exclusions file opened with them: a broken rule is named by its line,
+  // and a sound one keeps its compounds out of the exercise.
+  const twoMetals = write("anions.txt", `*  A\n${anionLine("Na", "sodium", "+1")}\n${anionLine("K", "potassium", "+1")}\n`);
+  const brokenRules = write("exclusions.txt", "# the compounds not asked\nnever Rb with Cl\n");
+  await open(page, twoMetals, goodCations, brokenRules);
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgError");
+  assert.match(shown.dialogText, /^exclusions\.txt:2: /);
+  await press(page, "Enter");
+
+  const noPotassium = write("exclusions.txt", "never K with Cl\n");
+  await open(page, twoMetals, goodCations, noPotassium);
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "", shown.dialogText);
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(plainDigits(shown.formula), "NaCl");
+  // Without the rule, KCl would be asked too: the exercise ends after one.
+  await typeAndEnter(page, "sodium chloride");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgInformation");
+  assert.match(shown.dialogText, /1 of 1 correct/);
 });
 
 test("help and about", async () => {

@@ -74,8 +74,13 @@ page.press();
 assert.equal(view.shown.uFormula, "H\u2082O");
 
 // A catalogue line the loader cannot read is reported with file and line.
-const broken = page.loadCatalogues("anions.txt", "*  A\nNa        sodium\n", "cations.txt", "");
+const broken = page.loadCatalogues("anions.txt", "*  A\nNa        sodium\n", "cations.txt", "", "", "");
 assert.match(broken, /^anions\.txt:2: /);
+// So is a rule of an exclusions file opened with sound catalogues.
+const sodium = "*  A\nNa        sodium         +1\n";
+const chloride = "*  B\nCl        chloride       -1   0\n";
+const rules = page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "exclusions.txt", "#\nnever Rb with Cl\n");
+assert.match(rules, /^exclusions\.txt:2: /);
 assert.equal(Module.errorText("x"), "x.");
 assert.match(Module.helpText(), /anions\.txt/);
 
