@@ -286,10 +286,9 @@ void TfCompounds::mFileWorksheetClick() {
     const TWorksheet sheet =
         BuildWorksheet(state.aAnions, state.aCations, dialog.Request(), exclusionRules_);
     if (sheet.Questions.empty()) {
-        const bool ruledOut =
-            !exclusionRules_.empty() && !state.aAnions.empty() && !state.aCations.empty();
         ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
-                             ToQString(std::string(ruledOut ? NoCompoundsText : NoIonsText)));
+                             ToQString(std::string(EmptyWorksheetText(state.aAnions, state.aCations,
+                                                                      exclusionRules_))));
         return;
     }
     QPrinter printer;

@@ -20,16 +20,12 @@ TWorksheetMode WorksheetModeAt(int index) {
     }
 }
 
-int32_t FreshWorksheetSeed(uint32_t ticks) {
-    return static_cast<int32_t>(ticks & static_cast<uint32_t>(HighestWorksheetSeed));
-}
-
 TfWorksheet::TfWorksheet(int32_t mostQuestions, int32_t questions, int32_t seed, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TfWorksheet>()) {
     ui_->setupUi(this);
     const int32_t most = std::max(mostQuestions, 1);
     ui_->spQuestions->setRange(1, most);
-    ui_->spQuestions->setValue(std::clamp(questions, 1, most));
+    ui_->spQuestions->setValue(WorksheetQuestionsDefault(questions, mostQuestions));
     ui_->spSeed->setRange(0, HighestWorksheetSeed);
     ui_->spSeed->setValue(seed);
     ui_->edTitle->setText(ToQString(std::string(DefaultWorksheetTitle)));

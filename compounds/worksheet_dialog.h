@@ -16,10 +16,6 @@ namespace saltwise {
 
 // The mode of each entry of the dialog's list, in its order.
 TWorksheetMode WorksheetModeAt(int index);
-// The largest seed the dialog and saltwise-cli worksheet take.
-inline constexpr int32_t HighestWorksheetSeed = 2147483647;
-// A fresh seed from the clock's tick count, from 0 to HighestWorksheetSeed.
-int32_t FreshWorksheetSeed(uint32_t ticks);
 
 class TfWorksheet : public QDialog {
 public:

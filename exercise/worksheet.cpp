@@ -93,4 +93,31 @@ int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations,
     return static_cast<int32_t>(std::min(exercise.PairCount(), highest));
 }
 
+std::optional<TWorksheetMode> WorksheetModeOfWord(std::string_view word) {
+    if (word == "name") {
+        return TWorksheetMode::FindName;
+    }
+    if (word == "formula") {
+        return TWorksheetMode::FindFormula;
+    }
+    if (word == "mixed") {
+        return TWorksheetMode::Mixed;
+    }
+    return std::nullopt;
+}
+
+int32_t FreshWorksheetSeed(uint32_t ticks) {
+    return static_cast<int32_t>(ticks & static_cast<uint32_t>(HighestWorksheetSeed));
+}
+
+int32_t WorksheetQuestionsDefault(int32_t questionsSetting, int32_t mostQuestions) {
+    return std::clamp(questionsSetting, 1, std::max(mostQuestions, 1));
+}
+
+std::string_view EmptyWorksheetText(const TAnions& anions, const TCations& cations,
+                                    const TExclusionRules& rules) {
+    const bool ruledOut = !rules.empty() && !anions.empty() && !cations.empty();
+    return ruledOut ? NoCompoundsText : NoIonsText;
+}
+
 }  // namespace saltwise

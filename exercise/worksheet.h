@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,15 @@ inline constexpr std::string_view DefaultWorksheetTitle = "Ionic compounds";
 
 // Which questions a sheet asks: all of one kind, or each of a kind drawn for it.
 enum class TWorksheetMode { FindName, FindFormula, Mixed };
+
+// The mode a word stands for: "name", "formula" or "mixed"; none for any other.
+std::optional<TWorksheetMode> WorksheetModeOfWord(std::string_view word);
+
+// The largest seed a sheet is asked for by (the seeds from 0 to it can be
+// typed in every form that asks for one).
+inline constexpr int32_t HighestWorksheetSeed = 2147483647;
+// A fresh seed from the clock's tick count, from 0 to HighestWorksheetSeed.
+int32_t FreshWorksheetSeed(uint32_t ticks);
 
 struct TWorksheetRequest {
     TWorksheetMode Mode = TWorksheetMode::FindName;
@@ -63,5 +73,15 @@ TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
 // may give fewer when the pairs left can only give formulas asked already.
 int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations,
                                const TExclusionRules& rules = {});
+
+// The questions a worksheet box offers at first: the exercise's setting, cut to
+// the range from 1 to mostQuestions (at least 1).
+int32_t WorksheetQuestionsDefault(int32_t questionsSetting, int32_t mostQuestions);
+
+// Why a sheet of these catalogues and rules has no question: the exclusions
+// leave none of the compounds (NoCompoundsText), or the catalogues give none
+// (NoIonsText).
+std::string_view EmptyWorksheetText(const TAnions& anions, const TCations& cations,
+                                    const TExclusionRules& rules);
 
 }  // namespace saltwise

@@ -92,12 +92,8 @@ std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::o
     }
     TWorksheetRequest& request = options.Request;
     const std::string& mode = *Value(*parsed, "--mode");
-    if (mode == "name") {
-        request.Mode = TWorksheetMode::FindName;
-    } else if (mode == "formula") {
-        request.Mode = TWorksheetMode::FindFormula;
-    } else if (mode == "mixed") {
-        request.Mode = TWorksheetMode::Mixed;
+    if (const std::optional<TWorksheetMode> sheetMode = WorksheetModeOfWord(mode)) {
+        request.Mode = *sheetMode;
     } else {
         ReportUsageError(err, Command, "--mode: '" + mode + "' is none of name, formula and mixed");
         return std::nullopt;

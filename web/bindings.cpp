@@ -8,6 +8,7 @@
 
 #include "catalogue/errors.h"
 #include "catalogue/file_reader.h"
+#include "exercise/worksheet.h"
 #include "web/page_address.h"
 #include "web/session.h"
 #include "web/web_view.h"
@@ -43,7 +44,8 @@ public:
     std::string LoadShipped() {
         return session_.LoadCatalogues({"anions.txt", ShippedBytes("anions.txt")},
                                        {"cations.txt", ShippedBytes("cations.txt")},
-                                       {"exclusions.txt", ShippedBytes("exclusions.txt")});
+                                       {"exclusions.txt", ShippedBytes("exclusions.txt")},
+                                       TCatalogueSource::Shipped);
     }
     // Loads catalogues the learner opened, and their exclusions when
     // exclusionsName is not empty; "" or the failure "file:line: message".
@@ -62,6 +64,31 @@ public:
     std::string EnterQuestions(const std::string& entry) {
         const std::string error = session_.EnterQuestions(entry);
         return error.empty() ? error : ErrorBoxText(error);
+    }
+    // File, "Worksheet...": what the box offers at first, with a fresh seed
+    // from the clock's ticks.
+    emscripten::val WorksheetDefaults(uint32_t ticks) const {
+        emscripten::val defaults = emscripten::val::object();
+        defaults.set("most", session_.MostWorksheetQuestions());
+        defaults.set("questions", session_.WorksheetQuestionsEntryDefault());
+        defaults.set("seed", FreshWorksheetSeed(ticks));
+        defaults.set("highestSeed", HighestWorksheetSeed);
+        defaults.set("title", std::string(DefaultWorksheetTitle));
+        return defaults;
+    }
+    // The sheet of the box's entries; its message ends with a full stop.
+    emscripten::val Worksheet(const std::string& mode, const std::string& questions,
+                              const std::string& seed, const std::string& title) const {
+        const TWebWorksheet sheet = session_.Worksheet({mode, questions, seed, title});
+        emscripten::val result = emscripten::val::object();
+        result.set("message", sheet.Message.empty() ? sheet.Message : ErrorBoxText(sheet.Message));
+        result.set("html", sheet.Html);
+        result.set("about", sheet.About);
+        result.set("notice", sheet.Notice);
+        result.set("fragment", sheet.Fragment);
+        result.set("noLink", sheet.NoLink);
+        result.set("fileName", sheet.FileName);
+        return result;
     }
 
 private:
@@ -93,7 +120,9 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("practiseMistakes", &TPage::PractiseMistakes)
         .function("questionType", &TPage::QuestionType)
         .function("questionsEntryDefault", &TPage::QuestionsEntryDefault)
-        .function("enterQuestions", &TPage::EnterQuestions);
+        .function("enterQuestions", &TPage::EnterQuestions)
+        .function("worksheetDefaults", &TPage::WorksheetDefaults)
+        .function("worksheet", &TPage::Worksheet);
     emscripten::function("helpText", &saltwise::HelpText);
     emscripten::function("errorText", &saltwise::ErrorText);
     emscripten::function("aboutTitle", &saltwise::AboutTitle);

@@ -64,4 +64,10 @@ TPageAddress ReadPageAddress(std::string_view fragment) {
     return address;
 }
 
+std::string PageAddressFragment(uint32_t seed, TQuestionType questionType, int32_t questions) {
+    const std::string mode = questionType == TQuestionType::FindName ? "name" : "formula";
+    return "seed=" + std::to_string(seed) + "&mode=" + mode +
+           "&questions=" + std::to_string(questions);
+}
+
 }  // namespace saltwise

@@ -3,9 +3,11 @@
 // rules, as saltwise-cli drill's --seed, --mode and --questions.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "exercise/question_type.h"
 #include "tools/drill_options.h"
 
 namespace saltwise {
@@ -21,5 +23,9 @@ struct TPageAddress {
 // each at most once. Empty pairs are skipped. Error names the first pair that
 // is wrong, in saltwise-cli drill's words.
 TPageAddress ReadPageAddress(std::string_view fragment);
+
+// The address after "#" that ReadPageAddress reads back as this seed, mode and
+// number of questions, such as "seed=42&mode=name&questions=20".
+std::string PageAddressFragment(uint32_t seed, TQuestionType questionType, int32_t questions);
 
 }  // namespace saltwise

@@ -2,12 +2,16 @@
 
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "catalogue/exclusions.h"
 #include "exercise/questions_setting.h"
+#include "exercise/sheet_text.h"
+#include "exercise/worksheet.h"
 #include "tools/cli_options.h"
+#include "web/page_address.h"
 
 namespace saltwise {
 TWebSession::TWebSession(TExerciseView& view, const TDrillOptions& options, uint32_t clockSeed)
@@ -17,7 +21,7 @@ TWebSession::TWebSession(TExerciseView& view, const TDrillOptions& options, uint
 }
 
 std::string TWebSession::LoadCatalogues(const TCatalogueText& anions, const TCatalogueText& cations,
-                                        const TCatalogueText& exclusions) {
+                                        const TCatalogueText& exclusions, TCatalogueSource source) {
     TAnions anionRecords;
     TCations cationRecords;
     TExclusionRules rules;
@@ -37,6 +41,8 @@ std::string TWebSession::LoadCatalogues(const TCatalogueText& anions, const TCat
         return *loading + ": out of memory";
     }
     exercise_.SetCatalogues(std::move(anionRecords), std::move(cationRecords), rules);
+    rules_ = std::move(rules);
+    source_ = source;
     ChooseMode(QuestionType());
     return {};
 }
@@ -58,6 +64,52 @@ std::string TWebSession::EnterQuestions(const std::string& entry) {
         return error.what();
     }
     return {};
+}
+
+int32_t TWebSession::MostWorksheetQuestions() const {
+    const TExerciseState& state = exercise_.State();
+    return saltwise::MostWorksheetQuestions(state.aAnions, state.aCations, rules_);
+}
+
+int32_t TWebSession::WorksheetQuestionsEntryDefault() const {
+    return WorksheetQuestionsDefault(exercise_.State().iQuestionsOption, MostWorksheetQuestions());
+}
+
+TWebWorksheet TWebSession::Worksheet(const TWorksheetEntries& entries) const {
+    TWebWorksheet result;
+    const auto request = ReadWorksheetEntries(entries, MostWorksheetQuestions());
+    if (const std::string* message = std::get_if<std::string>(&request)) {
+        result.Message = *message;
+        return result;
+    }
+    const TExerciseState& state = exercise_.State();
+    const TWorksheet sheet =
+        BuildWorksheet(state.aAnions, state.aCations, std::get<TWorksheetRequest>(request), rules_);
+    if (sheet.Questions.empty()) {
+        result.Message = EmptyWorksheetText(state.aAnions, state.aCations, rules_);
+        return result;
+    }
+    const auto count = static_cast<int32_t>(sheet.Questions.size());
+    result.Html = WorksheetHtml(sheet);
+    result.About = WorksheetAbout(sheet);
+    if (sheet.Cut()) {
+        result.Notice = "The catalogues give " + std::to_string(count) + " questions, not " +
+                        std::to_string(sheet.Requested) + "; the sheet has " +
+                        std::to_string(count) + ".";
+    }
+    if (sheet.Mode == TWorksheetMode::Mixed) {
+        result.NoLink = "A mixed sheet has no exercise of its own on the page.";
+    } else if (source_ == TCatalogueSource::Opened) {
+        result.NoLink =
+            "A link to the page drills its own catalogues, not those opened on this device.";
+    } else {
+        const TQuestionType type = sheet.Mode == TWorksheetMode::FindName
+                                       ? TQuestionType::FindName
+                                       : TQuestionType::FindFormula;
+        result.Fragment = PageAddressFragment(sheet.Seed, type, count);
+    }
+    result.FileName = "worksheet-" + std::to_string(sheet.Seed) + ".html";
+    return result;
 }
 
 std::string ErrorBoxText(const std::string& message) {

@@ -7,17 +7,35 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/exclusions.h"
 #include "exercise/exercise.h"
 #include "exercise/question_type.h"
 #include "exercise/view.h"
 #include "tools/drill_options.h"
+#include "web/worksheet_entries.h"
 
 namespace saltwise {
+
+// Where the drilled catalogues come from: built into the page, or opened from
+// the device (which a link to the page cannot carry).
+enum class TCatalogueSource { Shipped, Opened };
 
 // One catalogue file as the page has it: the name it is shown by and its bytes.
 struct TCatalogueText {
     std::string FileName;
     std::string Bytes;
+};
+
+// What File, "Worksheet..." gives: the sheet, or the message shown instead.
+struct TWebWorksheet {
+    std::string Message;   // why there is no sheet; "" when there is one
+    std::string Html;      // the sheet as one self-contained HTML page
+    std::string About;     // "20 questions, seed 42"
+    std::string Notice;    // "" or why the sheet has fewer questions than asked for
+    std::string Fragment;  // the address of the same exercise on the page, such as
+                           // "seed=42&mode=name&questions=20"; "" when there is none
+    std::string NoLink;    // why there is no such address; "" when there is one
+    std::string FileName;  // what the sheet is saved as, such as "worksheet-42.html"
 };
 
 class TWebSession {
@@ -32,7 +50,8 @@ public:
     // nothing changes and the result is the failure as "file:line: message",
     // the way saltwise-cli reports a file it cannot read.
     std::string LoadCatalogues(const TCatalogueText& anions, const TCatalogueText& cations,
-                               const TCatalogueText& exclusions = {});
+                               const TCatalogueText& exclusions = {},
+                               TCatalogueSource source = TCatalogueSource::Opened);
 
     // File, "Find compound name" or "Find compound formula".
     void ChooseMode(TQuestionType questionType);
@@ -48,12 +67,22 @@ public:
     // whole number, the message the window's error box shows for it.
     std::string EnterQuestions(const std::string& entry);
 
+    // File, "Worksheet...": the most questions a sheet of the drilled catalogues
+    // and exclusions can have, and the number the box offers at first.
+    int32_t MostWorksheetQuestions() const;
+    int32_t WorksheetQuestionsEntryDefault() const;
+    // The sheet the box's entries ask for, drawn from the drilled catalogues
+    // and exclusions; the exercise on view is left as it is.
+    TWebWorksheet Worksheet(const TWorksheetEntries& entries) const;
+
     TQuestionType QuestionType() const { return exercise_.State().iQuestionType; }
     bool QuestionEnabled() const { return exercise_.QuestionEnabled(); }
     const TExercise& Exercise() const { return exercise_; }
 
 private:
     TExercise exercise_;
+    TExclusionRules rules_;  // the drilled catalogues' exclusions
+    TCatalogueSource source_ = TCatalogueSource::Opened;
 };
 
 // A message as the page's error box shows it: with a full stop at its end.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -203,6 +204,30 @@ TEST(Worksheet, SheetWithExclusionsAsksWhatTheExerciseWithThemAsks) {
             }
         }
     }
+}
+
+// What every form that asks for a sheet shares: the mode words, the fresh
+// seed, the questions offered at first and why a sheet has no question.
+TEST(Worksheet, FormsShareTheModeWordsSeedsAndDefaults) {
+    EXPECT_EQ(WorksheetModeOfWord("name"), TWorksheetMode::FindName);
+    EXPECT_EQ(WorksheetModeOfWord("formula"), TWorksheetMode::FindFormula);
+    EXPECT_EQ(WorksheetModeOfWord("mixed"), TWorksheetMode::Mixed);
+    for (const char* wrong : {"", "Name", "mixed ", "names"}) {
+        EXPECT_EQ(WorksheetModeOfWord(wrong), std::nullopt) << wrong;
+    }
+    EXPECT_EQ(FreshWorksheetSeed(12345), 12345);
+    EXPECT_EQ(FreshWorksheetSeed(0xFFFFFFFFu), HighestWorksheetSeed);
+    EXPECT_EQ(FreshWorksheetSeed(0x80000005u), 5);
+    EXPECT_EQ(WorksheetQuestionsDefault(20, 25), 20);
+    EXPECT_EQ(WorksheetQuestionsDefault(20, 6), 6);
+    EXPECT_EQ(WorksheetQuestionsDefault(20, 0), 1);
+
+    const TAnions anions = test::FiveAnions();
+    const TCations cations = test::FiveCations();
+    const TExclusionRules all = ParseExclusions("never * with *\n", anions, cations);
+    EXPECT_EQ(EmptyWorksheetText(anions, cations, all), NoCompoundsText);
+    EXPECT_EQ(EmptyWorksheetText({}, cations, all), NoIonsText);
+    EXPECT_EQ(EmptyWorksheetText(anions, {}, {}), NoIonsText);
 }
 
 TEST(Worksheet, MixedDrawsEachKindBeforeItsPair) {

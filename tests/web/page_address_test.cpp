@@ -65,5 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TAddressCase{"#help=1", Name, 20, std::nullopt,
                                    "'help=1' is not seed=N, mode=name|formula or questions=N"}));
 
+// A sheet's link is read back as the sheet's seed, mode and questions.
+TEST(PageAddress, FragmentOfASheetReadsBackAsItsSettings) {
+    for (const TQuestionType type : {Name, Formula}) {
+        for (const uint32_t seed : {0u, 42u, 2147483647u}) {
+            const std::string fragment = PageAddressFragment(seed, type, 12);
+            const TPageAddress read = ReadPageAddress(fragment);
+            EXPECT_EQ(read.Error, "") << fragment;
+            EXPECT_EQ(read.Options.Seed, seed);
+            EXPECT_EQ(read.Options.QuestionType, type);
+            EXPECT_EQ(read.Options.Questions, 12);
+        }
+    }
+    EXPECT_EQ(PageAddressFragment(42, Name, 20), "seed=42&mode=name&questions=20");
+}
+
 }  // namespace
 }  // namespace saltwise

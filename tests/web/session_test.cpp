@@ -209,6 +209,96 @@ TEST(WebSession, ALinksNumberOfQuestionsIsTheSetting) {
     EXPECT_EQ(session.QuestionsEntryDefault(), "10");
 }
 
+// The sheet of the box's entries is the worksheet saltwise-cli prints for the
+// same catalogues, exclusions and request, and its link, read back by the
+// page, asks the sheet's questions in the sheet's order.
+TEST(WebSession, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
+    const std::string rules = "never Fe+2 with *\n";
+    for (const std::string mode : {"name", "formula"}) {
+        SCOPED_TRACE(mode);
+        TRecordingView view;
+        TWebSession session(view, {}, 1);
+        ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations},
+                                         {"exclusions.txt", rules}, TCatalogueSource::Shipped),
+                  "");
+        EXPECT_EQ(session.MostWorksheetQuestions(), 16);
+        EXPECT_EQ(session.WorksheetQuestionsEntryDefault(), 16);
+        const TWebWorksheet sheet = session.Worksheet({mode, "12", "4242", "Lesson <3>"});
+        ASSERT_EQ(sheet.Message, "");
+        EXPECT_EQ(sheet.About, "12 questions, seed 4242");
+        EXPECT_EQ(sheet.Notice, "");
+        EXPECT_EQ(sheet.NoLink, "");
+        EXPECT_EQ(sheet.FileName, "worksheet-4242.html");
+
+        const test::TTempFolder folder;
+        folder.Write("anions.txt", Anions);
+        folder.Write("cations.txt", Cations);
+        folder.Write("exclusions.txt", rules);
+        const test::TRun printed = test::RunCommand(
+            RunWorksheet, {"--dir", folder.Path().string(), "--mode", mode, "--questions", "12",
+                           "--seed", "4242", "--title", "Lesson <3>", "--format", "html"});
+        EXPECT_EQ(sheet.Html, printed.Out);
+
+        EXPECT_EQ(sheet.Fragment, "seed=4242&mode=" + mode + "&questions=12");
+        TQuestionsView linked;
+        TWebSession learner(linked, ReadPageAddress(sheet.Fragment).Options, 77);
+        ASSERT_EQ(learner.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations},
+                                         {"exclusions.txt", rules}, TCatalogueSource::Shipped),
+                  "");
+        while (linked.Asked.size() < 12) {
+            learner.Press();
+            ASSERT_TRUE(learner.QuestionEnabled());
+            learner.Press();
+        }
+        const std::string printedSheet =
+            test::RunCommand(RunWorksheet, {"--dir", folder.Path().string(), "--mode", mode,
+                                            "--questions", "12", "--seed", "4242"})
+                .Out;
+        for (std::size_t i = 0; i < linked.Asked.size(); ++i) {
+            const std::string shown = linked.Asked[i].substr(linked.Asked[i].find(" of ") + 4);
+            const std::string line = std::to_string(i + 1) + ". " + shown + "   ";
+            EXPECT_NE(printedSheet.find("\n" + line), std::string::npos) << line;
+        }
+    }
+}
+
+// A sheet has no link when the page could not give the same exercise: for
+// catalogues opened on the device, and for a mixed sheet.
+TEST(WebSession, WorksheetHasNoLinkTheClassCouldNotFollow) {
+    TRecordingView view;
+    TWebSession session(view, {}, 1);
+    ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations}), "");
+    TWebWorksheet sheet = session.Worksheet({"name", "10", "1", ""});
+    ASSERT_EQ(sheet.Message, "");
+    EXPECT_EQ(sheet.Fragment, "");
+    EXPECT_EQ(sheet.NoLink,
+              "A link to the page drills its own catalogues, not those opened on this device.");
+
+    ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations}, {},
+                                     TCatalogueSource::Shipped),
+              "");
+    sheet = session.Worksheet({"mixed", "10", "1", ""});
+    ASSERT_EQ(sheet.Message, "");
+    EXPECT_EQ(sheet.Fragment, "");
+    EXPECT_EQ(sheet.NoLink, "A mixed sheet has no exercise of its own on the page.");
+}
+
+// No sheet: a wrong entry, or exclusions that leave no compound; the exercise
+// on view is not touched.
+TEST(WebSession, WorksheetWithoutQuestionsSaysWhy) {
+    TRecordingView view;
+    TWebSession session(view, {}, 1);
+    ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations},
+                                     {"exclusions.txt", "never * with *\n"}),
+              "");
+    EXPECT_EQ(session.MostWorksheetQuestions(), 0);
+    EXPECT_EQ(session.WorksheetQuestionsEntryDefault(), 1);
+    EXPECT_EQ(session.Worksheet({"name", "1", "1", ""}).Message, NoCompoundsText);
+    EXPECT_EQ(session.Worksheet({"name", "2", "1", ""}).Message,
+              "Number of questions: 2 is not from 1 to 1");
+    EXPECT_EQ(view.Caption, "Start");
+}
+
 TEST(WebSession, ErrorBoxTextEndsWithOneFullStop) {
     EXPECT_EQ(ErrorBoxText("anions.txt:3: \"x\" is an invalid integer"),
               "anions.txt:3: \"x\" is an invalid integer.");

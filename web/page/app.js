@@ -126,6 +126,55 @@
     });
   }
 
+  // File, "Worksheet...": the box's entries, then the sheet to print or save
+  // and the link that gives the class the same exercise. The engine reads the
+  // entries and draws the sheet; the sheet is shown only in the print frame
+  // and as a file.
+  let sheetAddress = "";
+  async function worksheet() {
+    const before = document.activeElement;
+    const defaults = page.worksheetDefaults(Date.now() >>> 0);
+    $("wsQuestions").max = String(defaults.most);
+    $("wsQuestions").value = String(defaults.questions);
+    $("wsSeed").max = String(defaults.highestSeed);
+    $("wsSeed").value = String(defaults.seed);
+    $("wsTitle").value = defaults.title;
+    if ((await showModal($("dlgWorksheet"))) !== "ok") {
+      refocus(before);
+      return;
+    }
+    const sheet = page.worksheet($("wsMode").value, $("wsQuestions").value, $("wsSeed").value,
+      $("wsTitle").value);
+    if (sheet.message) {
+      await showError(sheet.message);
+      refocus(before);
+      return;
+    }
+    if (sheetAddress) URL.revokeObjectURL(sheetAddress);
+    sheetAddress = URL.createObjectURL(new Blob([sheet.html], { type: "text/html;charset=utf-8" }));
+    $("sheetFrame").srcdoc = sheet.html;
+    $("sheetSave").href = sheetAddress;
+    $("sheetSave").download = sheet.fileName;
+    $("sheetAbout").textContent = sheet.about;
+    $("sheetNotice").textContent = sheet.notice;
+    $("sheetNotice").hidden = sheet.notice === "";
+    const link = new URL(location.href);
+    link.hash = sheet.fragment;
+    $("sheetLink").href = link.href;
+    $("sheetLink").textContent = link.href;
+    $("sheetLinkRow").hidden = sheet.fragment === "";
+    $("sheetNoLink").textContent = sheet.noLink;
+    $("sheetNoLink").hidden = sheet.noLink === "";
+    await showModal($("dlgSheet"));
+    refocus(before);
+  }
+
+  function printSheet() {
+    const frame = $("sheetFrame");
+    frame.contentWindow.focus();
+    frame.contentWindow.print();
+  }
+
   // The opened files read and handed to the engine: "" or the failure.
   async function loadOpened(anionsFile, cationsFile, exclusionsFile) {
     try {
@@ -211,6 +260,8 @@
     $("mFileName").addEventListener("click", () => chooseMode(1));
     $("mFileFormula").addEventListener("click", () => chooseMode(2));
     $("mFilePractise").addEventListener("click", () => page.practiseMistakes());
+    $("mFileWorksheet").addEventListener("click", worksheet);
+    $("sheetPrint").addEventListener("click", printSheet);
     $("mFileOpen").addEventListener("click", openCatalogues);
     $("mOptionsQuestions").addEventListener("click", numberOfQuestions);
     $("mHelpHelp").addEventListener("click", showHelp);

@@ -8,7 +8,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { gzipSync } from "node:zlib";
 import {
-  drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter, worksheetQuestions,
+  drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter, worksheetHtml, worksheetQuestions,
 } from "./harness.mjs";
 
 let server;
@@ -266,6 +266,91 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   assert.match(shown.dialogText, /1 of 1 correct/);
 });
 
+// File, "Worksheet...": the box by keyboard, the sheet saltwise-cli prints
+// for the same settings, ready to print or save, and a link that asks the
+// class the sheet's questions.
+test("a worksheet to print and its link for the class", async () => {
+  const page = await openPage(browser, server.url);
+  await page.focus("#mFileWorksheet");
+  await press(page, "Enter");
+  let shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgWorksheet");
+  const offered = await page.evaluate(() => ({
+    questions: document.getElementById("wsQuestions").value,
+    seed: Number(document.getElementById("wsSeed").value),
+    title: document.getElementById("wsTitle").value,
+  }));
+  assert.equal(offered.questions, "20");
+  assert.ok(offered.seed >= 0 && offered.seed <= 2147483647, String(offered.seed));
+  assert.equal(offered.title, "Ionic compounds");
+
+  const settings = { seed: 4242, mode: "formula", questions: 12, title: "Lesson <3> & salts" };
+  await page.select("#wsMode", settings.mode);
+  const retype = async (id, text) => {
+    await page.focus(id);
+    await page.keyboard.down("Control");
+    await page.keyboard.press("a");
+    await page.keyboard.up("Control");
+    await page.keyboard.type(text);
+  };
+  // A seed the box does not take keeps it open.
+  await retype("#wsSeed", "-1");
+  await press(page, "Enter");
+  assert.equal((await readPage(page)).openDialog, "dlgWorksheet");
+  await retype("#wsSeed", String(settings.seed));
+  await retype("#wsQuestions", String(settings.questions));
+  await retype("#wsTitle", settings.title);
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgSheet");
+  assert.equal(shown.dialogText, "12 questions, seed 4242");
+
+  const expected = worksheetHtml(settings);
+  const saved = await page.$eval("#sheetSave", async (a) => ({
+    name: a.download, text: await (await fetch(a.href)).text(),
+  }));
+  assert.equal(saved.name, "worksheet-4242.html");
+  assert.equal(saved.text, expected);
+  const framed = await page.$eval("#sheetFrame", (frame) => ({
+    srcdoc: frame.srcdoc, scripts: frame.contentDocument.scripts.length,
+    title: frame.contentDocument.title,
+  }));
+  assert.equal(framed.srcdoc, expected);
+  assert.equal(framed.scripts, 0);
+  assert.equal(framed.title, settings.title);
+  // Print... prints the frame (the printer's own box is not opened here).
+  await page.$eval("#sheetFrame", (frame) => {
+    frame.contentWindow.print = () => { document.body.dataset.printed = "sheet"; };
+  });
+  await page.focus("#sheetPrint");
+  await press(page, "Enter");
+  assert.equal(await page.$eval("body", (body) => body.dataset.printed), "sheet");
+
+  const link = await page.$eval("#sheetLink", (a) => ({ href: a.href, text: a.textContent }));
+  assert.equal(link.text, link.href);
+  assert.ok(link.href.endsWith("#seed=4242&mode=formula&questions=12"), link.href);
+  await page.focus("#dlgSheet button[value=ok]");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "");
+  assert.equal(shown.focus, "mFileWorksheet");
+  assert.equal(shown.caption, "Start");
+  assert.deepEqual(page.problems, []);
+
+  // The class follows the link: the sheet's questions, in its order.
+  const learner = await openPage(browser, link.href);
+  const sheetQuestions = worksheetQuestions(settings);
+  assert.equal(sheetQuestions.length, 12);
+  await press(learner, "Enter");
+  for (const question of sheetQuestions) {
+    assert.equal((await readPage(learner)).name, question);
+    await typeAndEnter(learner, "");
+    await press(learner, "Enter");
+  }
+  await learner.close();
+  await page.close();
+});
+
 test("help and about", async () => {
   const page = await openPage(browser, server.url);
   await page.focus("#mHelpAbout");
@@ -298,17 +383,29 @@ for (const viewport of [
     const page = await openPage(browser, `${server.url}#seed=3&mode=formula`, viewport);
     await press(page, "Enter");
     await typeAndEnter(page, "Xy2(AbCd3)4");
-    const overflow = await page.evaluate(() => {
-      const wide = [];
-      for (const element of document.querySelectorAll("body *")) {
-        const box = element.getBoundingClientRect();
-        if (box.width > 0 && box.right > document.documentElement.clientWidth + 0.5) wide.push(element.id || element.tagName);
-      }
-      return { scroll: document.documentElement.scrollWidth, width: document.documentElement.clientWidth, wide };
-    });
-    assert.ok(overflow.scroll <= overflow.width, JSON.stringify(overflow));
-    assert.deepEqual(overflow.wide, []);
+    const fits = async (what) => {
+      const overflow = await page.evaluate(() => {
+        const wide = [];
+        for (const element of document.querySelectorAll("body *")) {
+          const box = element.getBoundingClientRect();
+          if (box.width > 0 && box.right > document.documentElement.clientWidth + 0.5) wide.push(element.id || element.tagName);
+        }
+        return { scroll: document.documentElement.scrollWidth, width: document.documentElement.clientWidth, wide };
+      });
+      assert.ok(overflow.scroll <= overflow.width, `${what}: ${JSON.stringify(overflow)}`);
+      assert.deepEqual(overflow.wide, [], what);
+    };
+    await fits("the exercise");
     await page.screenshot({ path: path.join(pageDir, "..", `page-${viewport.width}px.png`), fullPage: true });
+    // The worksheet's boxes, the long link included, fit as well.
+    await page.focus("#mFileWorksheet");
+    await press(page, "Enter");
+    await fits("the worksheet box");
+    await page.focus("#dlgWorksheet button[value=ok]");
+    await press(page, "Enter");
+    assert.equal((await readPage(page)).openDialog, "dlgSheet");
+    await fits("the sheet's box");
+    await page.screenshot({ path: path.join(pageDir, "..", `sheet-${viewport.width}px.png`) });
   });
 }
 

@@ -99,6 +99,13 @@ export function worksheetQuestions({ seed, mode, questions }) {
   return [...sheet.matchAll(/^\d+\. (.*?)   _+$/gm)].map((m) => m[1]);
 }
 
+// The HTML page of saltwise-cli worksheet for these settings: what the page's
+// worksheet must be, byte for byte.
+export function worksheetHtml({ seed, mode, questions, title }) {
+  return execFileSync(cli, ["worksheet", "--dir", dataDir, "--seed", String(seed), "--mode", mode,
+    "--questions", String(questions), "--title", title, "--format", "html"], { encoding: "utf8" });
+}
+
 // A formula as typed: subscript digits back to plain ones.
 export function plainDigits(text) {
   return text.replace(/[\u2080-\u2089]/g, (digit) => String(digit.charCodeAt(0) - 0x2080));
