@@ -48,13 +48,22 @@ public:
                                        TCatalogueSource::Shipped);
     }
     // Loads catalogues the learner opened, and their exclusions when
-    // exclusionsName is not empty; "" or the failure "file:line: message".
-    std::string LoadCatalogues(const std::string& anionsName, const std::string& anionsBytes,
-                               const std::string& cationsName, const std::string& cationsBytes,
-                               const std::string& exclusionsName,
-                               const std::string& exclusionsBytes) {
-        return session_.LoadCatalogues({anionsName, anionsBytes}, {cationsName, cationsBytes},
-                                       {exclusionsName, exclusionsBytes});
+    // exclusionsName is not empty. The result's failure is "" or the first
+    // failure, "file:line: message"; with a failure, its report is what
+    // saltwise-cli check reports for the files.
+    emscripten::val LoadCatalogues(const std::string& anionsName, const std::string& anionsBytes,
+                                   const std::string& cationsName, const std::string& cationsBytes,
+                                   const std::string& exclusionsName,
+                                   const std::string& exclusionsBytes) {
+        const TCatalogueText anions{anionsName, anionsBytes};
+        const TCatalogueText cations{cationsName, cationsBytes};
+        const TCatalogueText exclusions{exclusionsName, exclusionsBytes};
+        const std::string failure = session_.LoadCatalogues(anions, cations, exclusions);
+        emscripten::val result = emscripten::val::object();
+        result.set("failure", failure);
+        result.set("report",
+                   failure.empty() ? std::string() : CheckReport(anions, cations, exclusions));
+        return result;
     }
     void ChooseMode(int32_t questionType) { session_.ChooseMode(QuestionTypeOfPage(questionType)); }
     void Press() { session_.Press(); }

@@ -1,6 +1,7 @@
 #include "web/session.h"
 
 #include <optional>
+#include <sstream>
 #include <utility>
 #include <variant>
 
@@ -10,6 +11,7 @@
 #include "exercise/questions_setting.h"
 #include "exercise/sheet_text.h"
 #include "exercise/worksheet.h"
+#include "tools/catalogue_check.h"
 #include "tools/cli_options.h"
 #include "web/page_address.h"
 
@@ -110,6 +112,22 @@ TWebWorksheet TWebSession::Worksheet(const TWorksheetEntries& entries) const {
     }
     result.FileName = "worksheet-" + std::to_string(sheet.Seed) + ".html";
     return result;
+}
+
+std::string CheckReport(const TCatalogueText& anions, const TCatalogueText& cations,
+                        const TCatalogueText& exclusions) {
+    const TCheckSource anionsSource{anions.FileName, [&anions] { return anions.Bytes; }};
+    const TCheckSource cationsSource{cations.FileName, [&cations] { return cations.Bytes; }};
+    const TOptionalCheckSource exclusionsSource{exclusions.FileName,
+                                                [&exclusions]() -> std::optional<std::string> {
+                                                    if (exclusions.FileName.empty()) {
+                                                        return std::nullopt;
+                                                    }
+                                                    return exclusions.Bytes;
+                                                }};
+    std::ostringstream report;
+    CheckCatalogues(anionsSource, cationsSource, exclusionsSource, report);
+    return report.str();
 }
 
 std::string ErrorBoxText(const std::string& message) {

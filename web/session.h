@@ -85,6 +85,11 @@ private:
     TCatalogueSource source_ = TCatalogueSource::Opened;
 };
 
+// What saltwise-cli check reports for these files, exclusions only when it has
+// a name: every finding, then the summary line.
+std::string CheckReport(const TCatalogueText& anions, const TCatalogueText& cations,
+                        const TCatalogueText& exclusions = {});
+
 // A message as the page's error box shows it: with a full stop at its end.
 std::string ErrorBoxText(const std::string& message);
 

@@ -152,6 +152,54 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenCase{Anions, Cations, "my-exclusions.txt:2: \"Br\" is no Symbol of cations.txt",
                     "never Fe+2 with *\nnever Na with Br\n"}));
 
+// What saltwise-cli check prints for a folder, with the files named without it.
+std::string CheckedInFolder(const test::TTempFolder& folder) {
+    std::string out = test::RunCommand(RunCheck, {"--dir", folder.Path().string()}).Out;
+    const std::string prefix = folder.Path().string() + "/";
+    for (std::size_t at = out.find(prefix); at != std::string::npos; at = out.find(prefix, at)) {
+        out.erase(at, prefix.size());
+    }
+    return out;
+}
+
+// The report under a failure is saltwise-cli check's for a folder of the same
+// files: every finding, not only the first, and the summary line. The rules
+// are checked only against catalogues the loaders can read.
+TEST(WebSession, CheckReportIsWhatSaltwiseCliCheckPrints) {
+    const std::string unreadable =
+        "* M\nNa        sodium         +1\nK         potassium      one\n";
+    const std::string readable = "* M\nNa        sodium         +1\nK         potassium      +1\n";
+    const std::string cations = "* A\nCl        chlor_ine      -1\nBr        bromide        -1\n";
+    const std::string rules = "never Na with I\n# fine\nban K with Cl\n";
+    for (const bool withRules : {false, true}) {
+        SCOPED_TRACE(withRules);
+        const std::string anions = withRules ? readable : unreadable;
+        const test::TTempFolder folder;
+        folder.Write("anions.txt", anions);
+        folder.Write("cations.txt", cations);
+        if (withRules) {
+            folder.Write("exclusions.txt", rules);
+        }
+        const TCatalogueText exclusions =
+            withRules ? TCatalogueText{"exclusions.txt", rules} : TCatalogueText{};
+        const std::string report =
+            CheckReport({"anions.txt", anions}, {"cations.txt", cations}, exclusions);
+        EXPECT_EQ(report, CheckedInFolder(folder));
+        EXPECT_EQ(report.find("anions.txt:3: error: ") != std::string::npos, !withRules) << report;
+        EXPECT_NE(report.find("cations.txt:3: error: "), std::string::npos) << report;
+        EXPECT_EQ(report.find("exclusions.txt:1: error: ") != std::string::npos, withRules)
+            << report;
+        EXPECT_EQ(report.find("exclusions.txt:3: error: ") != std::string::npos, withRules)
+            << report;
+    }
+    // Sound catalogues: only the summary.
+    const test::TTempFolder folder;
+    folder.Write("anions.txt", Anions);
+    folder.Write("cations.txt", Cations);
+    EXPECT_EQ(CheckReport({"anions.txt", Anions}, {"cations.txt", Cations}),
+              CheckedInFolder(folder));
+}
+
 TEST(WebSession, OpenedCataloguesStartAfreshInTheCurrentMode) {
     TRecordingView view;
     TDrillOptions options;

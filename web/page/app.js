@@ -38,7 +38,10 @@
     refocus(before);
   }
 
-  function showError(text) {
+  // The error box; report, when there is one, is shown under the message.
+  function showError(text, report = "") {
+    $("errorDetail").textContent = report;
+    $("errorReport").hidden = report === "";
     return showMessage($("dlgError"), $("errorText"), text);
   }
 
@@ -175,7 +178,8 @@
     frame.contentWindow.print();
   }
 
-  // The opened files read and handed to the engine: "" or the failure.
+  // The opened files read and handed to the engine: the failure ("" for none)
+  // and, with a failure, saltwise-cli check's report of the files.
   async function loadOpened(anionsFile, cationsFile, exclusionsFile) {
     try {
       const noFile = Promise.resolve(new Uint8Array(0));
@@ -185,7 +189,7 @@
       return page.loadCatalogues(anionsFile.name, anionBytes, cationsFile.name, cationBytes,
         exclusionsFile ? exclusionsFile.name : "", exclusionBytes);
     } catch (error) {
-      return String(error);
+      return { failure: String(error), report: "" };
     }
   }
 
@@ -202,19 +206,19 @@
     const cationsFile = $("openCations").files[0];
     const exclusionsFile = $("openExclusions").files[0];
     $("dlgOpen").querySelector("form").reset();
-    let failure = "";
+    let outcome = { failure: "", report: "" };
     if (closedBy !== "ok") {
-      failure = null;
+      outcome = null;
     } else if (!anionsFile || !cationsFile) {
-      failure = "Choose both catalogues: anions.txt and cations.txt";
+      outcome.failure = "Choose both catalogues: anions.txt and cations.txt";
     } else {
-      failure = await loadOpened(anionsFile, cationsFile, exclusionsFile);
+      outcome = await loadOpened(anionsFile, cationsFile, exclusionsFile);
     }
     exercise.removeAttribute("aria-busy");
-    if (failure) {
-      await showError(Module.errorText(failure));
+    if (outcome && outcome.failure) {
+      await showError(Module.errorText(outcome.failure), outcome.report);
     }
-    if (failure === "") {
+    if (outcome && outcome.failure === "") {
       bt.focus();
     } else {
       refocus(before);

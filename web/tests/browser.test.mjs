@@ -225,6 +225,11 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   let shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgError");
   assert.match(shown.dialogText, /^anions\.txt:3: /);
+  // Under it, every finding as saltwise-cli check lists them.
+  const report = await page.$eval("#errorDetail", (pre) => ({ text: pre.textContent, shown: !pre.closest("[hidden]") }));
+  assert.ok(report.shown);
+  assert.match(report.text, /^anions\.txt:3: error: /m);
+  assert.match(report.text, /^checked anions\.txt \(.*\): 1 error, 0 warnings$/m);
   await press(page, "Enter");
 
   const markup = "<img src=x>";
@@ -250,6 +255,9 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgError");
   assert.match(shown.dialogText, /^exclusions\.txt:2: /);
+  assert.equal(await page.$eval("#errorDetail", (pre) => pre.textContent),
+    'exclusions.txt:2: error: "Rb" is no Symbol of anions.txt\n' +
+    "checked anions.txt (2 ions), cations.txt (1 ion) and exclusions.txt (1 rule): 1 error, 0 warnings\n");
   await press(page, "Enter");
 
   const noPotassium = write("exclusions.txt", "never K with Cl\n");
