@@ -166,10 +166,27 @@
     $("sheetLink").href = link.href;
     $("sheetLink").textContent = link.href;
     $("sheetLinkRow").hidden = sheet.fragment === "";
+    $("sheetCopied").textContent = "";
     $("sheetNoLink").textContent = sheet.noLink;
     $("sheetNoLink").hidden = sheet.noLink === "";
     await showModal($("dlgSheet"));
     refocus(before);
+  }
+
+  // The link to the clipboard where the browser allows it; otherwise it is
+  // selected, ready to be copied by hand.
+  async function copySheetLink() {
+    const link = $("sheetLink");
+    try {
+      await navigator.clipboard.writeText(link.href);
+      $("sheetCopied").textContent = "Copied.";
+    } catch {
+      const range = document.createRange();
+      range.selectNodeContents(link);
+      getSelection().removeAllRanges();
+      getSelection().addRange(range);
+      $("sheetCopied").textContent = "Selected: copy it with Ctrl+C.";
+    }
   }
 
   function printSheet() {
@@ -266,6 +283,7 @@
     $("mFilePractise").addEventListener("click", () => page.practiseMistakes());
     $("mFileWorksheet").addEventListener("click", worksheet);
     $("sheetPrint").addEventListener("click", printSheet);
+    $("sheetCopy").addEventListener("click", copySheetLink);
     $("mFileOpen").addEventListener("click", openCatalogues);
     $("mOptionsQuestions").addEventListener("click", numberOfQuestions);
     $("mHelpHelp").addEventListener("click", showHelp);

@@ -337,6 +337,23 @@ test("a worksheet to print and its link for the class", async () => {
   const link = await page.$eval("#sheetLink", (a) => ({ href: a.href, text: a.textContent }));
   assert.equal(link.text, link.href);
   assert.ok(link.href.endsWith("#seed=4242&mode=formula&questions=12"), link.href);
+  // Copy link: on the clipboard; selected where the browser keeps the
+  // clipboard closed.
+  await browser.defaultBrowserContext().overridePermissions(server.url,
+    ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const copyLink = async () => {
+    await page.focus("#sheetCopy");
+    await press(page, "Enter");
+    return page.evaluate(() => ({
+      said: document.getElementById("sheetCopied").textContent, selected: String(getSelection()),
+    }));
+  };
+  assert.equal((await copyLink()).said, "Copied.");
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link.href);
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException("denied", "NotAllowedError"));
+  });
+  assert.deepEqual(await copyLink(), { said: "Selected: copy it with Ctrl+C.", selected: link.href });
   await page.focus("#dlgSheet button[value=ok]");
   await press(page, "Enter");
   shown = await readPage(page);
