@@ -48,7 +48,8 @@ public:
     // compounds not to ask. On success they replace the drilled ones and the
     // current mode is chosen again (the button reads "Start"); on failure
     // nothing changes and the result is the failure as "file:line: message",
-    // the way saltwise-cli reports a file it cannot read.
+    // the way saltwise-cli reports a file it cannot read. source says where
+    // they come from: a worksheet's link can only ask from the shipped ones.
     std::string LoadCatalogues(const TCatalogueText& anions, const TCatalogueText& cations,
                                const TCatalogueText& exclusions = {},
                                TCatalogueSource source = TCatalogueSource::Opened);
