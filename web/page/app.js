@@ -211,9 +211,10 @@
   }
 
   // File, "Open catalogues...": both catalogues and, when one is chosen, the
-  // exclusions file, read on this device. The choice is cleared afterwards, so
-  // that the next opening reads the files as they are then. The exercise is
-  // marked busy from the box's opening until the outcome is known.
+  // exclusions file, read on this device; or the page's own catalogues again.
+  // The choice is cleared afterwards, so that the next opening reads the files
+  // as they are then. The exercise is marked busy from the box's opening until
+  // the outcome is known.
   async function openCatalogues() {
     const before = document.activeElement;
     const exercise = $("exercise");
@@ -224,7 +225,9 @@
     const exclusionsFile = $("openExclusions").files[0];
     $("dlgOpen").querySelector("form").reset();
     let outcome = { failure: "", report: "" };
-    if (closedBy !== "ok") {
+    if (closedBy === "shipped") {
+      outcome.failure = page.loadShipped();
+    } else if (closedBy !== "ok") {
       outcome = null;
     } else if (!anionsFile || !cationsFile) {
       outcome.failure = "Choose both catalogues: anions.txt and cations.txt";

@@ -272,6 +272,23 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgInformation");
   assert.match(shown.dialogText, /1 of 1 correct/);
+  await press(page, "Enter");
+
+  // Built-in catalogues: the page's own again, with the exercise of a seed.
+  await page.focus("#mFileOpen");
+  await press(page, "Enter");
+  await page.focus("#dlgOpen button[value=shipped]");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "");
+  assert.equal(shown.caption, "Start");
+  assert.equal(shown.focus, "btQuestion");
+  // A worksheet offers the shipped catalogues' many compounds again.
+  await page.focus("#mFileWorksheet");
+  await press(page, "Enter");
+  assert.ok(Number(await page.$eval("#wsQuestions", (entry) => entry.max)) > 100);
+  await press(page, "Escape");
+  assert.deepEqual(page.problems, []);
 });
 
 // File, "Worksheet...": the box by keyboard, the sheet saltwise-cli prints
