@@ -32,6 +32,12 @@ std::string_view WorksheetTask(TWorksheetMode mode) {
     return "Write the name of each formula and the formula of each name.";
 }
 
+std::string WorksheetCutText(const TWorksheet& sheet) {
+    const std::string count = std::to_string(sheet.Questions.size());
+    return "the catalogues give " + count + " questions, not " + std::to_string(sheet.Requested) +
+           "; the sheet has " + count;
+}
+
 std::string WorksheetAbout(const TWorksheet& sheet) {
     const std::size_t count = sheet.Questions.size();
     return std::to_string(count) + (count == 1 ? " question" : " questions") + ", seed " +

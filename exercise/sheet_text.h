@@ -20,6 +20,9 @@ std::string_view WorksheetTask(TWorksheetMode mode);
 // The line under the task: the questions and the seed, e.g.
 // "20 questions, seed 42", so that the same sheet can be made again.
 std::string WorksheetAbout(const TWorksheet& sheet);
+// What a cut sheet says of itself, for a message: "the catalogues give 5
+// questions, not 20; the sheet has 5".
+std::string WorksheetCutText(const TWorksheet& sheet);
 
 // The text as DisplayText (catalogue/display_text.h) shows it: every control
 // character (C0, DEL and C1), every bidirectional control and line separator,

@@ -53,9 +53,7 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
         return ExitFailure;
     }
     if (sheet.Cut()) {
-        err << "saltwise-cli worksheet: the catalogues give " << sheet.Questions.size()
-            << " questions, not " << sheet.Requested << "; the sheet has " << sheet.Questions.size()
-            << "\n";
+        err << "saltwise-cli worksheet: " << WorksheetCutText(sheet) << "\n";
     }
     out << (options->Format == TSheetFormat::Html ? WorksheetHtml(sheet) : WorksheetText(sheet));
     out.flush();

@@ -1,5 +1,6 @@
 #include "web/session.h"
 
+#include <cctype>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -16,6 +17,20 @@
 #include "web/page_address.h"
 
 namespace saltwise {
+namespace {
+
+// A message in the command line's words as a sentence of the page: its first
+// letter a capital and a full stop at its end.
+std::string Sentence(std::string message) {
+    if (!message.empty()) {
+        message.front() =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+    }
+    return ErrorBoxText(message);
+}
+
+}  // namespace
+
 TWebSession::TWebSession(TExerciseView& view, const TDrillOptions& options, uint32_t clockSeed)
     : exercise_(view, options.Seed.value_or(clockSeed)) {
     exercise_.SetQuestionsOption(options.Questions);
@@ -95,9 +110,7 @@ TWebWorksheet TWebSession::Worksheet(const TWorksheetEntries& entries) const {
     result.Html = WorksheetHtml(sheet);
     result.About = WorksheetAbout(sheet);
     if (sheet.Cut()) {
-        result.Notice = "The catalogues give " + std::to_string(count) + " questions, not " +
-                        std::to_string(sheet.Requested) + "; the sheet has " +
-                        std::to_string(count) + ".";
+        result.Notice = Sentence(WorksheetCutText(sheet));
     }
     if (sheet.Mode == TWorksheetMode::Mixed) {
         result.NoLink = "A mixed sheet has no exercise of its own on the page.";
