@@ -94,11 +94,9 @@ int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations,
 }
 
 std::optional<TWorksheetMode> WorksheetModeOfWord(std::string_view word) {
-    if (word == "name") {
-        return TWorksheetMode::FindName;
-    }
-    if (word == "formula") {
-        return TWorksheetMode::FindFormula;
+    if (const std::optional<TQuestionType> questionType = QuestionTypeOfWord(word)) {
+        return *questionType == TQuestionType::FindName ? TWorksheetMode::FindName
+                                                        : TWorksheetMode::FindFormula;
     }
     if (word == "mixed") {
         return TWorksheetMode::Mixed;

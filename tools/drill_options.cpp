@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "catalogue/errors.h"
+#include "exercise/question_type.h"
 #include "tools/answer_reader.h"
 #include "tools/cli_options.h"
 
@@ -66,10 +67,8 @@ std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& 
     options.Help = parsed->Help;
     options.Dir = OptionValue(*parsed, "--dir").value_or("");
     if (const auto mode = OptionValue(*parsed, "--mode")) {
-        if (*mode == "name") {
-            options.QuestionType = TQuestionType::FindName;
-        } else if (*mode == "formula") {
-            options.QuestionType = TQuestionType::FindFormula;
+        if (const std::optional<TQuestionType> questionType = QuestionTypeOfWord(*mode)) {
+            options.QuestionType = *questionType;
         } else {
             ReportUsageError(err, DrillCommand,
                              "--mode: '" + *mode + "' is neither name nor formula");

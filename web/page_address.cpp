@@ -65,8 +65,7 @@ TPageAddress ReadPageAddress(std::string_view fragment) {
 }
 
 std::string PageAddressFragment(uint32_t seed, TQuestionType questionType, int32_t questions) {
-    const std::string mode = questionType == TQuestionType::FindName ? "name" : "formula";
-    return "seed=" + std::to_string(seed) + "&mode=" + mode +
+    return "seed=" + std::to_string(seed) + "&mode=" + std::string(QuestionTypeWord(questionType)) +
            "&questions=" + std::to_string(questions);
 }
 
