@@ -14,8 +14,8 @@
 
 #include "bench/figures.h"
 #include "bench/ions.h"
-#include "bench/null_view.h"
 #include "exercise/exercise.h"
+#include "exercise/silent_view.h"
 
 namespace saltwise::bench {
 namespace {
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    TNullView view_;
+    TSilentView view_;
     TExercise exercise_;
 };
 

@@ -13,10 +13,10 @@
 #include "bench/bench_folder.h"
 #include "bench/figures.h"
 #include "bench/ions.h"
-#include "bench/null_view.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/exclusions.h"
 #include "exercise/exercise.h"
+#include "exercise/silent_view.h"
 
 namespace saltwise::bench {
 namespace {
@@ -34,7 +34,7 @@ uint64_t Start(const std::string& anionsPath, const std::string& cationsPath,
     if (exclusionsPath != nullptr) {
         exclusions = LoadExclusions(*exclusionsPath, anions, cations);
     }
-    TNullView view;
+    TSilentView view;
     TExercise exercise(view, 1);
     exercise.SetCatalogues(std::move(anions), std::move(cations), exclusions);
     return exercise.PairCount();

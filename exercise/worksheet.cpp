@@ -4,41 +4,20 @@
 #include <limits>
 
 #include "exercise/exercise.h"
-#include "exercise/view.h"
+#include "exercise/silent_view.h"
 #include "nomenclature/nomenclature.h"
 
 namespace saltwise {
 namespace {
 
-// The screen of the exercise a sheet is drawn from: it keeps the caption and
-// the name shown in mode 2 and leaves every answer box empty.
-class TSheetView : public TExerciseView {
+// The screen of the exercise a sheet is drawn from: it keeps the name shown
+// in mode 2 and leaves every answer box empty.
+class TSheetView final : public TSilentView {
 public:
-    std::string QuestionCaption() const override { return caption_; }
-    void SetQuestionCaption(const std::string& caption) override { caption_ = caption; }
-    void SetQuestionEnabled(bool) override {}
-    void FocusQuestion() override {}
-    void SetFormulaText(const std::string&) override {}
     void SetNameText(const std::string& text) override { shownName_ = text; }
-    void SetEvalText(const std::string&) override {}
-    void SetHintText(const std::string&, THintKind) override {}
-    std::string UNameText() const override { return {}; }
-    void SetUNameText(const std::string&) override {}
-    void FocusUName() override {}
-    std::string UFormulaText() const override { return {}; }
-    void SetUFormulaText(const std::string&) override {}
-    void FocusUFormula() override {}
-    void SetScoreCell(int32_t, const std::string&) override {}
-    void ShowModeControls(TQuestionType) override {}
-    void SetAnswerReadOnly(bool) override {}
-    void SetStatusText(const std::string&) override {}
-    void SetPractiseEnabled(bool) override {}
-    void ShowInformation(const std::string&, const std::string&, const std::string&) override {}
-
     const std::string& ShownName() const { return shownName_; }
 
 private:
-    std::string caption_;
     std::string shownName_;
 };
 

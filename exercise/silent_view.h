@@ -1,7 +1,7 @@
 // A view that shows nothing: it keeps only the caption, which the cycle reads
 // back, and whether the button is enabled, and answers every question with an
-// empty text (a false answer, which takes the longer road of the evaluation:
-// its hint shows the working).
+// empty text. The worksheet builder draws its sheets on it, and the
+// benchmarks run exercises on it.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,9 @@
 
 #include "exercise/view.h"
 
-namespace saltwise::bench {
+namespace saltwise {
 
-class TNullView final : public TExerciseView {
+class TSilentView : public TExerciseView {
 public:
     std::string QuestionCaption() const override { return caption_; }
     void SetQuestionCaption(const std::string& caption) override { caption_ = caption; }
@@ -45,4 +45,4 @@ private:
     bool enabled_ = false;
 };
 
-}  // namespace saltwise::bench
+}  // namespace saltwise
