@@ -1,5 +1,5 @@
 // Checking: saltwise-cli check on catalogues of 1,000,000 data lines each,
-// against loading the same files with LoadAnions and LoadCations. The
+// against loading the same files with LoadPositiveIons and LoadNegativeIons. The
 // catalogues break no rule (every entry has a Symbol of its own), so that the
 // check prints only its summary; for reference, the check of the loading
 // benchmark's catalogues, whose repeated entries give two million errors. The
@@ -83,10 +83,10 @@ int main(int argc, char** argv) {
     const TTempFolder folder;
     const std::string clean = (folder.Path() / "clean").string();
     const std::string repeated = (folder.Path() / "repeated").string();
-    folder.Write("clean/anions.txt", DistinctAnionsText(DataLineCount));
-    folder.Write("clean/cations.txt", DistinctCationsText(DataLineCount));
-    folder.Write("repeated/anions.txt", AnionsText(DataLineCount));
-    folder.Write("repeated/cations.txt", CationsText(DataLineCount));
+    folder.Write("clean/anions.txt", DistinctPositiveIonsText(DataLineCount));
+    folder.Write("clean/cations.txt", DistinctNegativeIonsText(DataLineCount));
+    folder.Write("repeated/anions.txt", PositiveIonsText(DataLineCount));
+    folder.Write("repeated/cations.txt", NegativeIonsText(DataLineCount));
     std::cout << "Catalogues of " << DataLineCount << " data lines each, in "
               << folder.Path().string() << "\n";
 
@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
     std::ostream null(&discard);
     const auto load = [](const std::string& dir) {
         return [dir] {
-            return LoadAnions(dir + "/anions.txt").size() +
-                   LoadCations(dir + "/cations.txt").size();
+            return LoadPositiveIons(dir + "/anions.txt").size() +
+                   LoadNegativeIons(dir + "/cations.txt").size();
         };
     };
     const auto check = [&](const std::string& dir) {

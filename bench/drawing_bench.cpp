@@ -31,7 +31,8 @@ constexpr const char* LastPart = "last10_ns_per_op";
 class TDrill {
 public:
     explicit TDrill(int32_t length) : exercise_(view_, BenchSeed) {
-        exercise_.SetCatalogues(DistinctAnions(CatalogueSize), DistinctCations(CatalogueSize));
+        exercise_.SetCatalogues(DistinctPositiveIons(CatalogueSize),
+                                DistinctNegativeIons(CatalogueSize));
         exercise_.SetQuestionsOption(length);
     }
 

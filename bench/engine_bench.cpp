@@ -23,9 +23,9 @@ constexpr int32_t IonsPerCatalogue = 22;  // one of each ion of the table
 
 // One compound: the values passed to the engine and its results.
 struct TCompound {
-    const TAnion* Anion;
-    const TCation* Cation;
-    int32_t AnionCharge;
+    const TPositiveIon* PositiveIon;
+    const TNegativeIon* NegativeIon;
+    int32_t PositiveIonCharge;
     int32_t Hydrogens;
     std::string Formula;
     std::string Name;
@@ -35,17 +35,20 @@ struct TCompound {
 
 // Every compound the two catalogues give: each charge of each positive ion
 // with each negative ion and each of its hydrogen counts.
-std::vector<TCompound> EveryCompound(const TAnions& anions, const TCations& cations) {
+std::vector<TCompound> EveryCompound(const TPositiveIons& positiveIons,
+                                     const TNegativeIons& negativeIons) {
     std::vector<TCompound> compounds;
-    for (const TAnion& anion : anions) {
-        for (const int32_t charge : anion.Charges) {
-            for (const TCation& cation : cations) {
-                const int32_t most = anion.Symbol == "H" ? 0 : cation.MaxH;
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        for (const int32_t charge : positiveIon.Charges) {
+            for (const TNegativeIon& negativeIon : negativeIons) {
+                const int32_t most = positiveIon.Symbol == "H" ? 0 : negativeIon.MaxH;
                 for (int32_t hydrogens = 0; hydrogens <= most; ++hydrogens) {
-                    TCompound compound{&anion, &cation, charge, hydrogens, {}, {}, {}, {}};
-                    compound.Formula = CompoundFormula(anion.Symbol, charge, cation.Symbol,
-                                                       cation.Charge, hydrogens);
-                    compound.Name = CompoundName(anion, cation, charge, hydrogens);
+                    TCompound compound{&positiveIon, &negativeIon, charge, hydrogens,
+                                       {},           {},           {},     {}};
+                    compound.Formula =
+                        CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
+                                        negativeIon.Charge, hydrogens);
+                    compound.Name = CompoundName(positiveIon, negativeIon, charge, hydrogens);
                     compound.Alternate = AlternateName(compound.Name);
                     compound.Subscript = SubscriptFormula(compound.Formula);
                     compounds.push_back(std::move(compound));
@@ -134,23 +137,24 @@ std::vector<TAllocations> RegisterAll(const std::vector<TCompound>& compounds) {
         Register(
             "CompoundFormula", compounds,
             [](const TCompound& c) {
-                return CompoundFormula(c.Anion->Symbol, c.AnionCharge, c.Cation->Symbol,
-                                       c.Cation->Charge, c.Hydrogens);
+                return CompoundFormula(c.PositiveIon->Symbol, c.PositiveIonCharge,
+                                       c.NegativeIon->Symbol, c.NegativeIon->Charge, c.Hydrogens);
             },
             [](const TCompound& c) {
-                Copy(c.Anion->Symbol);
-                Copy(c.Cation->Symbol);
+                Copy(c.PositiveIon->Symbol);
+                Copy(c.NegativeIon->Symbol);
                 Copy(c.Formula);
             },
             [](const TCompound& c) -> const std::string& { return c.Formula; }),
         Register(
             "CompoundName", compounds,
             [](const TCompound& c) {
-                return CompoundName(*c.Anion, *c.Cation, c.AnionCharge, c.Hydrogens);
+                return CompoundName(*c.PositiveIon, *c.NegativeIon, c.PositiveIonCharge,
+                                    c.Hydrogens);
             },
             [](const TCompound& c) {
-                Copy(c.Anion->Name);
-                Copy(c.Cation->Name);
+                Copy(c.PositiveIon->Name);
+                Copy(c.NegativeIon->Name);
                 Copy(c.Name);
             },
             [](const TCompound& c) -> const std::string& { return c.Name; }),
@@ -192,11 +196,11 @@ int main(int argc, char** argv) {
     using namespace saltwise;
     using namespace saltwise::bench;
     try {
-        const TAnions anions = SampleAnions(IonsPerCatalogue);
-        const TCations cations = SampleCations(IonsPerCatalogue);
-        const std::vector<TCompound> compounds = EveryCompound(anions, cations);
-        std::cout << "Engine calls over " << compounds.size() << " compounds of " << anions.size()
-                  << " x " << cations.size() << " ions\n";
+        const TPositiveIons positiveIons = SamplePositiveIons(IonsPerCatalogue);
+        const TNegativeIons negativeIons = SampleNegativeIons(IonsPerCatalogue);
+        const std::vector<TCompound> compounds = EveryCompound(positiveIons, negativeIons);
+        std::cout << "Engine calls over " << compounds.size() << " compounds of "
+                  << positiveIons.size() << " x " << negativeIons.size() << " ions\n";
         const std::vector<TAllocations> allocations = RegisterAll(compounds);
 
         TFigureReporter reporter;

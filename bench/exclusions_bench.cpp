@@ -26,17 +26,17 @@ constexpr int32_t RuleCount = 1'000;
 
 // What the window does at start: load both catalogues, read the exclusions
 // when asked to, and hand everything to the exercise. Gives the drawable pairs.
-uint64_t Start(const std::string& anionsPath, const std::string& cationsPath,
+uint64_t Start(const std::string& positiveIonsPath, const std::string& negativeIonsPath,
                const std::string* exclusionsPath) {
-    TAnions anions = LoadAnions(anionsPath);
-    TCations cations = LoadCations(cationsPath);
+    TPositiveIons positiveIons = LoadPositiveIons(positiveIonsPath);
+    TNegativeIons negativeIons = LoadNegativeIons(negativeIonsPath);
     TExclusions exclusions;
     if (exclusionsPath != nullptr) {
-        exclusions = LoadExclusions(*exclusionsPath, anions, cations);
+        exclusions = LoadExclusions(*exclusionsPath, positiveIons, negativeIons);
     }
     TSilentView view;
     TExercise exercise(view, 1);
-    exercise.SetCatalogues(std::move(anions), std::move(cations), exclusions);
+    exercise.SetCatalogues(std::move(positiveIons), std::move(negativeIons), exclusions);
     return exercise.PairCount();
 }
 
@@ -45,8 +45,8 @@ constexpr const char* Without = "without_ns";
 // Both starts in each iteration, in turns, so that a machine busy with other
 // work slows both alike; the figure is the start with the rules, the counter
 // Without the start without them.
-void TimeStarts(benchmark::State& state, const std::string& anions, const std::string& cations,
-                const std::string& exclusions) {
+void TimeStarts(benchmark::State& state, const std::string& positiveIons,
+                const std::string& negativeIons, const std::string& exclusions) {
     double withNs = 0;
     double withoutNs = 0;
     int64_t iteration = 0;
@@ -55,7 +55,8 @@ void TimeStarts(benchmark::State& state, const std::string& anions, const std::s
             for (int turn = 0; turn < 2; ++turn) {
                 const bool withRules = (turn + iteration) % 2 == 0;
                 const TStopwatch watch;
-                benchmark::DoNotOptimize(Start(anions, cations, withRules ? &exclusions : nullptr));
+                benchmark::DoNotOptimize(
+                    Start(positiveIons, negativeIons, withRules ? &exclusions : nullptr));
                 (withRules ? withNs : withoutNs) += watch.ElapsedNs();
             }
             state.SetIterationTime((withNs + withoutNs) / 1e9 / static_cast<double>(++iteration));
@@ -73,19 +74,20 @@ void TimeStarts(benchmark::State& state, const std::string& anions, const std::s
 int main(int argc, char** argv) {
     using namespace saltwise::bench;
     const TTempFolder folder;
-    const std::string anions = folder.Write("anions.txt", AnionsText(DataLineCount));
-    const std::string cations = folder.Write("cations.txt", CationsText(DataLineCount));
+    const std::string positiveIons = folder.Write("anions.txt", PositiveIonsText(DataLineCount));
+    const std::string negativeIons = folder.Write("cations.txt", NegativeIonsText(DataLineCount));
     const std::string exclusions = folder.Write("exclusions.txt", SampleRulesText(RuleCount));
     // The rules must keep compounds out, or there is nothing to measure.
-    const uint64_t all = Start(anions, cations, nullptr);
-    const uint64_t left = Start(anions, cations, &exclusions);
+    const uint64_t all = Start(positiveIons, negativeIons, nullptr);
+    const uint64_t left = Start(positiveIons, negativeIons, &exclusions);
     std::cout << "Drawable pairs: " << all << " without the rules, " << left << " with them\n";
     if (left >= all) {
         std::cerr << "exclusions benchmark: the rules keep no pair out\n";
         return 2;
     }
     benchmark::RegisterBenchmark(
-        "start", [&](benchmark::State& state) { TimeStarts(state, anions, cations, exclusions); })
+        "start",
+        [&](benchmark::State& state) { TimeStarts(state, positiveIons, negativeIons, exclusions); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(4)

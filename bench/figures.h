@@ -53,7 +53,7 @@ private:
 
 // One line of the closing table.
 struct TRatioRow {
-    std::string What;     // e.g. "LoadAnions / read + count lines"
+    std::string What;     // e.g. "LoadPositiveIons / read + count lines"
     double Value;         // the measured ratio
     double Target;        // the largest ratio that meets the target; 0 when there is none
     std::string Figures;  // the two absolute figures, for the record

@@ -9,14 +9,14 @@
 namespace saltwise::bench {
 namespace {
 
-struct TAnionRow {
+struct TPositiveIonRow {
     char Group;
     std::string_view Symbol;
     std::string_view Name;
     std::string_view Charges;  // as written in columns 26 to 35
 };
 
-struct TCationRow {
+struct TNegativeIonRow {
     char Group;
     std::string_view Symbol;
     std::string_view Name;
@@ -24,7 +24,7 @@ struct TCationRow {
     int32_t MaxH;
 };
 
-constexpr std::array<TAnionRow, 22> AnionRows = {{
+constexpr std::array<TPositiveIonRow, 22> PositiveIonRows = {{
     {'M', "Na", "sodium", "+1"},       {'M', "K", "potassium", "+1"},
     {'M', "Li", "lithium", "+1"},      {'M', "Ag", "silver", "+1"},
     {'N', "NH4", "ammonium", "+1"},    {'H', "H", "hydrogen", "+1"},
@@ -38,7 +38,7 @@ constexpr std::array<TAnionRow, 22> AnionRows = {{
     {'M', "Cr", "chromium", "+2+3+6"}, {'M', "Sr", "strontium", "+2"},
 }};
 
-constexpr std::array<TCationRow, 22> CationRows = {{
+constexpr std::array<TNegativeIonRow, 22> NegativeIonRows = {{
     {'A', "Cl", "chlor_ine", -1, 0},     {'A', "Br", "brom_ine", -1, 0},
     {'A', "I", "iod_ine", -1, 0},        {'A', "F", "fluor_ine", -1, 0},
     {'A', "O", "ox_ygen", -2, 0},        {'A', "S", "sulf_ur", -2, 1},
@@ -92,46 +92,48 @@ void AppendEntry(std::string& text, const TRow& row, int64_t index, char& group,
 
 }  // namespace
 
-TAnions DistinctAnions(int32_t count) {
-    TAnions anions = SampleAnions(count);
+TPositiveIons DistinctPositiveIons(int32_t count) {
+    TPositiveIons positiveIons = SamplePositiveIons(count);
     for (int32_t i = 0; i < count; ++i) {
-        anions[static_cast<std::size_t>(i)].Symbol += Suffix(i, AnionRows.size());
+        positiveIons[static_cast<std::size_t>(i)].Symbol += Suffix(i, PositiveIonRows.size());
     }
-    return anions;
+    return positiveIons;
 }
 
-TCations DistinctCations(int32_t count) {
-    TCations cations = SampleCations(count);
+TNegativeIons DistinctNegativeIons(int32_t count) {
+    TNegativeIons negativeIons = SampleNegativeIons(count);
     for (int32_t i = 0; i < count; ++i) {
-        cations[static_cast<std::size_t>(i)].Symbol += Suffix(i, CationRows.size());
+        negativeIons[static_cast<std::size_t>(i)].Symbol += Suffix(i, NegativeIonRows.size());
     }
-    return cations;
+    return negativeIons;
 }
 
-std::string DistinctAnionsText(int64_t dataLines) {
+std::string DistinctPositiveIonsText(int64_t dataLines) {
     std::string text;
     text.reserve(static_cast<std::size_t>(dataLines) * 36);
     char group = 0;
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TAnionRow& row = AnionRows[static_cast<std::size_t>(i) % AnionRows.size()];
+        const TPositiveIonRow& row =
+            PositiveIonRows[static_cast<std::size_t>(i) % PositiveIonRows.size()];
         AppendEntry(text, row, i, group, " positive ions",
-                    test::Row(std::string(row.Symbol) + Suffix(i, AnionRows.size()), row.Name,
+                    test::Row(std::string(row.Symbol) + Suffix(i, PositiveIonRows.size()), row.Name,
                               row.Charges));
     }
     return text;
 }
 
-std::string DistinctCationsText(int64_t dataLines) {
+std::string DistinctNegativeIonsText(int64_t dataLines) {
     std::string text;
     text.reserve(static_cast<std::size_t>(dataLines) * 32);
     char group = 0;
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TCationRow& row = CationRows[static_cast<std::size_t>(i) % CationRows.size()];
+        const TNegativeIonRow& row =
+            NegativeIonRows[static_cast<std::size_t>(i) % NegativeIonRows.size()];
         const int32_t maxH = row.Group == 'A' ? 0 : row.MaxH;
-        AppendEntry(
-            text, row, i, group, " negative ions",
-            test::CationRow(std::string(row.Symbol) + Suffix(i, CationRows.size()), row.Name,
-                            std::to_string(row.Charge), maxH != 0 ? std::to_string(maxH) : ""));
+        AppendEntry(text, row, i, group, " negative ions",
+                    test::NegativeIonRow(
+                        std::string(row.Symbol) + Suffix(i, NegativeIonRows.size()), row.Name,
+                        std::to_string(row.Charge), maxH != 0 ? std::to_string(maxH) : ""));
     }
     return text;
 }
@@ -139,15 +141,16 @@ std::string DistinctCationsText(int64_t dataLines) {
 std::string SampleRulesText(int32_t rules) {
     std::string text = "# rules for the benchmark\n";
     for (int32_t i = 0; i < rules; ++i) {
-        const TAnionRow& anion = AnionRows[static_cast<std::size_t>(i * 7) % AnionRows.size()];
-        const TCationRow& cation =
-            CationRows[static_cast<std::size_t>(i * 5 + 3) % CationRows.size()];
+        const TPositiveIonRow& positiveIon =
+            PositiveIonRows[static_cast<std::size_t>(i * 7) % PositiveIonRows.size()];
+        const TNegativeIonRow& negativeIon =
+            NegativeIonRows[static_cast<std::size_t>(i * 5 + 3) % NegativeIonRows.size()];
         text += i % 4 == 3 ? "allow " : "never ";
         if (i % 70 == 69) {
             text += "*";
         } else {
-            text += anion.Symbol;
-            const std::vector<int32_t> charges = ChargesOf(anion.Charges);
+            text += positiveIon.Symbol;
+            const std::vector<int32_t> charges = ChargesOf(positiveIon.Charges);
             if (i % 2 == 1) {
                 text +=
                     "+" + std::to_string(charges[static_cast<std::size_t>(i / 2) % charges.size()]);
@@ -156,44 +159,47 @@ std::string SampleRulesText(int32_t rules) {
         text += " with ";
         if (i % 50 == 49) {
             text += "*";
-        } else if (cation.MaxH > 0 && i % 3 == 0) {
-            text += "H" + std::string(cation.Symbol);
+        } else if (negativeIon.MaxH > 0 && i % 3 == 0) {
+            text += "H" + std::string(negativeIon.Symbol);
         } else {
-            text += cation.Symbol;
+            text += negativeIon.Symbol;
         }
         text += "\n";
     }
     return text;
 }
 
-TAnions SampleAnions(int32_t count) {
-    TAnions anions;
-    anions.reserve(static_cast<size_t>(count));
+TPositiveIons SamplePositiveIons(int32_t count) {
+    TPositiveIons positiveIons;
+    positiveIons.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const TAnionRow& row = AnionRows[static_cast<size_t>(i) % AnionRows.size()];
-        anions.push_back(
+        const TPositiveIonRow& row =
+            PositiveIonRows[static_cast<size_t>(i) % PositiveIonRows.size()];
+        positiveIons.push_back(
             {row.Group, std::string(row.Symbol), std::string(row.Name), ChargesOf(row.Charges)});
     }
-    return anions;
+    return positiveIons;
 }
 
-TCations SampleCations(int32_t count) {
-    TCations cations;
-    cations.reserve(static_cast<size_t>(count));
+TNegativeIons SampleNegativeIons(int32_t count) {
+    TNegativeIons negativeIons;
+    negativeIons.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const TCationRow& row = CationRows[static_cast<size_t>(i) % CationRows.size()];
-        cations.push_back(
+        const TNegativeIonRow& row =
+            NegativeIonRows[static_cast<size_t>(i) % NegativeIonRows.size()];
+        negativeIons.push_back(
             {row.Group, std::string(row.Symbol), std::string(row.Name), row.Charge, row.MaxH});
     }
-    return cations;
+    return negativeIons;
 }
 
-std::string AnionsText(int64_t dataLines) {
+std::string PositiveIonsText(int64_t dataLines) {
     std::string text;
     char group = 0;
     text.reserve(static_cast<size_t>(dataLines) * 36);
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TAnionRow& row = AnionRows[static_cast<size_t>(i) % AnionRows.size()];
+        const TPositiveIonRow& row =
+            PositiveIonRows[static_cast<size_t>(i) % PositiveIonRows.size()];
         if (i == 0 || row.Group != group) {
             group = row.Group;
             text += "* ";
@@ -206,20 +212,21 @@ std::string AnionsText(int64_t dataLines) {
     return text;
 }
 
-std::string CationsText(int64_t dataLines) {
+std::string NegativeIonsText(int64_t dataLines) {
     std::string text;
     char group = 0;
     text.reserve(static_cast<size_t>(dataLines) * 32);
     for (int64_t i = 0; i < dataLines; ++i) {
-        const TCationRow& row = CationRows[static_cast<size_t>(i) % CationRows.size()];
+        const TNegativeIonRow& row =
+            NegativeIonRows[static_cast<size_t>(i) % NegativeIonRows.size()];
         if (i == 0 || row.Group != group) {
             group = row.Group;
             text += "* ";
             text += group;
             text += " negative ions\n";
         }
-        text += test::CationRow(row.Symbol, row.Name, std::to_string(row.Charge),
-                                row.MaxH != 0 ? std::to_string(row.MaxH) : "");
+        text += test::NegativeIonRow(row.Symbol, row.Name, std::to_string(row.Charge),
+                                     row.MaxH != 0 ? std::to_string(row.MaxH) : "");
         text += '\n';
     }
     return text;

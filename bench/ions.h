@@ -13,30 +13,30 @@
 namespace saltwise::bench {
 
 // `count` positive ions, cycling through a table of real ones.
-TAnions SampleAnions(int32_t count);
+TPositiveIons SamplePositiveIons(int32_t count);
 // `count` negative ions, cycling through a table of real ones.
-TCations SampleCations(int32_t count);
+TNegativeIons SampleNegativeIons(int32_t count);
 
-// The text of an anions.txt with `dataLines` data lines, SampleAnions(dataLines)
+// The text of an anions.txt with `dataLines` data lines, SamplePositiveIons(dataLines)
 // written out, with a header line wherever the group changes.
-std::string AnionsText(int64_t dataLines);
-// The text of a cations.txt with `dataLines` data lines, SampleCations(dataLines)
+std::string PositiveIonsText(int64_t dataLines);
+// The text of a cations.txt with `dataLines` data lines, SampleNegativeIons(dataLines)
 // written out, with a header line wherever the group changes.
-std::string CationsText(int64_t dataLines);
+std::string NegativeIonsText(int64_t dataLines);
 
-// SampleAnions with a Symbol of its own for every entry.
-TAnions DistinctAnions(int32_t count);
-// SampleCations with a Symbol of its own for every entry.
-TCations DistinctCations(int32_t count);
+// SamplePositiveIons with a Symbol of its own for every entry.
+TPositiveIons DistinctPositiveIons(int32_t count);
+// SampleNegativeIons with a Symbol of its own for every entry.
+TNegativeIons DistinctNegativeIons(int32_t count);
 
-// DistinctAnions(dataLines) as the text of an anions.txt that breaks no rule.
-std::string DistinctAnionsText(int64_t dataLines);
-// DistinctCations(dataLines) as the text of a cations.txt that breaks no rule:
+// DistinctPositiveIons(dataLines) as the text of an anions.txt that breaks no rule.
+std::string DistinctPositiveIonsText(int64_t dataLines);
+// DistinctNegativeIons(dataLines) as the text of a cations.txt that breaks no rule:
 // the ions of group A without a hydrogen count.
-std::string DistinctCationsText(int64_t dataLines);
+std::string DistinctNegativeIonsText(int64_t dataLines);
 
 // An exclusions.txt of `rules` rules that name the ions of the table of
-// SampleAnions and SampleCations: bare Symbols, charges, hydrogen counts and
+// SamplePositiveIons and SampleNegativeIons: bare Symbols, charges, hydrogen counts and
 // "*", most of them never, one in four allow.
 std::string SampleRulesText(int32_t rules);
 

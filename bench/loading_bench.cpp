@@ -1,5 +1,5 @@
-// Loading: both catalogues of a million data lines each, loaded by LoadAnions
-// and LoadCations, against reading the same file into memory and counting its
+// Loading: both catalogues of a million data lines each, loaded by LoadPositiveIons
+// and LoadNegativeIons, against reading the same file into memory and counting its
 // lines. For reference, also the cost of the result alone: a copy of the same
 // records already in memory, which allocates and fills what a load must.
 #include <benchmark/benchmark.h>
@@ -80,41 +80,45 @@ int main(int argc, char** argv) {
     using namespace saltwise;
     using namespace saltwise::bench;
     const TTempFolder folder;
-    const std::string anionsText = AnionsText(DataLineCount);
-    const std::string cationsText = CationsText(DataLineCount);
-    const int64_t anionsLines = std::count(anionsText.begin(), anionsText.end(), '\n');
-    const int64_t cationsLines = std::count(cationsText.begin(), cationsText.end(), '\n');
-    const std::string anions = folder.Write("anions.txt", anionsText);
-    const std::string cations = folder.Write("cations.txt", cationsText);
+    const std::string positiveIonsText = PositiveIonsText(DataLineCount);
+    const std::string negativeIonsText = NegativeIonsText(DataLineCount);
+    const int64_t positiveIonsLines =
+        std::count(positiveIonsText.begin(), positiveIonsText.end(), '\n');
+    const int64_t negativeIonsLines =
+        std::count(negativeIonsText.begin(), negativeIonsText.end(), '\n');
+    const std::string positiveIons = folder.Write("anions.txt", positiveIonsText);
+    const std::string negativeIons = folder.Write("cations.txt", negativeIonsText);
     std::cout << "Catalogues of " << DataLineCount << " data lines: anions.txt "
-              << static_cast<double>(anionsText.size()) / 1e6 << " MB, cations.txt "
-              << static_cast<double>(cationsText.size()) / 1e6 << " MB, in "
-              << std::filesystem::path(anions).parent_path().string() << "\n";
+              << static_cast<double>(positiveIonsText.size()) / 1e6 << " MB, cations.txt "
+              << static_cast<double>(negativeIonsText.size()) / 1e6 << " MB, in "
+              << std::filesystem::path(positiveIons).parent_path().string() << "\n";
 
-    const TAnions anionRecords = SampleAnions(DataLineCount);
-    const TCations cationRecords = SampleCations(DataLineCount);
+    const TPositiveIons positiveIonRecords = SamplePositiveIons(DataLineCount);
+    const TNegativeIons negativeIonRecords = SampleNegativeIons(DataLineCount);
     const auto read = [](const std::string& path) {
         return [&path] { return ReadAndCountLines(path); };
     };
-    Register("read+count anions.txt",
-             [&](benchmark::State& state) { TimeLoad(state, read(anions), anionsLines); });
-    Register("copy anion records", [&](benchmark::State& state) {
-        TimeLoad(
-            state, [&] { return TAnions(anionRecords); }, DataLineCount);
+    Register("read+count anions.txt", [&](benchmark::State& state) {
+        TimeLoad(state, read(positiveIons), positiveIonsLines);
     });
-    Register("LoadAnions", [&](benchmark::State& state) {
+    Register("copy positive ion records", [&](benchmark::State& state) {
         TimeLoad(
-            state, [&] { return LoadAnions(anions); }, DataLineCount);
+            state, [&] { return TPositiveIons(positiveIonRecords); }, DataLineCount);
     });
-    Register("read+count cations.txt",
-             [&](benchmark::State& state) { TimeLoad(state, read(cations), cationsLines); });
-    Register("copy cation records", [&](benchmark::State& state) {
+    Register("LoadPositiveIons", [&](benchmark::State& state) {
         TimeLoad(
-            state, [&] { return TCations(cationRecords); }, DataLineCount);
+            state, [&] { return LoadPositiveIons(positiveIons); }, DataLineCount);
     });
-    Register("LoadCations", [&](benchmark::State& state) {
+    Register("read+count cations.txt", [&](benchmark::State& state) {
+        TimeLoad(state, read(negativeIons), negativeIonsLines);
+    });
+    Register("copy negative ion records", [&](benchmark::State& state) {
         TimeLoad(
-            state, [&] { return LoadCations(cations); }, DataLineCount);
+            state, [&] { return TNegativeIons(negativeIonRecords); }, DataLineCount);
+    });
+    Register("LoadNegativeIons", [&](benchmark::State& state) {
+        TimeLoad(
+            state, [&] { return LoadNegativeIons(negativeIons); }, DataLineCount);
     });
 
     TFigureReporter reporter;
@@ -130,14 +134,18 @@ int main(int argc, char** argv) {
         };
         const bool met = PrintRatios(
             std::cout, "Loading 1,000,000 data lines, against reading the file and counting lines",
-            {row("LoadAnions / read + count lines", "LoadAnions", "read+count anions.txt", 3.0),
-             row("LoadCations / read + count lines", "LoadCations", "read+count cations.txt", 3.0),
-             row("anion records alone / read + count lines", "copy anion records",
+            {row("LoadPositiveIons / read + count lines", "LoadPositiveIons",
+                 "read+count anions.txt", 3.0),
+             row("LoadNegativeIons / read + count lines", "LoadNegativeIons",
+                 "read+count cations.txt", 3.0),
+             row("positive ion records alone / read + count lines", "copy positive ion records",
                  "read+count anions.txt", 0),
-             row("cation records alone / read + count lines", "copy cation records",
+             row("negative ion records alone / read + count lines", "copy negative ion records",
                  "read+count cations.txt", 0),
-             row("LoadAnions / anion records alone", "LoadAnions", "copy anion records", 0),
-             row("LoadCations / cation records alone", "LoadCations", "copy cation records", 0)});
+             row("LoadPositiveIons / positive ion records alone", "LoadPositiveIons",
+                 "copy positive ion records", 0),
+             row("LoadNegativeIons / negative ion records alone", "LoadNegativeIons",
+                 "copy negative ion records", 0)});
         return met ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "loading benchmark: " << error.what() << "\n";

@@ -1,7 +1,7 @@
-// The two ion catalogues: the positive ions of anions.txt (TAnion) and the
-// negative ions of cations.txt (TCation). The record names run against the
-// chemical sense of the words on purpose; every part of the program uses them
-// in this sense.
+// The two ion catalogues: the positive ions (TPositiveIon), read from
+// anions.txt, and the negative ions (TNegativeIon), read from cations.txt. The
+// files keep their historical names, which teachers' folders rely on; nothing
+// else in the program calls a positive ion an anion.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 namespace saltwise {
 
 // One positive ion: written first in a formula, named first in a name.
-struct TAnion {
+struct TPositiveIon {
     char Group;                    // group letter of the nearest header line above
     std::string Symbol;            // e.g. Na, Fe, NH4, H
     std::string Name;              // e.g. sodium, iron
@@ -20,7 +20,7 @@ struct TAnion {
 };
 
 // One negative ion: written second in a formula, named second in a name.
-struct TCation {
+struct TNegativeIon {
     char Group;          // 'A' marks ions named by stem + "ide"
     std::string Symbol;  // e.g. Cl, OH, SO4
     std::string Name;    // e.g. sulfate; in group A "stem_rest", e.g. chlor_ine
@@ -28,22 +28,23 @@ struct TCation {
     int32_t MaxH;        // 0, or the most hydrogens an acid salt attaches
 };
 
-using TAnions = std::vector<TAnion>;
-using TCations = std::vector<TCation>;
+using TPositiveIons = std::vector<TPositiveIon>;
+using TNegativeIons = std::vector<TNegativeIon>;
 
 // Reads "anions.txt" from the current working directory.
-TAnions LoadAnions();
+TPositiveIons LoadPositiveIons();
 // Reads "cations.txt" from the current working directory.
-TCations LoadCations();
+TNegativeIons LoadNegativeIons();
 
 // Reads the positive-ion catalogue from the given file.
-TAnions LoadAnions(const std::string& fileName);
+TPositiveIons LoadPositiveIons(const std::string& fileName);
 // Reads the negative-ion catalogue from the given file.
-TCations LoadCations(const std::string& fileName);
+TNegativeIons LoadNegativeIons(const std::string& fileName);
 
 // Parses positive-ion catalogue bytes already in memory; fileName only labels errors.
-TAnions ParseAnions(std::string_view bytes, const std::string& fileName = "anions.txt");
+TPositiveIons ParsePositiveIons(std::string_view bytes, const std::string& fileName = "anions.txt");
 // Parses negative-ion catalogue bytes already in memory; fileName only labels errors.
-TCations ParseCations(std::string_view bytes, const std::string& fileName = "cations.txt");
+TNegativeIons ParseNegativeIons(std::string_view bytes,
+                                const std::string& fileName = "cations.txt");
 
 }  // namespace saltwise

@@ -20,19 +20,19 @@ constexpr std::size_t NameFirstColumn = 11;
 constexpr std::size_t NameLastColumn = 25;
 
 // anions.txt: the charges in columns 26 to 35; the rest of the line is not read.
-constexpr std::size_t AnionChargesFirstColumn = 26;
-constexpr std::size_t AnionChargesLastColumn = 35;
+constexpr std::size_t PositiveIonChargesFirstColumn = 26;
+constexpr std::size_t PositiveIonChargesLastColumn = 35;
 
 // cations.txt: the charge in columns 26 and 27, the hydrogen count in column 31;
 // columns 28 to 30 and the rest of the line after 31 are not read.
-constexpr std::size_t CationChargeFirstColumn = 26;
-constexpr std::size_t CationChargeLastColumn = 27;
-constexpr std::size_t CationMaxHColumn = 31;
+constexpr std::size_t NegativeIonChargeFirstColumn = 26;
+constexpr std::size_t NegativeIonChargeLastColumn = 27;
+constexpr std::size_t NegativeIonMaxHColumn = 31;
 
 // A data line that loads reaches at least column 26, where the number fields
 // of both files start.
-constexpr std::size_t ShortestDataLine = AnionChargesFirstColumn;
-static_assert(CationChargeFirstColumn == ShortestDataLine);
+constexpr std::size_t ShortestDataLine = PositiveIonChargesFirstColumn;
+static_assert(NegativeIonChargeFirstColumn == ShortestDataLine);
 
 // True when the line is a header line: its first byte is the header mark.
 inline bool IsHeaderLine(std::string_view line) {

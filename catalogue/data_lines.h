@@ -8,14 +8,14 @@
 
 namespace saltwise {
 
-// Sets Symbol, Name and Charges of anion from a data line of anions.txt; Group
+// Sets Symbol, Name and Charges of positiveIon from a data line of anions.txt; Group
 // is left as it is. Throws TConvertError on a charge that does not convert,
 // leaving the fields read so far.
-void ReadAnionLine(std::string_view line, TAnion& anion);
+void ReadPositiveIonLine(std::string_view line, TPositiveIon& positiveIon);
 
-// Sets Symbol, Name, Charge and MaxH of cation from a data line of cations.txt,
+// Sets Symbol, Name, Charge and MaxH of negativeIon from a data line of cations.txt,
 // in column order; Group is left as it is. Throws TConvertError on the first
 // number that does not convert, leaving the fields read so far.
-void ReadCationLine(std::string_view line, TCation& cation);
+void ReadNegativeIonLine(std::string_view line, TNegativeIon& negativeIon);
 
 }  // namespace saltwise

@@ -11,11 +11,11 @@
 
 namespace saltwise {
 
-// Positive ions (TAnion).
+// Positive ions (TPositiveIon).
 inline constexpr std::string_view HydrogenSymbol = "H";  // names acids, takes no hydrogen count
 inline constexpr std::string_view MercurySymbol = "Hg";  // always named mercury(II)
 
-// Negative ions (TCation) of the stem group with a fixed name beside hydrogen.
+// Negative ions (TNegativeIon) of the stem group with a fixed name beside hydrogen.
 inline constexpr std::string_view OxygenSymbol = "O";    // water
 inline constexpr std::string_view NitrogenSymbol = "N";  // hydrogen nitride
 inline constexpr std::string_view SulfurSymbol = "S";    // hydrogen sulfide

@@ -114,7 +114,8 @@ private:
 };
 
 // The scan that rules need: every Symbol their forms name, over both catalogues.
-TSymbolScan ScanFor(const TAnions& anions, const TCations& cations, const TExclusionRules& rules) {
+TSymbolScan ScanFor(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                    const TExclusionRules& rules) {
     TSymbolScan scan;
     for (const TExclusionRule& rule : rules) {
         for (const TPositiveForm& form : rule.Positives) {
@@ -128,16 +129,17 @@ TSymbolScan ScanFor(const TAnions& anions, const TCations& cations, const TExclu
             }
         }
     }
-    scan.LearnAll(anions, cations);
+    scan.LearnAll(positiveIons, negativeIons);
     return scan;
 }
 
 }  // namespace
 
-TExclusionMatcher::TExclusionMatcher(const TAnions& anions, const TCations& cations,
+TExclusionMatcher::TExclusionMatcher(const TPositiveIons& positiveIons,
+                                     const TNegativeIons& negativeIons,
                                      const TExclusionRules& rules) {
     if (!rules.empty()) {
-        Resolve(rules, ScanFor(anions, cations, rules));
+        Resolve(rules, ScanFor(positiveIons, negativeIons, rules));
     }
 }
 
@@ -195,13 +197,13 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
     // whose Symbol no rule names share the signature of their number of
     // charges; the others share one per Symbol and list of charges.
     TInterner positiveLists;
-    TSignatures<TAnionKind> anionSignatures;
-    TSmallCache unnamedAnions;  // by number of charges * 2 + hydrogen
-    std::vector<std::vector<int32_t>> namedAnions(positives.size());  // by Symbol, then list
-    const std::vector<TSymbolScan::TAnionLine>& anionLines = scan.AnionLines();
-    anionSignatures_.resize(anionLines.size());
-    for (std::size_t a = 0; a < anionLines.size(); ++a) {
-        const TSymbolScan::TAnionLine& line = anionLines[a];
+    TSignatures<TPositiveIonKind> positiveIonSignatures;
+    TSmallCache unnamedPositiveIons;  // by number of charges * 2 + hydrogen
+    std::vector<std::vector<int32_t>> namedPositiveIons(positives.size());  // by Symbol, then list
+    const std::vector<TSymbolScan::TPositiveIonLine>& positiveIonLines = scan.PositiveIonLines();
+    positiveIonSignatures_.resize(positiveIonLines.size());
+    for (std::size_t a = 0; a < positiveIonLines.size(); ++a) {
+        const TSymbolScan::TPositiveIonLine& line = positiveIonLines[a];
         const bool named = line.Symbol >= 0 && positiveNamed[static_cast<std::size_t>(line.Symbol)];
         if (!named) {
             // The number of charges * 2 + hydrogen, of a line of a Symbol not wanted or not named.
@@ -213,16 +215,16 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
                                                .size()) *
                               2 +
                           (scan.IsHydrogen(line.Symbol) ? 1 : 0);
-            int32_t& signature = unnamedAnions[static_cast<std::size_t>(key)];
+            int32_t& signature = unnamedPositiveIons[static_cast<std::size_t>(key)];
             if (signature < 0) {
-                signature = anionSignatures.Intern(
+                signature = positiveIonSignatures.Intern(
                     {std::vector<int32_t>(static_cast<std::size_t>(key / 2), 0), key % 2 == 1},
-                    anionKinds_);
+                    positiveIonKinds_);
             }
-            anionSignatures_[a] = signature;
+            positiveIonSignatures_[a] = signature;
             continue;
         }
-        std::vector<int32_t>& byList = namedAnions[static_cast<std::size_t>(line.Symbol)];
+        std::vector<int32_t>& byList = namedPositiveIons[static_cast<std::size_t>(line.Symbol)];
         const auto variant = static_cast<std::size_t>(line.Detail);
         if (variant >= byList.size()) {
             byList.resize(variant + 1, -1);
@@ -234,28 +236,29 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
             for (std::size_t k = 0; k < charges.size(); ++k) {
                 classes[k] = mentions.ChargeClass(charges[k], positiveLists);
             }
-            byList[variant] = anionSignatures.Intern(
-                {std::move(classes), scan.IsHydrogen(line.Symbol)}, anionKinds_);
+            byList[variant] = positiveIonSignatures.Intern(
+                {std::move(classes), scan.IsHydrogen(line.Symbol)}, positiveIonKinds_);
         }
-        anionSignatures_[a] = byList[variant];
+        positiveIonSignatures_[a] = byList[variant];
     }
 
     // Negative ions: a class for each hydrogen count up to MostNamedHydrogens
     // and one for the rest, by the Symbol; a signature for each Symbol and MaxH.
     TInterner negativeLists;
-    TSignatures<TCationKind> cationSignatures;
-    TSmallCache unnamedCations;  // by MaxH
-    const std::vector<TSymbolScan::TCationLine>& cationLines = scan.CationLines();
-    cationSignatures_.resize(cationLines.size());
-    for (std::size_t c = 0; c < cationLines.size(); ++c) {
-        const TSymbolScan::TCationLine& line = cationLines[c];
+    TSignatures<TNegativeIonKind> negativeIonSignatures;
+    TSmallCache unnamedNegativeIons;  // by MaxH
+    const std::vector<TSymbolScan::TNegativeIonLine>& negativeIonLines = scan.NegativeIonLines();
+    negativeIonSignatures_.resize(negativeIonLines.size());
+    for (std::size_t c = 0; c < negativeIonLines.size(); ++c) {
+        const TSymbolScan::TNegativeIonLine& line = negativeIonLines[c];
         if (line.Symbol < 0 || !negativeNamed[static_cast<std::size_t>(line.Symbol)]) {
-            int32_t& signature = unnamedCations[static_cast<std::size_t>(line.MaxH)];
+            int32_t& signature = unnamedNegativeIons[static_cast<std::size_t>(line.MaxH)];
             if (signature < 0) {
-                signature = cationSignatures.Intern(
-                    {std::vector<int32_t>(MostNamedHydrogens + 1, 0), 0, line.MaxH}, cationKinds_);
+                signature = negativeIonSignatures.Intern(
+                    {std::vector<int32_t>(MostNamedHydrogens + 1, 0), 0, line.MaxH},
+                    negativeIonKinds_);
             }
-            cationSignatures_[c] = signature;
+            negativeIonSignatures_[c] = signature;
             continue;
         }
         TNegativeMentions& mentions = negatives[static_cast<std::size_t>(line.Symbol)];
@@ -263,7 +266,7 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
             std::find_if(mentions.SignatureOf.begin(), mentions.SignatureOf.end(),
                          [&](const auto& entry) { return entry.first == line.MaxH; });
         if (known != mentions.SignatureOf.end()) {
-            cationSignatures_[c] = known->second;
+            negativeIonSignatures_[c] = known->second;
             continue;
         }
         if (mentions.Classes.empty()) {
@@ -274,10 +277,10 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
             mentions.Classes.push_back(negativeLists.Intern(mentions.EveryCount));
         }
         std::vector<int32_t> named(mentions.Classes.begin(), mentions.Classes.end() - 1);
-        const int32_t signature = cationSignatures.Intern(
-            {std::move(named), mentions.Classes.back(), line.MaxH}, cationKinds_);
+        const int32_t signature = negativeIonSignatures.Intern(
+            {std::move(named), mentions.Classes.back(), line.MaxH}, negativeIonKinds_);
         mentions.SignatureOf.emplace_back(line.MaxH, signature);
-        cationSignatures_[c] = signature;
+        negativeIonSignatures_[c] = signature;
     }
 
     // What each class needs to decide: the rules that cover it and name ions
@@ -302,31 +305,32 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
     negativeClasses_ = describe(negativeLists.Lists(), anyPositive);
 }
 
-int32_t TExclusionMatcher::AnionSignature(std::size_t anion) const {
-    return anion < anionSignatures_.size() ? anionSignatures_[anion] : 0;
+int32_t TExclusionMatcher::PositiveIonSignature(std::size_t positiveIon) const {
+    return positiveIon < positiveIonSignatures_.size() ? positiveIonSignatures_[positiveIon] : 0;
 }
 
-int32_t TExclusionMatcher::CationSignature(std::size_t cation) const {
-    return cation < cationSignatures_.size() ? cationSignatures_[cation] : 0;
+int32_t TExclusionMatcher::NegativeIonSignature(std::size_t negativeIon) const {
+    return negativeIon < negativeIonSignatures_.size() ? negativeIonSignatures_[negativeIon] : 0;
 }
 
 std::size_t TExclusionMatcher::ChargeCount(int32_t signature) const {
-    return anionKinds_[static_cast<std::size_t>(signature)].Classes.size();
+    return positiveIonKinds_[static_cast<std::size_t>(signature)].Classes.size();
 }
 
 bool TExclusionMatcher::IsHydrogen(int32_t signature) const {
-    return anionKinds_[static_cast<std::size_t>(signature)].Hydrogen;
+    return positiveIonKinds_[static_cast<std::size_t>(signature)].Hydrogen;
 }
 
 int32_t TExclusionMatcher::MaxH(int32_t signature) const {
-    return cationKinds_[static_cast<std::size_t>(signature)].MaxH;
+    return negativeIonKinds_[static_cast<std::size_t>(signature)].MaxH;
 }
 
 int32_t TExclusionMatcher::ChargeClass(int32_t signature, std::size_t chargeIndex) const {
     if (!HasRules()) {
         return 0;
     }
-    const std::vector<int32_t>& classes = anionKinds_[static_cast<std::size_t>(signature)].Classes;
+    const std::vector<int32_t>& classes =
+        positiveIonKinds_[static_cast<std::size_t>(signature)].Classes;
     return chargeIndex < classes.size() ? classes[chargeIndex] : 0;
 }
 
@@ -334,7 +338,7 @@ int32_t TExclusionMatcher::HydrogenClass(int32_t signature, int32_t hydrogens) c
     if (!HasRules()) {
         return 0;
     }
-    const TCationKind& kind = cationKinds_[static_cast<std::size_t>(signature)];
+    const TNegativeIonKind& kind = negativeIonKinds_[static_cast<std::size_t>(signature)];
     return hydrogens >= 0 && hydrogens <= MostNamedHydrogens
                ? kind.Named[static_cast<std::size_t>(hydrogens)]
                : kind.Rest;
@@ -371,10 +375,11 @@ bool TExclusionMatcher::Asks(const TCompound& compound) const {
         return true;
     }
     const int32_t positive =
-        ChargeClass(AnionSignature(static_cast<std::size_t>(compound.AnionIndex)),
+        ChargeClass(PositiveIonSignature(static_cast<std::size_t>(compound.PositiveIonIndex)),
                     static_cast<std::size_t>(compound.ChargeIndex));
-    const int32_t negative = HydrogenClass(
-        CationSignature(static_cast<std::size_t>(compound.CationIndex)), compound.Hydrogens);
+    const int32_t negative =
+        HydrogenClass(NegativeIonSignature(static_cast<std::size_t>(compound.NegativeIonIndex)),
+                      compound.Hydrogens);
     return Asks(positive, negative);
 }
 

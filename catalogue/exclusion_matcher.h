@@ -22,9 +22,9 @@ namespace saltwise {
 // A compound as the exercise draws it: a positive ion with one of its
 // charges, a negative ion, and the hydrogens attached to the negative ion.
 struct TCompound {
-    int32_t AnionIndex = 0;   // into the positive ions
-    int32_t ChargeIndex = 0;  // into that ion's Charges
-    int32_t CationIndex = 0;  // into the negative ions
+    int32_t PositiveIonIndex = 0;  // into the positive ions
+    int32_t ChargeIndex = 0;       // into that ion's Charges
+    int32_t NegativeIonIndex = 0;  // into the negative ions
     int32_t Hydrogens = 0;
     bool operator==(const TCompound&) const = default;
 };
@@ -37,7 +37,8 @@ public:
 
     // No rules: every compound is asked.
     TExclusionMatcher() = default;
-    TExclusionMatcher(const TAnions& anions, const TCations& cations, const TExclusionRules& rules);
+    TExclusionMatcher(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                      const TExclusionRules& rules);
     // The same from rules read with the scan of the catalogues they were
     // checked against, without reading the catalogues again.
     explicit TExclusionMatcher(const TExclusions& exclusions);
@@ -46,11 +47,15 @@ public:
     bool HasRules() const { return !verbs_.empty(); }
 
     // The signature of a positive ion: 0 for every ion when there are no rules.
-    int32_t AnionSignature(std::size_t anion) const;
+    int32_t PositiveIonSignature(std::size_t positiveIon) const;
     // The signature of a negative ion: 0 for every ion when there are no rules.
-    int32_t CationSignature(std::size_t cation) const;
-    std::size_t AnionSignatureCount() const { return HasRules() ? anionKinds_.size() : 1; }
-    std::size_t CationSignatureCount() const { return HasRules() ? cationKinds_.size() : 1; }
+    int32_t NegativeIonSignature(std::size_t negativeIon) const;
+    std::size_t PositiveIonSignatureCount() const {
+        return HasRules() ? positiveIonKinds_.size() : 1;
+    }
+    std::size_t NegativeIonSignatureCount() const {
+        return HasRules() ? negativeIonKinds_.size() : 1;
+    }
     // What the positive ions of a signature share: their number of charges,
     // and whether they are hydrogen (Symbol H). Only when there are rules.
     std::size_t ChargeCount(int32_t signature) const;
@@ -79,20 +84,20 @@ private:
         int32_t LastOtherSideAny = -1;        // the last rule with "*" on the other side
     };
     // The positive ions of one signature.
-    struct TAnionKind {
+    struct TPositiveIonKind {
         std::vector<int32_t> Classes;  // by charge index
         bool Hydrogen = false;
-        bool operator<(const TAnionKind& other) const {
+        bool operator<(const TPositiveIonKind& other) const {
             return std::tie(Classes, Hydrogen) < std::tie(other.Classes, other.Hydrogen);
         }
     };
     // The negative ions of one signature: the classes of the hydrogen counts
     // 0 to MostNamedHydrogens, and of the rest.
-    struct TCationKind {
+    struct TNegativeIonKind {
         std::vector<int32_t> Named;
         int32_t Rest = 0;
         int32_t MaxH = 0;
-        bool operator<(const TCationKind& other) const {
+        bool operator<(const TNegativeIonKind& other) const {
             return std::tie(Named, Rest, MaxH) < std::tie(other.Named, other.Rest, other.MaxH);
         }
     };
@@ -101,10 +106,10 @@ private:
     int32_t lastBothAny_ = -1;           // the last rule with "*" on both sides
     std::vector<TClass> positiveClasses_;
     std::vector<TClass> negativeClasses_;
-    std::vector<TAnionKind> anionKinds_;     // by anion signature
-    std::vector<TCationKind> cationKinds_;   // by cation signature
-    std::vector<int32_t> anionSignatures_;   // by positive ion
-    std::vector<int32_t> cationSignatures_;  // by negative ion
+    std::vector<TPositiveIonKind> positiveIonKinds_;  // by positive ion signature
+    std::vector<TNegativeIonKind> negativeIonKinds_;  // by negative ion signature
+    std::vector<int32_t> positiveIonSignatures_;      // by positive ion
+    std::vector<int32_t> negativeIonSignatures_;      // by negative ion
 };
 
 }  // namespace saltwise

@@ -21,8 +21,8 @@ constexpr char HydrogenMark = 'H';
 constexpr char FewestCountedHydrogens = '2';  // H alone stands for one
 constexpr char MostCountedHydrogens = '9';
 constexpr std::size_t LongestQuotedWord = 40;
-constexpr std::string_view AnionsFile = "anions.txt";
-constexpr std::string_view CationsFile = "cations.txt";
+constexpr std::string_view PositiveIonsFile = "anions.txt";
+constexpr std::string_view NegativeIonsFile = "cations.txt";
 
 bool IsSeparator(char c) {
     return c == ' ' || c == '\t';
@@ -271,12 +271,12 @@ std::optional<TPositiveForm> ReadPositive(std::string_view word, const TSymbolTa
             }
             errors.Add(line, Quoted(word) + ": " + std::string(charged->Symbol) +
                                  " has no charge " + Shortened(charged->ChargeText) + " in " +
-                                 std::string(AnionsFile) +
+                                 std::string(PositiveIonsFile) +
                                  " (its charges: " + ChargesText(facts->Charges) + ")");
             return std::nullopt;
         }
     }
-    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(AnionsFile) +
+    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(PositiveIonsFile) +
                          WrongSideHint(whole, true));
     return std::nullopt;
 }
@@ -307,10 +307,10 @@ std::optional<TNegativeForm> ReadNegative(std::string_view word, const TSymbolTa
         }
         errors.Add(line, Quoted(word) + ": " + std::string(reading.Symbol) + " takes " +
                              HydrogensText(facts->MostHydrogens) + " in " +
-                             std::string(CationsFile));
+                             std::string(NegativeIonsFile));
         return std::nullopt;
     }
-    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(CationsFile) +
+    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(NegativeIonsFile) +
                          WrongSideHint(whole, false));
     return std::nullopt;
 }
@@ -369,16 +369,17 @@ TExclusionsReader::TExclusionsReader(std::string_view bytes, std::string fileNam
 
 TExclusionsReader::~TExclusionsReader() = default;
 
-void TExclusionsReader::Learn(const TAnion& anion) {
-    state_->Table.Scan.Learn(anion);
+void TExclusionsReader::Learn(const TPositiveIon& positiveIon) {
+    state_->Table.Scan.Learn(positiveIon);
 }
 
-void TExclusionsReader::Learn(const TCation& cation) {
-    state_->Table.Scan.Learn(cation);
+void TExclusionsReader::Learn(const TNegativeIon& negativeIon) {
+    state_->Table.Scan.Learn(negativeIon);
 }
 
-void TExclusionsReader::LearnAll(const TAnions& anions, const TCations& cations) {
-    state_->Table.Scan.LearnAll(anions, cations);
+void TExclusionsReader::LearnAll(const TPositiveIons& positiveIons,
+                                 const TNegativeIons& negativeIons) {
+    state_->Table.Scan.LearnAll(positiveIons, negativeIons);
 }
 
 TExclusionsReport TExclusionsReader::Finish() {
@@ -400,29 +401,29 @@ TExclusionsReport TExclusionsReader::Finish() {
     return report;
 }
 
-TExclusionsReport ReadExclusions(std::string_view bytes, const TAnions& anions,
-                                 const TCations& cations, const std::string& fileName) {
+TExclusionsReport ReadExclusions(std::string_view bytes, const TPositiveIons& positiveIons,
+                                 const TNegativeIons& negativeIons, const std::string& fileName) {
     TExclusionsReader reader(bytes, fileName);
-    reader.LearnAll(anions, cations);
+    reader.LearnAll(positiveIons, negativeIons);
     return reader.Finish();
 }
 
-TExclusionRules ParseExclusions(std::string_view bytes, const TAnions& anions,
-                                const TCations& cations, const std::string& fileName) {
-    TExclusionsReport report = ReadExclusions(bytes, anions, cations, fileName);
+TExclusionRules ParseExclusions(std::string_view bytes, const TPositiveIons& positiveIons,
+                                const TNegativeIons& negativeIons, const std::string& fileName) {
+    TExclusionsReport report = ReadExclusions(bytes, positiveIons, negativeIons, fileName);
     if (!report.Errors.empty()) {
         throw report.Errors.front();
     }
     return std::move(report.Rules);
 }
 
-TExclusions LoadExclusions(const std::string& fileName, const TAnions& anions,
-                           const TCations& cations) {
+TExclusions LoadExclusions(const std::string& fileName, const TPositiveIons& positiveIons,
+                           const TNegativeIons& negativeIons) {
     const std::optional<std::string> bytes = ReadFileIfPresent(fileName);
     if (!bytes) {
         return {};
     }
-    TExclusionsReport report = ReadExclusions(*bytes, anions, cations, fileName);
+    TExclusionsReport report = ReadExclusions(*bytes, positiveIons, negativeIons, fileName);
     if (!report.Errors.empty()) {
         throw report.Errors.front();
     }

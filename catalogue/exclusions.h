@@ -87,10 +87,10 @@ public:
     TExclusionsReader& operator=(const TExclusionsReader&) = delete;
 
     // Notes what the next entry of anions.txt, or of cations.txt, holds for the rules.
-    void Learn(const TAnion& anion);
-    void Learn(const TCation& cation);
+    void Learn(const TPositiveIon& positiveIon);
+    void Learn(const TNegativeIon& negativeIon);
     // Learns every entry of both catalogues.
-    void LearnAll(const TAnions& anions, const TCations& cations);
+    void LearnAll(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons);
     // The rules of the lines without errors, and every error in line order.
     TExclusionsReport Finish();
 
@@ -101,20 +101,20 @@ private:
 
 // Reads the rules of an exclusions file and checks every form against the
 // catalogues; collects every error. fileName only labels the errors.
-TExclusionsReport ReadExclusions(std::string_view bytes, const TAnions& anions,
-                                 const TCations& cations,
+TExclusionsReport ReadExclusions(std::string_view bytes, const TPositiveIons& positiveIons,
+                                 const TNegativeIons& negativeIons,
                                  const std::string& fileName = std::string(ExclusionsFileName));
 
 // The same, but throws the first error (a file with any error gives no rules).
-TExclusionRules ParseExclusions(std::string_view bytes, const TAnions& anions,
-                                const TCations& cations,
+TExclusionRules ParseExclusions(std::string_view bytes, const TPositiveIons& positiveIons,
+                                const TNegativeIons& negativeIons,
                                 const std::string& fileName = std::string(ExclusionsFileName));
 
 // Reads the exclusions file fileName; a missing file gives no rules. Throws
 // TInOutError when the file exists but cannot be read, TExclusionError on the
 // first rule line that cannot be used.
-TExclusions LoadExclusions(const std::string& fileName, const TAnions& anions,
-                           const TCations& cations);
+TExclusions LoadExclusions(const std::string& fileName, const TPositiveIons& positiveIons,
+                           const TNegativeIons& negativeIons);
 
 // "file:line: message", as an error is shown to the teacher.
 std::string LocatedMessage(const TRunTimeError& error);

@@ -54,9 +54,9 @@ void TRepeats::Reserve(std::size_t ions) {
     keys_.reserve(ions * TypicalKeyBytes);
 }
 
-void TRepeats::Meet(const TAnion& anion, int64_t line) {
-    StartKey(key_, '+', anion.Symbol);
-    charges_.assign(anion.Charges.begin(), anion.Charges.end());
+void TRepeats::Meet(const TPositiveIon& positiveIon, int64_t line) {
+    StartKey(key_, '+', positiveIon.Symbol);
+    charges_.assign(positiveIon.Charges.begin(), positiveIon.Charges.end());
     std::sort(charges_.begin(), charges_.end());
     charges_.erase(std::unique(charges_.begin(), charges_.end()), charges_.end());
     for (const int32_t charge : charges_) {
@@ -65,10 +65,10 @@ void TRepeats::Meet(const TAnion& anion, int64_t line) {
     Add(line);
 }
 
-void TRepeats::Meet(const TCation& cation, int64_t line) {
-    StartKey(key_, '-', cation.Symbol);
-    AppendNumber(key_, cation.Charge);
-    AppendNumber(key_, cation.MaxH);
+void TRepeats::Meet(const TNegativeIon& negativeIon, int64_t line) {
+    StartKey(key_, '-', negativeIon.Symbol);
+    AppendNumber(key_, negativeIon.Charge);
+    AppendNumber(key_, negativeIon.MaxH);
     Add(line);
 }
 

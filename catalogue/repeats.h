@@ -32,8 +32,8 @@ public:
     // Makes room for the given number of ions.
     void Reserve(std::size_t ions);
     // Remembers the ion of the given line; lines are met in rising order.
-    void Meet(const TAnion& anion, int64_t line);
-    void Meet(const TCation& cation, int64_t line);
+    void Meet(const TPositiveIon& positiveIon, int64_t line);
+    void Meet(const TNegativeIon& negativeIon, int64_t line);
     // Every line that repeats an ion met on an earlier line, in line order.
     std::vector<TRepeat> Repeats() const;
 

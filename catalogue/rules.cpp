@@ -117,60 +117,60 @@ void AddSpellingBreaks(const std::string& symbol, const std::array<std::string_v
     }
 }
 
-TRule AnionReadFailure(std::string_view line) {
-    if (line.size() < AnionChargesFirstColumn) {
+TRule PositiveIonReadFailure(std::string_view line) {
+    if (line.size() < PositiveIonChargesFirstColumn) {
         return TRule::LineEndsBeforeNumbers;
     }
-    if (!AnyText(Cut(line, AnionChargesFirstColumn, AnionChargesLastColumn))) {
+    if (!AnyText(Cut(line, PositiveIonChargesFirstColumn, PositiveIonChargesLastColumn))) {
         return TRule::NoCharges;
     }
     return TRule::ChargesUnreadable;
 }
 
-TRule CationReadFailure(std::string_view line) {
-    if (line.size() < CationChargeFirstColumn) {
+TRule NegativeIonReadFailure(std::string_view line) {
+    if (line.size() < NegativeIonChargeFirstColumn) {
         return TRule::LineEndsBeforeNumbers;
     }
     try {
-        StrToInt(Cut(line, CationChargeFirstColumn, CationChargeLastColumn));
+        StrToInt(Cut(line, NegativeIonChargeFirstColumn, NegativeIonChargeLastColumn));
     } catch (const TRunTimeError&) {
         return TRule::ChargeUnreadable;
     }
     return TRule::MaxHUnreadable;
 }
 
-void AddAnionBreaks(const TAnion& anion, TRuleBreaks& breaks) {
-    AddFilledBreaks(anion.Symbol, anion.Name, breaks);
-    for (auto at = anion.Charges.begin(); at != anion.Charges.end(); ++at) {
+void AddPositiveIonBreaks(const TPositiveIon& positiveIon, TRuleBreaks& breaks) {
+    AddFilledBreaks(positiveIon.Symbol, positiveIon.Name, breaks);
+    for (auto at = positiveIon.Charges.begin(); at != positiveIon.Charges.end(); ++at) {
         const int32_t charge = *at;
         // Told once, at the second time the charge is listed.
-        AddIf(breaks, std::count(anion.Charges.begin(), at, charge) == 1, TRule::ChargeListedTwice,
-              charge);
+        AddIf(breaks, std::count(positiveIon.Charges.begin(), at, charge) == 1,
+              TRule::ChargeListedTwice, charge);
         if (charge < 1) {
             breaks.push_back({TRule::ChargeBelowOne, charge});
-        } else if (anion.Charges.size() > 1 && charge > HighestNumeralCharge) {
+        } else if (positiveIon.Charges.size() > 1 && charge > HighestNumeralCharge) {
             breaks.push_back({TRule::ChargeBeyondNumerals, charge});
         }
     }
-    AddSpellingBreaks(anion.Symbol, SingledOutPositiveSymbols, breaks);
+    AddSpellingBreaks(positiveIon.Symbol, SingledOutPositiveSymbols, breaks);
 }
 
-void AddCationBreaks(const TCation& cation, TRuleBreaks& breaks) {
-    AddFilledBreaks(cation.Symbol, cation.Name, breaks);
-    AddIf(breaks, cation.Charge > -1, TRule::ChargeNotNegative);
-    if (cation.MaxH < 0 || cation.MaxH > MostHydrogens) {
+void AddNegativeIonBreaks(const TNegativeIon& negativeIon, TRuleBreaks& breaks) {
+    AddFilledBreaks(negativeIon.Symbol, negativeIon.Name, breaks);
+    AddIf(breaks, negativeIon.Charge > -1, TRule::ChargeNotNegative);
+    if (negativeIon.MaxH < 0 || negativeIon.MaxH > MostHydrogens) {
         breaks.push_back({TRule::MaxHOutOfRange});
     } else {
-        AddIf(breaks, cation.Charge <= -1 && cation.Charge + cation.MaxH > -1,
+        AddIf(breaks, negativeIon.Charge <= -1 && negativeIon.Charge + negativeIon.MaxH > -1,
               TRule::MaxHCancelsCharge);
     }
-    const bool stemGroup = cation.Group == StemGroup;
-    const bool hasStemMark = cation.Name.find(StemMark) != std::string::npos;
-    AddIf(breaks, stemGroup && cation.MaxH > 0, TRule::MaxHInStemGroup);
-    AddIf(breaks, stemGroup && !cation.Name.empty() && !hasStemMark,
+    const bool stemGroup = negativeIon.Group == StemGroup;
+    const bool hasStemMark = negativeIon.Name.find(StemMark) != std::string::npos;
+    AddIf(breaks, stemGroup && negativeIon.MaxH > 0, TRule::MaxHInStemGroup);
+    AddIf(breaks, stemGroup && !negativeIon.Name.empty() && !hasStemMark,
           TRule::StemGroupNameWithoutStemMark);
     AddIf(breaks, !stemGroup && hasStemMark, TRule::StemMarkOutsideStemGroup);
-    AddSpellingBreaks(cation.Symbol, SingledOutNegativeSymbols, breaks);
+    AddSpellingBreaks(negativeIon.Symbol, SingledOutNegativeSymbols, breaks);
 }
 
 }  // namespace
@@ -243,32 +243,33 @@ TRuleBreaks HeaderLineBreaks(const TCatalogueLine& line) {
     return breaks;
 }
 
-TRuleBreaks AnionLineBreaks(const TCatalogueLine& line, const TAnion* anion) {
+TRuleBreaks PositiveIonLineBreaks(const TCatalogueLine& line, const TPositiveIon* positiveIon) {
     TRuleBreaks breaks;
-    AddLayoutBreaks(line, anion != nullptr, breaks);
-    if (anion == nullptr) {
-        breaks.push_back({AnionReadFailure(line.Text)});
+    AddLayoutBreaks(line, positiveIon != nullptr, breaks);
+    if (positiveIon == nullptr) {
+        breaks.push_back({PositiveIonReadFailure(line.Text)});
     }
-    AddIf(breaks, TextFrom(line.Text, AnionChargesLastColumn + 1), TRule::TextAfterLastColumn,
-          AnionChargesLastColumn);
-    if (anion != nullptr) {
-        AddAnionBreaks(*anion, breaks);
+    AddIf(breaks, TextFrom(line.Text, PositiveIonChargesLastColumn + 1), TRule::TextAfterLastColumn,
+          PositiveIonChargesLastColumn);
+    if (positiveIon != nullptr) {
+        AddPositiveIonBreaks(*positiveIon, breaks);
     }
     return breaks;
 }
 
-TRuleBreaks CationLineBreaks(const TCatalogueLine& line, const TCation* cation) {
+TRuleBreaks NegativeIonLineBreaks(const TCatalogueLine& line, const TNegativeIon* negativeIon) {
     TRuleBreaks breaks;
-    AddLayoutBreaks(line, cation != nullptr, breaks);
-    if (cation == nullptr) {
-        breaks.push_back({CationReadFailure(line.Text)});
+    AddLayoutBreaks(line, negativeIon != nullptr, breaks);
+    if (negativeIon == nullptr) {
+        breaks.push_back({NegativeIonReadFailure(line.Text)});
     }
-    AddIf(breaks, AnyText(Cut(line.Text, CationChargeLastColumn + 1, CationMaxHColumn - 1)),
+    AddIf(breaks,
+          AnyText(Cut(line.Text, NegativeIonChargeLastColumn + 1, NegativeIonMaxHColumn - 1)),
           TRule::TextInColumns28To30);
-    AddIf(breaks, TextFrom(line.Text, CationMaxHColumn + 1), TRule::TextAfterLastColumn,
-          CationMaxHColumn);
-    if (cation != nullptr) {
-        AddCationBreaks(*cation, breaks);
+    AddIf(breaks, TextFrom(line.Text, NegativeIonMaxHColumn + 1), TRule::TextAfterLastColumn,
+          NegativeIonMaxHColumn);
+    if (negativeIon != nullptr) {
+        AddNegativeIonBreaks(*negativeIon, breaks);
     }
     return breaks;
 }

@@ -79,13 +79,13 @@ TRuleBreaks FileEndBreaks(int64_t dataLines);
 // The rules a header line breaks.
 TRuleBreaks HeaderLineBreaks(const TCatalogueLine& line);
 
-// The rules a data line of anions.txt breaks. anion is the line's record as
-// the loader reads it (ReadAnionLine), or null when the loader cannot read the
+// The rules a data line of anions.txt breaks. positiveIon is the line's record as
+// the loader reads it (ReadPositiveIonLine), or null when the loader cannot read the
 // line; then the rules include why.
-TRuleBreaks AnionLineBreaks(const TCatalogueLine& line, const TAnion* anion);
+TRuleBreaks PositiveIonLineBreaks(const TCatalogueLine& line, const TPositiveIon* positiveIon);
 
-// The rules a data line of cations.txt breaks, as AnionLineBreaks does; the
+// The rules a data line of cations.txt breaks, as PositiveIonLineBreaks does; the
 // group rules take the record's Group.
-TRuleBreaks CationLineBreaks(const TCatalogueLine& line, const TCation* cation);
+TRuleBreaks NegativeIonLineBreaks(const TCatalogueLine& line, const TNegativeIon* negativeIon);
 
 }  // namespace saltwise

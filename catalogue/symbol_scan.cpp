@@ -17,21 +17,21 @@ int32_t TSymbolScan::Want(std::string_view symbol) {
     return number;
 }
 
-void TSymbolScan::Learn(const TAnion& anion) {
-    TAnionLine line;
-    line.Symbol = facts_.empty() ? -1 : symbols_.Find(anion.Symbol);
+void TSymbolScan::Learn(const TPositiveIon& positiveIon) {
+    TPositiveIonLine line;
+    line.Symbol = facts_.empty() ? -1 : symbols_.Find(positiveIon.Symbol);
     if (line.Symbol < 0) {
-        line.Detail = static_cast<int32_t>(anion.Charges.size()) * 2 +
-                      (anion.Symbol == HydrogenSymbol ? 1 : 0);
+        line.Detail = static_cast<int32_t>(positiveIon.Charges.size()) * 2 +
+                      (positiveIon.Symbol == HydrogenSymbol ? 1 : 0);
     } else {
         TFacts& facts = facts_[static_cast<std::size_t>(line.Symbol)];
         facts.Positive = true;
         const auto known =
-            std::find(facts.ChargeLists.begin(), facts.ChargeLists.end(), anion.Charges);
+            std::find(facts.ChargeLists.begin(), facts.ChargeLists.end(), positiveIon.Charges);
         line.Detail = static_cast<int32_t>(known - facts.ChargeLists.begin());
         if (known == facts.ChargeLists.end()) {
-            facts.ChargeLists.push_back(anion.Charges);
-            for (const int32_t charge : anion.Charges) {
+            facts.ChargeLists.push_back(positiveIon.Charges);
+            for (const int32_t charge : positiveIon.Charges) {
                 if (std::find(facts.Charges.begin(), facts.Charges.end(), charge) ==
                     facts.Charges.end()) {
                     facts.Charges.push_back(charge);
@@ -39,29 +39,29 @@ void TSymbolScan::Learn(const TAnion& anion) {
             }
         }
     }
-    anionLines_.push_back(line);
+    positiveIonLines_.push_back(line);
 }
 
-void TSymbolScan::Learn(const TCation& cation) {
-    TCationLine line;
-    line.MaxH = std::max(cation.MaxH, 0);
-    line.Symbol = facts_.empty() ? -1 : symbols_.Find(cation.Symbol);
+void TSymbolScan::Learn(const TNegativeIon& negativeIon) {
+    TNegativeIonLine line;
+    line.MaxH = std::max(negativeIon.MaxH, 0);
+    line.Symbol = facts_.empty() ? -1 : symbols_.Find(negativeIon.Symbol);
     if (line.Symbol >= 0) {
         TFacts& facts = facts_[static_cast<std::size_t>(line.Symbol)];
         facts.Negative = true;
-        facts.MostHydrogens = std::max(facts.MostHydrogens, cation.MaxH);
+        facts.MostHydrogens = std::max(facts.MostHydrogens, negativeIon.MaxH);
     }
-    cationLines_.push_back(line);
+    negativeIonLines_.push_back(line);
 }
 
-void TSymbolScan::LearnAll(const TAnions& anions, const TCations& cations) {
-    anionLines_.reserve(anionLines_.size() + anions.size());
-    cationLines_.reserve(cationLines_.size() + cations.size());
-    for (const TAnion& anion : anions) {
-        Learn(anion);
+void TSymbolScan::LearnAll(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons) {
+    positiveIonLines_.reserve(positiveIonLines_.size() + positiveIons.size());
+    negativeIonLines_.reserve(negativeIonLines_.size() + negativeIons.size());
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        Learn(positiveIon);
     }
-    for (const TCation& cation : cations) {
-        Learn(cation);
+    for (const TNegativeIon& negativeIon : negativeIons) {
+        Learn(negativeIon);
     }
 }
 

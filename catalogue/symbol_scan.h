@@ -24,14 +24,14 @@ public:
         int32_t MostHydrogens = 0;                      // the highest MaxH of its cations.txt lines
     };
     // A line of anions.txt, in 8 bytes.
-    struct TAnionLine {
+    struct TPositiveIonLine {
         int32_t Symbol = -1;  // the number of its Symbol, -1 for one not wanted
         // With a wanted Symbol, the index of its charges in the Symbol's
         // ChargeLists; else its number of charges * 2, + 1 for hydrogen.
         int32_t Detail = 0;
     };
     // A line of cations.txt.
-    struct TCationLine {
+    struct TNegativeIonLine {
         int32_t Symbol = -1;
         int32_t MaxH = 0;  // 0 for one below 0
     };
@@ -39,10 +39,10 @@ public:
     // Asks for the facts of a Symbol; before any line is learnt. Gives its number.
     int32_t Want(std::string_view symbol);
     // Learns the next line of anions.txt, or of cations.txt.
-    void Learn(const TAnion& anion);
-    void Learn(const TCation& cation);
+    void Learn(const TPositiveIon& positiveIon);
+    void Learn(const TNegativeIon& negativeIon);
     // Learns every line of both catalogues.
-    void LearnAll(const TAnions& anions, const TCations& cations);
+    void LearnAll(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons);
 
     // The number of a wanted Symbol, or -1.
     int32_t Find(std::string_view symbol) const { return symbols_.Find(symbol); }
@@ -50,15 +50,15 @@ public:
     // Whether a wanted Symbol is H, hydrogen itself.
     bool IsHydrogen(int32_t number) const { return hydrogen_ == number; }
     int32_t Wanted() const { return symbols_.Size(); }
-    const std::vector<TAnionLine>& AnionLines() const { return anionLines_; }
-    const std::vector<TCationLine>& CationLines() const { return cationLines_; }
+    const std::vector<TPositiveIonLine>& PositiveIonLines() const { return positiveIonLines_; }
+    const std::vector<TNegativeIonLine>& NegativeIonLines() const { return negativeIonLines_; }
 
 private:
     TSymbolIndex symbols_;
     std::vector<TFacts> facts_;  // by the number of the Symbol
     int32_t hydrogen_ = -1;      // the number of H, when wanted
-    std::vector<TAnionLine> anionLines_;
-    std::vector<TCationLine> cationLines_;
+    std::vector<TPositiveIonLine> positiveIonLines_;
+    std::vector<TNegativeIonLine> negativeIonLines_;
 };
 
 }  // namespace saltwise

@@ -242,18 +242,18 @@ void TfCompounds::FormCreate() {
     ui_->edUFormula->move(ui_->edUFormula->x(), ui_->edUName->y());
 
     // Each catalogue is handed over only once it has been read whole.
-    TAnions anions = LoadAnions();
-    exercise_.SetCatalogues(anions, TCations());
-    TCations cations = LoadCations();
+    TPositiveIons positiveIons = LoadPositiveIons();
+    exercise_.SetCatalogues(positiveIons, TNegativeIons());
+    TNegativeIons negativeIons = LoadNegativeIons();
     // The exclusions are optional: a file with an error is shown, and the
     // program goes on with the catalogues and without any exclusion.
     TExclusions exclusions;
     try {
-        exclusions = LoadExclusions(std::string(ExclusionsFileName), anions, cations);
+        exclusions = LoadExclusions(std::string(ExclusionsFileName), positiveIons, negativeIons);
     } catch (const TRunTimeError& error) {
         ShowErrorBox(LocatedMessage(error));
     }
-    exercise_.SetCatalogues(std::move(anions), std::move(cations), exclusions);
+    exercise_.SetCatalogues(std::move(positiveIons), std::move(negativeIons), exclusions);
     exclusionRules_ = std::move(exclusions.Rules);
 
     exercise_.SetQuestionsOption(DefaultQuestions);
@@ -278,17 +278,18 @@ void TfCompounds::mFilePractiseClick() {
 
 void TfCompounds::mFileWorksheetClick() {
     const TExerciseState& state = exercise_.State();
-    TfWorksheet dialog(MostWorksheetQuestions(state.aAnions, state.aCations, exclusionRules_),
-                       state.iQuestionsOption, FreshWorksheetSeed(ClockSeed()), this);
+    TfWorksheet dialog(
+        MostWorksheetQuestions(state.aPositiveIons, state.aNegativeIons, exclusionRules_),
+        state.iQuestionsOption, FreshWorksheetSeed(ClockSeed()), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const TWorksheet sheet =
-        BuildWorksheet(state.aAnions, state.aCations, dialog.Request(), exclusionRules_);
+        BuildWorksheet(state.aPositiveIons, state.aNegativeIons, dialog.Request(), exclusionRules_);
     if (sheet.Questions.empty()) {
         ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
-                             ToQString(std::string(EmptyWorksheetText(state.aAnions, state.aCations,
-                                                                      exclusionRules_))));
+                             ToQString(std::string(EmptyWorksheetText(
+                                 state.aPositiveIons, state.aNegativeIons, exclusionRules_))));
         return;
     }
     QPrinter printer;

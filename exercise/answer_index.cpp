@@ -21,14 +21,15 @@ void AddMissing(std::vector<std::string>& texts, std::string text) {
 
 }  // namespace
 
-TAnswerIndex::TAnswerIndex(const TAnions& anions, const TCations& cations,
+TAnswerIndex::TAnswerIndex(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                            const TAskablePairs& pairs)
-    : anions_(&anions), cations_(&cations) {
+    : positiveIons_(&positiveIons), negativeIons_(&negativeIons) {
     pairs.ForEachPair([&](int32_t a, int32_t c) {
         pairs.ForEachAsked(a, c, [&](int32_t k, int32_t h) {
             const TCompound compound{a, k, c, h};
-            byFormula_.push_back({HashOf(FormulaOf(anions, cations, compound)), compound});
-            const std::string name = NameOf(anions, cations, compound);
+            byFormula_.push_back(
+                {HashOf(FormulaOf(positiveIons, negativeIons, compound)), compound});
+            const std::string name = NameOf(positiveIons, negativeIons, compound);
             const std::string alternate = AlternateName(name);
             byName_.push_back({HashOf(name), compound});
             if (alternate != name) {
@@ -55,10 +56,10 @@ std::vector<TCompound> TAnswerIndex::Under(const std::vector<TEntry>& entries,
 
 void TAnswerIndex::AddNamesOf(const std::string& formula, std::vector<std::string>& names) const {
     for (const TCompound& compound : Under(byFormula_, formula)) {
-        if (FormulaOf(*anions_, *cations_, compound) != formula) {
+        if (FormulaOf(*positiveIons_, *negativeIons_, compound) != formula) {
             continue;  // another formula with the same hash
         }
-        std::string name = NameOf(*anions_, *cations_, compound);
+        std::string name = NameOf(*positiveIons_, *negativeIons_, compound);
         std::string alternate = AlternateName(name);
         AddMissing(names, std::move(name));
         AddMissing(names, std::move(alternate));
@@ -68,9 +69,9 @@ void TAnswerIndex::AddNamesOf(const std::string& formula, std::vector<std::strin
 void TAnswerIndex::AddFormulasOf(const std::string& name,
                                  std::vector<std::string>& formulas) const {
     for (const TCompound& compound : Under(byName_, name)) {
-        const std::string own = NameOf(*anions_, *cations_, compound);
+        const std::string own = NameOf(*positiveIons_, *negativeIons_, compound);
         if (own == name || AlternateName(own) == name) {
-            AddMissing(formulas, FormulaOf(*anions_, *cations_, compound));
+            AddMissing(formulas, FormulaOf(*positiveIons_, *negativeIons_, compound));
         }
     }
 }

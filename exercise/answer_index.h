@@ -21,7 +21,8 @@ public:
     static constexpr uint64_t MostCompounds = uint64_t{1} << 18;
 
     // Indexes every compound pairs can ask; keeps references to the catalogues.
-    TAnswerIndex(const TAnions& anions, const TCations& cations, const TAskablePairs& pairs);
+    TAnswerIndex(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                 const TAskablePairs& pairs);
 
     // Appends to names the name and the alternate name of every askable
     // compound whose formula is formula, leaving out those already there.
@@ -39,8 +40,8 @@ private:
     // The compounds filed under the hash of text.
     std::vector<TCompound> Under(const std::vector<TEntry>& entries, const std::string& text) const;
 
-    const TAnions* anions_;
-    const TCations* cations_;
+    const TPositiveIons* positiveIons_;
+    const TNegativeIons* negativeIons_;
     std::vector<TEntry> byFormula_;  // sorted by hash
     std::vector<TEntry> byName_;     // names and alternates, sorted by hash
 };

@@ -31,32 +31,32 @@ constexpr uint64_t DenseShare = 8;
 
 }  // namespace
 
-TAskablePairs::TAskablePairs(const TAnions& anions, const TCations& cations,
+TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                              const TExclusionMatcher& matcher)
-    : anions_(&anions),
-      cations_(&cations),
+    : positiveIons_(&positiveIons),
+      negativeIons_(&negativeIons),
       matcher_(&matcher),
-      reachableAnions_(ReachableCount(anions.size())),
-      reachableCations_(ReachableCount(cations.size())) {
+      reachablePositiveIons_(ReachableCount(positiveIons.size())),
+      reachableNegativeIons_(ReachableCount(negativeIons.size())) {
     if (!matcher.HasRules()) {
         // Every compound is asked: a pair is drawable when its positive ion has a charge.
         uint64_t charged = 0;
         uint64_t chargesOfAcids = 0;  // of the positive ion H, which takes no hydrogens
         uint64_t chargesOfOthers = 0;
-        for (int32_t a = 0; a < reachableAnions_; ++a) {
-            const TAnion& anion = anions[static_cast<std::size_t>(a)];
-            charged += anion.Charges.empty() ? 0u : 1u;
-            (anion.Symbol == HydrogenSymbol ? chargesOfAcids : chargesOfOthers) +=
-                anion.Charges.size();
+        for (int32_t a = 0; a < reachablePositiveIons_; ++a) {
+            const TPositiveIon& positiveIon = positiveIons[static_cast<std::size_t>(a)];
+            charged += positiveIon.Charges.empty() ? 0u : 1u;
+            (positiveIon.Symbol == HydrogenSymbol ? chargesOfAcids : chargesOfOthers) +=
+                positiveIon.Charges.size();
         }
         uint64_t hydrogenChoices = 0;  // over the negative ions, for a positive ion other than H
-        for (int32_t c = 0; c < reachableCations_; ++c) {
-            const int32_t maxH = cations[static_cast<std::size_t>(c)].MaxH;
+        for (int32_t c = 0; c < reachableNegativeIons_; ++c) {
+            const int32_t maxH = negativeIons[static_cast<std::size_t>(c)].MaxH;
             hydrogenChoices += maxH > 0 ? static_cast<uint64_t>(maxH) : 1;
         }
-        pairCount_ = charged * static_cast<uint64_t>(reachableCations_);
+        pairCount_ = charged * static_cast<uint64_t>(reachableNegativeIons_);
         compoundCount_ = SaturatingSum(
-            SaturatingProduct(chargesOfAcids, static_cast<uint64_t>(reachableCations_)),
+            SaturatingProduct(chargesOfAcids, static_cast<uint64_t>(reachableNegativeIons_)),
             SaturatingProduct(chargesOfOthers, hydrogenChoices));
         return;
     }
@@ -64,65 +64,65 @@ TAskablePairs::TAskablePairs(const TAnions& anions, const TCations& cations,
     // The blocks are the matcher's signatures, which tell the ions apart by
     // everything the draw looks at; a catalogue of a million lines is not read
     // again here, only the signature of each line.
-    for (std::size_t signature = 0; signature < matcher.AnionSignatureCount(); ++signature) {
+    for (std::size_t signature = 0; signature < matcher.PositiveIonSignatureCount(); ++signature) {
         const auto sig = static_cast<int32_t>(signature);
-        anionBlocks_.push_back({sig, matcher.IsHydrogen(sig), matcher.ChargeCount(sig), {}});
+        positiveIonBlocks_.push_back({sig, matcher.IsHydrogen(sig), matcher.ChargeCount(sig), {}});
     }
-    for (int32_t a = 0; a < reachableAnions_; ++a) {
-        TAnionBlock& block = anionBlocks_[static_cast<std::size_t>(
-            matcher.AnionSignature(static_cast<std::size_t>(a)))];
+    for (int32_t a = 0; a < reachablePositiveIons_; ++a) {
+        TPositiveIonBlock& block = positiveIonBlocks_[static_cast<std::size_t>(
+            matcher.PositiveIonSignature(static_cast<std::size_t>(a)))];
         if (block.Charges > 0) {
             block.Members.push_back(a);
         }
     }
-    for (std::size_t signature = 0; signature < matcher.CationSignatureCount(); ++signature) {
+    for (std::size_t signature = 0; signature < matcher.NegativeIonSignatureCount(); ++signature) {
         const auto sig = static_cast<int32_t>(signature);
-        cationBlocks_.push_back({sig, matcher.MaxH(sig), {}});
+        negativeIonBlocks_.push_back({sig, matcher.MaxH(sig), {}});
     }
-    for (int32_t c = 0; c < reachableCations_; ++c) {
-        cationBlocks_[static_cast<std::size_t>(
-                          matcher.CationSignature(static_cast<std::size_t>(c)))]
+    for (int32_t c = 0; c < reachableNegativeIons_; ++c) {
+        negativeIonBlocks_[static_cast<std::size_t>(
+                               matcher.NegativeIonSignature(static_cast<std::size_t>(c)))]
             .Members.push_back(c);
     }
 
-    drawable_.assign(anionBlocks_.size() * cationBlocks_.size(), false);
-    for (std::size_t ba = 0; ba < anionBlocks_.size(); ++ba) {
-        for (std::size_t bc = 0; bc < cationBlocks_.size(); ++bc) {
-            const uint64_t asked = AskedCompounds(anionBlocks_[ba], cationBlocks_[bc]);
+    drawable_.assign(positiveIonBlocks_.size() * negativeIonBlocks_.size(), false);
+    for (std::size_t ba = 0; ba < positiveIonBlocks_.size(); ++ba) {
+        for (std::size_t bc = 0; bc < negativeIonBlocks_.size(); ++bc) {
+            const uint64_t asked = AskedCompounds(positiveIonBlocks_[ba], negativeIonBlocks_[bc]);
             if (asked == 0) {
                 continue;
             }
-            drawable_[ba * cationBlocks_.size() + bc] = true;
-            const uint64_t pairs = static_cast<uint64_t>(anionBlocks_[ba].Members.size()) *
-                                   cationBlocks_[bc].Members.size();
+            drawable_[ba * negativeIonBlocks_.size() + bc] = true;
+            const uint64_t pairs = static_cast<uint64_t>(positiveIonBlocks_[ba].Members.size()) *
+                                   negativeIonBlocks_[bc].Members.size();
             starts_.push_back({pairCount_, static_cast<int32_t>(ba), static_cast<int32_t>(bc)});
             pairCount_ += pairs;
             compoundCount_ = SaturatingSum(compoundCount_, SaturatingProduct(pairs, asked));
         }
     }
-    const uint64_t allPairs =
-        static_cast<uint64_t>(reachableAnions_) * static_cast<uint64_t>(reachableCations_);
+    const uint64_t allPairs = static_cast<uint64_t>(reachablePositiveIons_) *
+                              static_cast<uint64_t>(reachableNegativeIons_);
     dense_ = pairCount_ >= allPairs / DenseShare;
 }
 
-bool TAskablePairs::Asks(const TAnionBlock& anion, std::size_t chargeIndex,
-                         const TCationBlock& cation, int32_t hydrogens) const {
-    return matcher_->Asks(matcher_->ChargeClass(anion.Signature, chargeIndex),
-                          matcher_->HydrogenClass(cation.Signature, hydrogens));
+bool TAskablePairs::Asks(const TPositiveIonBlock& positiveIon, std::size_t chargeIndex,
+                         const TNegativeIonBlock& negativeIon, int32_t hydrogens) const {
+    return matcher_->Asks(matcher_->ChargeClass(positiveIon.Signature, chargeIndex),
+                          matcher_->HydrogenClass(negativeIon.Signature, hydrogens));
 }
 
-std::vector<int32_t> TAskablePairs::AskedCharges(const TAnionBlock& anion,
-                                                 const TCationBlock& cation) const {
+std::vector<int32_t> TAskablePairs::AskedCharges(const TPositiveIonBlock& positiveIon,
+                                                 const TNegativeIonBlock& negativeIon) const {
     std::vector<int32_t> charges;
-    const bool takesHydrogens = !anion.IsHydrogen && cation.MaxH > 0;
-    const int32_t listed = std::min(cation.MaxH, HighestListedHydrogens);
-    for (std::size_t k = 0; k < anion.Charges; ++k) {
+    const bool takesHydrogens = !positiveIon.IsHydrogen && negativeIon.MaxH > 0;
+    const int32_t listed = std::min(negativeIon.MaxH, HighestListedHydrogens);
+    for (std::size_t k = 0; k < positiveIon.Charges; ++k) {
         bool asked = false;
         if (!takesHydrogens) {
-            asked = Asks(anion, k, cation, 0);
+            asked = Asks(positiveIon, k, negativeIon, 0);
         }
         for (int32_t h = 1; takesHydrogens && !asked && h <= listed; ++h) {
-            asked = Asks(anion, k, cation, h);
+            asked = Asks(positiveIon, k, negativeIon, h);
         }
         if (asked) {
             charges.push_back(static_cast<int32_t>(k));
@@ -131,53 +131,56 @@ std::vector<int32_t> TAskablePairs::AskedCharges(const TAnionBlock& anion,
     return charges;
 }
 
-uint64_t TAskablePairs::AskedCompounds(const TAnionBlock& anion, const TCationBlock& cation) const {
+uint64_t TAskablePairs::AskedCompounds(const TPositiveIonBlock& positiveIon,
+                                       const TNegativeIonBlock& negativeIon) const {
     uint64_t count = 0;
-    const bool takesHydrogens = !anion.IsHydrogen && cation.MaxH > 0;
-    for (std::size_t k = 0; k < anion.Charges; ++k) {
+    const bool takesHydrogens = !positiveIon.IsHydrogen && negativeIon.MaxH > 0;
+    for (std::size_t k = 0; k < positiveIon.Charges; ++k) {
         if (!takesHydrogens) {
-            count += Asks(anion, k, cation, 0) ? 1u : 0u;
+            count += Asks(positiveIon, k, negativeIon, 0) ? 1u : 0u;
             continue;
         }
-        for (int32_t h = 1; h <= std::min(cation.MaxH, HighestListedHydrogens - 1); ++h) {
-            count += Asks(anion, k, cation, h) ? 1u : 0u;
+        for (int32_t h = 1; h <= std::min(negativeIon.MaxH, HighestListedHydrogens - 1); ++h) {
+            count += Asks(positiveIon, k, negativeIon, h) ? 1u : 0u;
         }
-        if (cation.MaxH >= HighestListedHydrogens &&
-            Asks(anion, k, cation, HighestListedHydrogens)) {
-            count += static_cast<uint64_t>(cation.MaxH - HighestListedHydrogens + 1);
+        if (negativeIon.MaxH >= HighestListedHydrogens &&
+            Asks(positiveIon, k, negativeIon, HighestListedHydrogens)) {
+            count += static_cast<uint64_t>(negativeIon.MaxH - HighestListedHydrogens + 1);
         }
     }
     return count;
 }
 
-bool TAskablePairs::Drawable(int32_t anion, int32_t cation) const {
+bool TAskablePairs::Drawable(int32_t positiveIon, int32_t negativeIon) const {
     if (!matcher_->HasRules()) {
-        return !(*anions_)[static_cast<std::size_t>(anion)].Charges.empty();
+        return !(*positiveIons_)[static_cast<std::size_t>(positiveIon)].Charges.empty();
     }
-    return BlocksDrawable(AnionBlock(anion), CationBlock(cation));
+    return BlocksDrawable(PositiveIonBlock(positiveIon), NegativeIonBlock(negativeIon));
 }
 
-bool TAskablePairs::BlocksDrawable(int32_t anionBlock, int32_t cationBlock) const {
-    if (anionBlock < 0 || cationBlock < 0) {
+bool TAskablePairs::BlocksDrawable(int32_t positiveIonBlock, int32_t negativeIonBlock) const {
+    if (positiveIonBlock < 0 || negativeIonBlock < 0) {
         return false;
     }
     if (!matcher_->HasRules()) {
         return true;
     }
-    return drawable_[static_cast<std::size_t>(anionBlock) * cationBlocks_.size() +
-                     static_cast<std::size_t>(cationBlock)];
+    return drawable_[static_cast<std::size_t>(positiveIonBlock) * negativeIonBlocks_.size() +
+                     static_cast<std::size_t>(negativeIonBlock)];
 }
 
-int32_t TAskablePairs::AnionBlock(int32_t anion) const {
+int32_t TAskablePairs::PositiveIonBlock(int32_t positiveIon) const {
     if (!matcher_->HasRules()) {
-        return (*anions_)[static_cast<std::size_t>(anion)].Charges.empty() ? -1 : 0;
+        return (*positiveIons_)[static_cast<std::size_t>(positiveIon)].Charges.empty() ? -1 : 0;
     }
-    const int32_t signature = matcher_->AnionSignature(static_cast<std::size_t>(anion));
-    return anionBlocks_[static_cast<std::size_t>(signature)].Charges > 0 ? signature : -1;
+    const int32_t signature = matcher_->PositiveIonSignature(static_cast<std::size_t>(positiveIon));
+    return positiveIonBlocks_[static_cast<std::size_t>(signature)].Charges > 0 ? signature : -1;
 }
 
-int32_t TAskablePairs::CationBlock(int32_t cation) const {
-    return matcher_->HasRules() ? matcher_->CationSignature(static_cast<std::size_t>(cation)) : 0;
+int32_t TAskablePairs::NegativeIonBlock(int32_t negativeIon) const {
+    return matcher_->HasRules()
+               ? matcher_->NegativeIonSignature(static_cast<std::size_t>(negativeIon))
+               : 0;
 }
 
 TIonPair TAskablePairs::PairAt(uint64_t r) const {
@@ -188,38 +191,40 @@ TIonPair TAskablePairs::PairAt(uint64_t r) const {
         return {};  // no drawable pair
     }
     const TBlockPairStart& start = *(next - 1);
-    const std::vector<int32_t>& anions = AnionMembers(start.AnionBlock);
-    const std::vector<int32_t>& cations = CationMembers(start.CationBlock);
+    const std::vector<int32_t>& positiveIons = PositiveIonMembers(start.PositiveIonBlock);
+    const std::vector<int32_t>& negativeIons = NegativeIonMembers(start.NegativeIonBlock);
     const uint64_t offset = r - start.First;
-    return {anions[static_cast<std::size_t>(offset / cations.size())],
-            cations[static_cast<std::size_t>(offset % cations.size())]};
+    return {positiveIons[static_cast<std::size_t>(offset / negativeIons.size())],
+            negativeIons[static_cast<std::size_t>(offset % negativeIons.size())]};
 }
 
-int32_t TAskablePairs::DrawCharge(int32_t anion, int32_t cation, TRandom& random) const {
-    const TAnion& positive = (*anions_)[static_cast<std::size_t>(anion)];
+int32_t TAskablePairs::DrawCharge(int32_t positiveIon, int32_t negativeIon, TRandom& random) const {
+    const TPositiveIon& positive = (*positiveIons_)[static_cast<std::size_t>(positiveIon)];
     if (!matcher_->HasRules()) {
         return random.Below(ReachableCount(positive.Charges.size()));
     }
     const std::vector<int32_t> charges =
-        AskedCharges(anionBlocks_[static_cast<std::size_t>(AnionBlock(anion))],
-                     cationBlocks_[static_cast<std::size_t>(CationBlock(cation))]);
+        AskedCharges(positiveIonBlocks_[static_cast<std::size_t>(PositiveIonBlock(positiveIon))],
+                     negativeIonBlocks_[static_cast<std::size_t>(NegativeIonBlock(negativeIon))]);
     return charges.empty()
                ? 0
                : charges[static_cast<std::size_t>(random.Below(ReachableCount(charges.size())))];
 }
 
-int32_t TAskablePairs::DrawHydrogens(int32_t anion, int32_t chargeIndex, int32_t cation,
+int32_t TAskablePairs::DrawHydrogens(int32_t positiveIon, int32_t chargeIndex, int32_t negativeIon,
                                      TRandom& random) const {
-    const TCation& negative = (*cations_)[static_cast<std::size_t>(cation)];
-    if (!HydrogenCounts((*anions_)[static_cast<std::size_t>(anion)], negative).Attached()) {
+    const TNegativeIon& negative = (*negativeIons_)[static_cast<std::size_t>(negativeIon)];
+    if (!HydrogenCounts((*positiveIons_)[static_cast<std::size_t>(positiveIon)], negative)
+             .Attached()) {
         return 0;
     }
     if (!matcher_->HasRules()) {
         return random.Below(negative.MaxH) + 1;
     }
-    const TAnionBlock& positiveBlock = anionBlocks_[static_cast<std::size_t>(AnionBlock(anion))];
-    const TCationBlock& negativeBlock =
-        cationBlocks_[static_cast<std::size_t>(CationBlock(cation))];
+    const TPositiveIonBlock& positiveBlock =
+        positiveIonBlocks_[static_cast<std::size_t>(PositiveIonBlock(positiveIon))];
+    const TNegativeIonBlock& negativeBlock =
+        negativeIonBlocks_[static_cast<std::size_t>(NegativeIonBlock(negativeIon))];
     const auto k = static_cast<std::size_t>(chargeIndex);
     std::vector<int32_t> listed;
     for (int32_t h = 1; h <= std::min(negative.MaxH, HighestListedHydrogens - 1); ++h) {
@@ -238,10 +243,10 @@ int32_t TAskablePairs::DrawHydrogens(int32_t anion, int32_t chargeIndex, int32_t
                : HighestListedHydrogens + (r - static_cast<int32_t>(listed.size()));
 }
 
-void TAskablePairs::ForEachAsked(int32_t anion, int32_t cation,
+void TAskablePairs::ForEachAsked(int32_t positiveIon, int32_t negativeIon,
                                  const std::function<void(int32_t, int32_t)>& f) const {
-    const TAnion& positive = (*anions_)[static_cast<std::size_t>(anion)];
-    const TCation& negative = (*cations_)[static_cast<std::size_t>(cation)];
+    const TPositiveIon& positive = (*positiveIons_)[static_cast<std::size_t>(positiveIon)];
+    const TNegativeIon& negative = (*negativeIons_)[static_cast<std::size_t>(negativeIon)];
     const THydrogenCounts counts = HydrogenCounts(positive, negative);
     const int32_t first = counts.First();
     const int32_t last =
@@ -249,7 +254,7 @@ void TAskablePairs::ForEachAsked(int32_t anion, int32_t cation,
     for (std::size_t k = 0; k < positive.Charges.size(); ++k) {
         for (int32_t h = first; h <= last; ++h) {
             if (!matcher_->HasRules() ||
-                matcher_->Asks(TCompound{anion, static_cast<int32_t>(k), cation, h})) {
+                matcher_->Asks(TCompound{positiveIon, static_cast<int32_t>(k), negativeIon, h})) {
                 f(static_cast<int32_t>(k), h);
             }
         }
@@ -258,9 +263,9 @@ void TAskablePairs::ForEachAsked(int32_t anion, int32_t cation,
 
 void TAskablePairs::ForEachPair(const std::function<void(int32_t, int32_t)>& f) const {
     if (!matcher_->HasRules()) {
-        for (int32_t a = 0; a < reachableAnions_; ++a) {
-            if (!(*anions_)[static_cast<std::size_t>(a)].Charges.empty()) {
-                for (int32_t c = 0; c < reachableCations_; ++c) {
+        for (int32_t a = 0; a < reachablePositiveIons_; ++a) {
+            if (!(*positiveIons_)[static_cast<std::size_t>(a)].Charges.empty()) {
+                for (int32_t c = 0; c < reachableNegativeIons_; ++c) {
                     f(a, c);
                 }
             }
@@ -268,8 +273,8 @@ void TAskablePairs::ForEachPair(const std::function<void(int32_t, int32_t)>& f) 
         return;
     }
     for (const TBlockPairStart& start : starts_) {
-        for (const int32_t a : AnionMembers(start.AnionBlock)) {
-            for (const int32_t c : CationMembers(start.CationBlock)) {
+        for (const int32_t a : PositiveIonMembers(start.PositiveIonBlock)) {
+            for (const int32_t c : NegativeIonMembers(start.NegativeIonBlock)) {
                 f(a, c);
             }
         }

@@ -19,8 +19,8 @@ namespace saltwise {
 
 // One pair of ions: indexes into the two catalogues.
 struct TIonPair {
-    int32_t Anion = 0;
-    int32_t Cation = 0;
+    int32_t PositiveIon = 0;
+    int32_t NegativeIon = 0;
 };
 
 class TAskablePairs {
@@ -32,12 +32,13 @@ public:
 
     TAskablePairs() = default;
     // Keeps references to the three; they must outlive this and not change.
-    TAskablePairs(const TAnions& anions, const TCations& cations, const TExclusionMatcher& matcher);
+    TAskablePairs(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                  const TExclusionMatcher& matcher);
 
     // The number of positive ions, and of negative ions, a draw can reach:
     // indexes are 32-bit integers.
-    int32_t ReachableAnions() const { return reachableAnions_; }
-    int32_t ReachableCations() const { return reachableCations_; }
+    int32_t ReachablePositiveIons() const { return reachablePositiveIons_; }
+    int32_t ReachableNegativeIons() const { return reachableNegativeIons_; }
 
     // The number of drawable pairs.
     uint64_t PairCount() const { return pairCount_; }
@@ -45,7 +46,7 @@ public:
     // HighestListedHydrogens counted one by one).
     uint64_t CompoundCount() const { return compoundCount_; }
     // True when at least one compound of the pair is asked.
-    bool Drawable(int32_t anion, int32_t cation) const;
+    bool Drawable(int32_t positiveIon, int32_t negativeIon) const;
     // True when drawing two indexes at random until the pair is drawable
     // finds one soon: at least one pair in eight is drawable.
     bool Dense() const { return dense_; }
@@ -54,41 +55,41 @@ public:
 
     // One of the asked charges of a drawable pair, drawn uniformly: an index
     // into the positive ion's Charges.
-    int32_t DrawCharge(int32_t anion, int32_t cation, TRandom& random) const;
+    int32_t DrawCharge(int32_t positiveIon, int32_t negativeIon, TRandom& random) const;
     // One of the asked hydrogen counts of the pair with that charge, drawn
     // uniformly; 0 without a draw when the pair takes no hydrogen.
-    int32_t DrawHydrogens(int32_t anion, int32_t chargeIndex, int32_t cation,
+    int32_t DrawHydrogens(int32_t positiveIon, int32_t chargeIndex, int32_t negativeIon,
                           TRandom& random) const;
     // Calls f(chargeIndex, hydrogens) for every compound of the pair that is
     // asked, hydrogen counts up to HighestListedHydrogens.
-    void ForEachAsked(int32_t anion, int32_t cation,
+    void ForEachAsked(int32_t positiveIon, int32_t negativeIon,
                       const std::function<void(int32_t, int32_t)>& f) const;
-    // Calls f(anion, cation) for every drawable pair.
+    // Calls f(positive ion, negative ion) for every drawable pair.
     void ForEachPair(const std::function<void(int32_t, int32_t)>& f) const;
 
     // The block of a positive ion (-1 for one without charges), of a negative ion.
-    int32_t AnionBlock(int32_t anion) const;
-    int32_t CationBlock(int32_t cation) const;
-    std::size_t AnionBlockCount() const { return anionBlocks_.size(); }
-    std::size_t CationBlockCount() const { return cationBlocks_.size(); }
+    int32_t PositiveIonBlock(int32_t positiveIon) const;
+    int32_t NegativeIonBlock(int32_t negativeIon) const;
+    std::size_t PositiveIonBlockCount() const { return positiveIonBlocks_.size(); }
+    std::size_t NegativeIonBlockCount() const { return negativeIonBlocks_.size(); }
     // The ions of a block, in catalogue order.
-    const std::vector<int32_t>& AnionMembers(int32_t block) const {
-        return anionBlocks_[static_cast<std::size_t>(block)].Members;
+    const std::vector<int32_t>& PositiveIonMembers(int32_t block) const {
+        return positiveIonBlocks_[static_cast<std::size_t>(block)].Members;
     }
-    const std::vector<int32_t>& CationMembers(int32_t block) const {
-        return cationBlocks_[static_cast<std::size_t>(block)].Members;
+    const std::vector<int32_t>& NegativeIonMembers(int32_t block) const {
+        return negativeIonBlocks_[static_cast<std::size_t>(block)].Members;
     }
     // True when the pairs of these blocks are drawable.
-    bool BlocksDrawable(int32_t anionBlock, int32_t cationBlock) const;
+    bool BlocksDrawable(int32_t positiveIonBlock, int32_t negativeIonBlock) const;
 
 private:
-    struct TAnionBlock {
+    struct TPositiveIonBlock {
         int32_t Signature = 0;
         bool IsHydrogen = false;
         std::size_t Charges = 0;
         std::vector<int32_t> Members;
     };
-    struct TCationBlock {
+    struct TNegativeIonBlock {
         int32_t Signature = 0;
         int32_t MaxH = 0;
         std::vector<int32_t> Members;
@@ -97,28 +98,30 @@ private:
     // of PairAt.
     struct TBlockPairStart {
         uint64_t First = 0;
-        int32_t AnionBlock = 0;
-        int32_t CationBlock = 0;
+        int32_t PositiveIonBlock = 0;
+        int32_t NegativeIonBlock = 0;
     };
 
-    bool Asks(const TAnionBlock& anion, std::size_t chargeIndex, const TCationBlock& cation,
-              int32_t hydrogens) const;
+    bool Asks(const TPositiveIonBlock& positiveIon, std::size_t chargeIndex,
+              const TNegativeIonBlock& negativeIon, int32_t hydrogens) const;
     // The asked charge indexes of a pair of blocks.
-    std::vector<int32_t> AskedCharges(const TAnionBlock& anion, const TCationBlock& cation) const;
+    std::vector<int32_t> AskedCharges(const TPositiveIonBlock& positiveIon,
+                                      const TNegativeIonBlock& negativeIon) const;
     // The number of compounds a pair of these blocks asks.
-    uint64_t AskedCompounds(const TAnionBlock& anion, const TCationBlock& cation) const;
+    uint64_t AskedCompounds(const TPositiveIonBlock& positiveIon,
+                            const TNegativeIonBlock& negativeIon) const;
 
-    const TAnions* anions_ = nullptr;
-    const TCations* cations_ = nullptr;
+    const TPositiveIons* positiveIons_ = nullptr;
+    const TNegativeIons* negativeIons_ = nullptr;
     const TExclusionMatcher* matcher_ = nullptr;
-    int32_t reachableAnions_ = 0;
-    int32_t reachableCations_ = 0;
+    int32_t reachablePositiveIons_ = 0;
+    int32_t reachableNegativeIons_ = 0;
     uint64_t pairCount_ = 0;
     uint64_t compoundCount_ = 0;
     bool dense_ = true;
-    std::vector<TAnionBlock> anionBlocks_;
-    std::vector<TCationBlock> cationBlocks_;
-    std::vector<bool> drawable_;  // anion block * cation blocks + cation block
+    std::vector<TPositiveIonBlock> positiveIonBlocks_;
+    std::vector<TNegativeIonBlock> negativeIonBlocks_;
+    std::vector<bool> drawable_;  // positive ion block * negative ion blocks + negative ion block
     std::vector<TBlockPairStart> starts_;
 };
 

@@ -11,8 +11,8 @@ constexpr std::size_t FirstTableSize = 64;
 
 }  // namespace
 
-TAskedFormulas::TAskedFormulas(const TAnions& anions, const TCations& cations)
-    : anions_(&anions), cations_(&cations) {}
+TAskedFormulas::TAskedFormulas(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons)
+    : positiveIons_(&positiveIons), negativeIons_(&negativeIons) {}
 
 uint32_t TAskedFormulas::HashOf(std::string_view formula) {
     return static_cast<uint32_t>(std::hash<std::string_view>{}(formula));
@@ -33,7 +33,7 @@ bool TAskedFormulas::Find(std::string_view formula, TPlace& place) const {
             return false;
         }
         if (slot.Hash == place.Hash &&
-            FormulaOf(*anions_, *cations_, compounds_[slot.Entry - 1]) == formula) {
+            FormulaOf(*positiveIons_, *negativeIons_, compounds_[slot.Entry - 1]) == formula) {
             return true;
         }
     }

@@ -20,7 +20,7 @@ class TAskedFormulas {
 public:
     TAskedFormulas() = default;
     // Keeps references to the catalogues; they must outlive this and not change.
-    TAskedFormulas(const TAnions& anions, const TCations& cations);
+    TAskedFormulas(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons);
 
     // Where a formula not yet added would go: what Find learnt, so that Add
     // need not look again while nothing has been added in between.
@@ -59,8 +59,8 @@ private:
     std::size_t FreeSlot(uint32_t hash) const;
     void Grow();
 
-    const TAnions* anions_ = nullptr;
-    const TCations* cations_ = nullptr;
+    const TPositiveIons* positiveIons_ = nullptr;
+    const TNegativeIons* negativeIons_ = nullptr;
     std::vector<TCompound> compounds_;  // in the order added
     std::vector<std::size_t> places_;   // the slot of each
     std::vector<TSlot> slots_;          // a power of two in size, or empty

@@ -28,42 +28,42 @@ struct TTexts {
 };
 
 // The compounds in the order of the list: positive ion, charge, negative ion, hydrogens.
-std::vector<TTexts> AskedCompounds(const TAnions& anions, const TCations& cations,
-                                   const TAskablePairs& pairs) {
+std::vector<TTexts> AskedCompounds(const TPositiveIons& positiveIons,
+                                   const TNegativeIons& negativeIons, const TAskablePairs& pairs) {
     std::vector<TCompound> compounds;
     pairs.ForEachPair([&](int32_t a, int32_t c) {
         pairs.ForEachAsked(a, c, [&](int32_t k, int32_t h) { compounds.push_back({a, k, c, h}); });
     });
     std::sort(compounds.begin(), compounds.end(), [](const TCompound& x, const TCompound& y) {
-        return std::tie(x.AnionIndex, x.ChargeIndex, x.CationIndex, x.Hydrogens) <
-               std::tie(y.AnionIndex, y.ChargeIndex, y.CationIndex, y.Hydrogens);
+        return std::tie(x.PositiveIonIndex, x.ChargeIndex, x.NegativeIonIndex, x.Hydrogens) <
+               std::tie(y.PositiveIonIndex, y.ChargeIndex, y.NegativeIonIndex, y.Hydrogens);
     });
     std::vector<TTexts> texts;
     texts.reserve(compounds.size());
     for (const TCompound& compound : compounds) {
-        std::string name = NameOf(anions, cations, compound);
+        std::string name = NameOf(positiveIons, negativeIons, compound);
         std::string alternate = AlternateName(name);
-        texts.push_back({compound, FormulaOf(anions, cations, compound), std::move(name),
+        texts.push_back({compound, FormulaOf(positiveIons, negativeIons, compound), std::move(name),
                          std::move(alternate)});
     }
     return texts;
 }
 
-bool FormsHydroAcid(const TCation& cation) {
-    return std::find(HydroAcidSymbols.begin(), HydroAcidSymbols.end(), cation.Symbol) !=
+bool FormsHydroAcid(const TNegativeIon& negativeIon) {
+    return std::find(HydroAcidSymbols.begin(), HydroAcidSymbols.end(), negativeIon.Symbol) !=
            HydroAcidSymbols.end();
 }
 
 }  // namespace
 
-std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TAnions& anions,
-                                                                const TCations& cations,
+std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TPositiveIons& positiveIons,
+                                                                const TNegativeIons& negativeIons,
                                                                 const TExclusionMatcher& matcher) {
-    const TAskablePairs pairs(anions, cations, matcher);
+    const TAskablePairs pairs(positiveIons, negativeIons, matcher);
     if (pairs.CompoundCount() > MostComparedCompounds) {
         return std::nullopt;
     }
-    const std::vector<TTexts> texts = AskedCompounds(anions, cations, pairs);
+    const std::vector<TTexts> texts = AskedCompounds(positiveIons, negativeIons, pairs);
     std::vector<TCompoundFinding> findings;
     // Per formula, the first compound of each of its names; per name or
     // alternate, the first compound of each of its formulas; per formula and
@@ -71,11 +71,11 @@ std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TAnions& a
     std::unordered_map<std::string, std::vector<std::size_t>> namesOfFormula;
     std::unordered_map<std::string, std::vector<std::size_t>> formulasOfName;
     std::unordered_map<std::string, std::size_t> compoundOf;
-    const auto anionOf = [&](const TCompound& c) -> const TAnion& {
-        return anions[static_cast<std::size_t>(c.AnionIndex)];
+    const auto positiveIonOf = [&](const TCompound& c) -> const TPositiveIon& {
+        return positiveIons[static_cast<std::size_t>(c.PositiveIonIndex)];
     };
-    const auto cationOf = [&](const TCompound& c) -> const TCation& {
-        return cations[static_cast<std::size_t>(c.CationIndex)];
+    const auto negativeIonOf = [&](const TCompound& c) -> const TNegativeIon& {
+        return negativeIons[static_cast<std::size_t>(c.NegativeIonIndex)];
     };
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const TTexts& compound = texts[i];
@@ -108,21 +108,22 @@ std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TAnions& a
         const auto [first, isNew] = compoundOf.emplace(compound.Formula + '\n' + compound.Name, i);
         if (!isNew) {
             const TCompound& earlier = texts[first->second].Compound;
-            const bool samePair = earlier.AnionIndex == compound.Compound.AnionIndex &&
-                                  earlier.CationIndex == compound.Compound.CationIndex;
-            const bool sameIons = anionOf(earlier).Symbol == anionOf(compound.Compound).Symbol &&
-                                  cationOf(earlier).Symbol == cationOf(compound.Compound).Symbol;
+            const bool samePair = earlier.PositiveIonIndex == compound.Compound.PositiveIonIndex &&
+                                  earlier.NegativeIonIndex == compound.Compound.NegativeIonIndex;
+            const bool sameIons =
+                positiveIonOf(earlier).Symbol == positiveIonOf(compound.Compound).Symbol &&
+                negativeIonOf(earlier).Symbol == negativeIonOf(compound.Compound).Symbol;
             // Hydrogen takes no hydrogen count: an ion's plain line and its
             // acid-salt line both give its acid, as the catalogue format has it.
-            const bool acidOfTwoLines = anionOf(earlier).Symbol == HydrogenSymbol;
+            const bool acidOfTwoLines = positiveIonOf(earlier).Symbol == HydrogenSymbol;
             if (!samePair && sameIons && !acidOfTwoLines) {
                 findings.push_back(
                     {TCompoundIssue::SameCompoundTwice, earlier, compound.Compound, {}});
             }
         }
-        const TCation& negative = cationOf(compound.Compound);
-        if (anionOf(compound.Compound).Symbol == HydrogenSymbol && negative.Group == StemGroup &&
-            !FormsHydroAcid(negative)) {
+        const TNegativeIon& negative = negativeIonOf(compound.Compound);
+        if (positiveIonOf(compound.Compound).Symbol == HydrogenSymbol &&
+            negative.Group == StemGroup && !FormsHydroAcid(negative)) {
             findings.push_back({TCompoundIssue::HydroAcid, compound.Compound, {}, {}});
         }
     }

@@ -35,8 +35,8 @@ inline constexpr uint64_t MostComparedCompounds = uint64_t{1} << 20;
 // The findings of every compound the catalogues and the rules leave askable,
 // in the order saltwise-cli list writes the compounds; nothing when there are
 // more than MostComparedCompounds of them.
-std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TAnions& anions,
-                                                                const TCations& cations,
+std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TPositiveIons& positiveIons,
+                                                                const TNegativeIons& negativeIons,
                                                                 const TExclusionMatcher& matcher);
 
 }  // namespace saltwise

@@ -16,13 +16,13 @@ uint64_t PairKey(int32_t first, int32_t second) {
 
 }  // namespace
 
-TCompoundDraw::TCompoundDraw(const TAnions& anions, const TCations& cations,
+TCompoundDraw::TCompoundDraw(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                              const TAskablePairs& pairs)
-    : anions_(&anions),
-      cations_(&cations),
+    : positiveIons_(&positiveIons),
+      negativeIons_(&negativeIons),
       pairs_(&pairs),
-      asked_(pairs.ReachableAnions(), pairs.ReachableCations()),
-      askedFormulas_(anions, cations) {}
+      asked_(pairs.ReachablePositiveIons(), pairs.ReachableNegativeIons()),
+      askedFormulas_(positiveIons, negativeIons) {}
 
 void TCompoundDraw::Restart(std::size_t questions) {
     asked_.Clear(drawn_);
@@ -47,12 +47,13 @@ std::optional<TDrawnCompound> TCompoundDraw::Draw(TRandom& random) {
             return std::nullopt;
         }
         TDrawnCompound drawn;
-        drawn.Compound.AnionIndex = pair->Anion;
-        drawn.Compound.CationIndex = pair->Cation;
-        drawn.Compound.ChargeIndex = pairs_->DrawCharge(pair->Anion, pair->Cation, random);
-        drawn.Compound.Hydrogens =
-            pairs_->DrawHydrogens(pair->Anion, drawn.Compound.ChargeIndex, pair->Cation, random);
-        drawn.Formula = FormulaOf(*anions_, *cations_, drawn.Compound);
+        drawn.Compound.PositiveIonIndex = pair->PositiveIon;
+        drawn.Compound.NegativeIonIndex = pair->NegativeIon;
+        drawn.Compound.ChargeIndex =
+            pairs_->DrawCharge(pair->PositiveIon, pair->NegativeIon, random);
+        drawn.Compound.Hydrogens = pairs_->DrawHydrogens(
+            pair->PositiveIon, drawn.Compound.ChargeIndex, pair->NegativeIon, random);
+        drawn.Formula = FormulaOf(*positiveIons_, *negativeIons_, drawn.Compound);
         if (!askedFormulas_.Find(drawn.Formula, drawn.Place)) {
             staleDraws_ = 0;
             return drawn;
@@ -78,30 +79,32 @@ std::optional<TIonPair> TCompoundDraw::DrawPair(TRandom& random) {
             const auto entry = std::upper_bound(freshEnds_.begin(), freshEnds_.end(), r);
             lastFresh_ = static_cast<int32_t>(entry - freshEnds_.begin());
             const TFreshGroups& groups = fresh_[static_cast<std::size_t>(lastFresh_)];
-            const std::vector<int32_t>& anions = groups_->AnionMembers(groups.AnionGroup);
-            const std::vector<int32_t>& cations = groups_->CationMembers(groups.CationGroup);
+            const std::vector<int32_t>& positiveIons =
+                groups_->PositiveIonMembers(groups.PositiveIonGroup);
+            const std::vector<int32_t>& negativeIons =
+                groups_->NegativeIonMembers(groups.NegativeIonGroup);
             const uint64_t offset = r - (entry == freshEnds_.begin() ? 0 : *(entry - 1));
-            pair = {anions[static_cast<std::size_t>(offset / cations.size())],
-                    cations[static_cast<std::size_t>(offset % cations.size())]};
+            pair = {positiveIons[static_cast<std::size_t>(offset / negativeIons.size())],
+                    negativeIons[static_cast<std::size_t>(offset % negativeIons.size())]};
         } else if (pairs_->Dense()) {
             // As few draws as the catalogues allow: two indexes, again until drawable.
-            pair.Anion = random.Below(pairs_->ReachableAnions());
-            pair.Cation = random.Below(pairs_->ReachableCations());
-            if (!pairs_->Drawable(pair.Anion, pair.Cation)) {
+            pair.PositiveIon = random.Below(pairs_->ReachablePositiveIons());
+            pair.NegativeIon = random.Below(pairs_->ReachableNegativeIons());
+            if (!pairs_->Drawable(pair.PositiveIon, pair.NegativeIon)) {
                 continue;
             }
         } else {
             pair = pairs_->PairAt(random.Below64(pairs_->PairCount()));
         }
-        if (!asked_.Contains(pair.Anion, pair.Cation)) {
+        if (!asked_.Contains(pair.PositiveIon, pair.NegativeIon)) {
             return pair;
         }
     }
 }
 
 void TCompoundDraw::Commit(const TDrawnCompound& drawn) {
-    asked_.Insert(drawn.Compound.AnionIndex, drawn.Compound.CationIndex);
-    drawn_.push_back({drawn.Compound.AnionIndex, drawn.Compound.CationIndex});
+    asked_.Insert(drawn.Compound.PositiveIonIndex, drawn.Compound.NegativeIonIndex);
+    drawn_.push_back({drawn.Compound.PositiveIonIndex, drawn.Compound.NegativeIonIndex});
     askedFormulas_.Add(drawn.Place, drawn.Compound);
     if (restricted_ && lastFresh_ >= 0) {
         TFreshGroups& groups = fresh_[static_cast<std::size_t>(lastFresh_)];
@@ -115,23 +118,25 @@ void TCompoundDraw::Commit(const TDrawnCompound& drawn) {
 
 bool TCompoundDraw::Restrict() {
     if (!groups_) {
-        groups_.emplace(*anions_, *cations_, *pairs_);
+        groups_.emplace(*positiveIons_, *negativeIons_, *pairs_);
     }
     std::unordered_map<uint64_t, uint64_t> drawnInGroups;
     for (const TDonePair& pair : drawn_) {
-        ++drawnInGroups[PairKey(groups_->AnionGroup(pair.AnionIndex),
-                                groups_->CationGroup(pair.CationIndex))];
+        ++drawnInGroups[PairKey(groups_->PositiveIonGroup(pair.PositiveIonIndex),
+                                groups_->NegativeIonGroup(pair.NegativeIonIndex))];
     }
     fresh_.clear();
-    for (std::size_t ga = 0; ga < groups_->AnionGroupCount(); ++ga) {
-        const std::vector<int32_t>& anions = groups_->AnionMembers(static_cast<int32_t>(ga));
-        for (std::size_t gc = 0; gc < groups_->CationGroupCount(); ++gc) {
-            const std::vector<int32_t>& cations = groups_->CationMembers(static_cast<int32_t>(gc));
-            if (!pairs_->BlocksDrawable(pairs_->AnionBlock(anions.front()),
-                                        pairs_->CationBlock(cations.front()))) {
+    for (std::size_t ga = 0; ga < groups_->PositiveIonGroupCount(); ++ga) {
+        const std::vector<int32_t>& positiveIons =
+            groups_->PositiveIonMembers(static_cast<int32_t>(ga));
+        for (std::size_t gc = 0; gc < groups_->NegativeIonGroupCount(); ++gc) {
+            const std::vector<int32_t>& negativeIons =
+                groups_->NegativeIonMembers(static_cast<int32_t>(gc));
+            if (!pairs_->BlocksDrawable(pairs_->PositiveIonBlock(positiveIons.front()),
+                                        pairs_->NegativeIonBlock(negativeIons.front()))) {
                 continue;
             }
-            const uint64_t all = static_cast<uint64_t>(anions.size()) * cations.size();
+            const uint64_t all = static_cast<uint64_t>(positiveIons.size()) * negativeIons.size();
             const auto found =
                 drawnInGroups.find(PairKey(static_cast<int32_t>(ga), static_cast<int32_t>(gc)));
             const uint64_t undrawn = all - (found == drawnInGroups.end() ? 0 : found->second);
@@ -139,12 +144,13 @@ bool TCompoundDraw::Restrict() {
                 continue;
             }
             bool givesNewFormula = false;
-            pairs_->ForEachAsked(anions.front(), cations.front(), [&](int32_t k, int32_t h) {
-                givesNewFormula =
-                    givesNewFormula ||
-                    !askedFormulas_.Contains(
-                        FormulaOf(*anions_, *cations_, {anions.front(), k, cations.front(), h}));
-            });
+            pairs_->ForEachAsked(
+                positiveIons.front(), negativeIons.front(), [&](int32_t k, int32_t h) {
+                    givesNewFormula =
+                        givesNewFormula || !askedFormulas_.Contains(FormulaOf(
+                                               *positiveIons_, *negativeIons_,
+                                               {positiveIons.front(), k, negativeIons.front(), h}));
+                });
             if (givesNewFormula) {
                 fresh_.push_back({static_cast<int32_t>(ga), static_cast<int32_t>(gc), undrawn});
             }
@@ -159,8 +165,8 @@ void TCompoundDraw::SumFresh() {
     freshEnds_.clear();
     uint64_t sum = 0;
     for (const TFreshGroups& groups : fresh_) {
-        sum += static_cast<uint64_t>(groups_->AnionMembers(groups.AnionGroup).size()) *
-               groups_->CationMembers(groups.CationGroup).size();
+        sum += static_cast<uint64_t>(groups_->PositiveIonMembers(groups.PositiveIonGroup).size()) *
+               groups_->NegativeIonMembers(groups.NegativeIonGroup).size();
         freshEnds_.push_back(sum);
     }
 }

@@ -36,7 +36,8 @@ public:
     static constexpr int32_t MostStaleDraws = 32;
     TCompoundDraw() = default;
     // Keeps references to the three; they must outlive this and not change.
-    TCompoundDraw(const TAnions& anions, const TCations& cations, const TAskablePairs& pairs);
+    TCompoundDraw(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                  const TAskablePairs& pairs);
 
     // Forgets the pairs and formulas of the exercise before, and makes room
     // for the given number of questions.
@@ -50,8 +51,8 @@ public:
 private:
     // A pair of groups whose pairs can still give a new formula.
     struct TFreshGroups {
-        int32_t AnionGroup = 0;
-        int32_t CationGroup = 0;
+        int32_t PositiveIonGroup = 0;
+        int32_t NegativeIonGroup = 0;
         uint64_t Undrawn = 0;  // its pairs not drawn yet
     };
 
@@ -63,8 +64,8 @@ private:
     bool Restrict();
     void SumFresh();
 
-    const TAnions* anions_ = nullptr;
-    const TCations* cations_ = nullptr;
+    const TPositiveIons* positiveIons_ = nullptr;
+    const TNegativeIons* negativeIons_ = nullptr;
     const TAskablePairs* pairs_ = nullptr;
     TAskedPairs asked_;
     std::vector<TDonePair> drawn_;  // the pairs of asked_, in the order drawn

@@ -6,19 +6,25 @@
 
 namespace saltwise {
 
-std::string FormulaOf(const TAnions& anions, const TCations& cations, const TCompound& compound) {
-    const TAnion& anion = anions[static_cast<std::size_t>(compound.AnionIndex)];
-    const TCation& cation = cations[static_cast<std::size_t>(compound.CationIndex)];
-    return CompoundFormula(anion.Symbol,
-                           anion.Charges[static_cast<std::size_t>(compound.ChargeIndex)],
-                           cation.Symbol, cation.Charge, compound.Hydrogens);
+std::string FormulaOf(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                      const TCompound& compound) {
+    const TPositiveIon& positiveIon =
+        positiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+    const TNegativeIon& negativeIon =
+        negativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+    return CompoundFormula(positiveIon.Symbol,
+                           positiveIon.Charges[static_cast<std::size_t>(compound.ChargeIndex)],
+                           negativeIon.Symbol, negativeIon.Charge, compound.Hydrogens);
 }
 
-std::string NameOf(const TAnions& anions, const TCations& cations, const TCompound& compound) {
-    const TAnion& anion = anions[static_cast<std::size_t>(compound.AnionIndex)];
-    const TCation& cation = cations[static_cast<std::size_t>(compound.CationIndex)];
-    return CompoundName(anion, cation,
-                        anion.Charges[static_cast<std::size_t>(compound.ChargeIndex)],
+std::string NameOf(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                   const TCompound& compound) {
+    const TPositiveIon& positiveIon =
+        positiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+    const TNegativeIon& negativeIon =
+        negativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+    return CompoundName(positiveIon, negativeIon,
+                        positiveIon.Charges[static_cast<std::size_t>(compound.ChargeIndex)],
                         compound.Hydrogens);
 }
 

@@ -9,8 +9,10 @@
 namespace saltwise {
 
 // CompoundFormula of the compound's ions, charge and hydrogens.
-std::string FormulaOf(const TAnions& anions, const TCations& cations, const TCompound& compound);
+std::string FormulaOf(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                      const TCompound& compound);
 // CompoundName of the compound's ions, charge and hydrogens.
-std::string NameOf(const TAnions& anions, const TCations& cations, const TCompound& compound);
+std::string NameOf(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                   const TCompound& compound);
 
 }  // namespace saltwise

@@ -31,23 +31,27 @@ std::string CorrectionOf(TQuestionType questionType, const std::string& formula,
 
 TExercise::TExercise(TExerciseView& view, uint32_t seed) : view_(view), random_(seed) {}
 
-void TExercise::SetCatalogues(TAnions anions, TCations cations, const TExclusionRules& rules) {
-    TExclusionMatcher matcher(anions, cations, rules);
-    TakeCatalogues(std::move(anions), std::move(cations), std::move(matcher));
+void TExercise::SetCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
+                              const TExclusionRules& rules) {
+    TExclusionMatcher matcher(positiveIons, negativeIons, rules);
+    TakeCatalogues(std::move(positiveIons), std::move(negativeIons), std::move(matcher));
 }
 
-void TExercise::SetCatalogues(TAnions anions, TCations cations, const TExclusions& exclusions) {
+void TExercise::SetCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
+                              const TExclusions& exclusions) {
     // The scan describes the lines of the catalogues it was made of.
-    const bool scanned = exclusions.Scan.AnionLines().size() == anions.size() &&
-                         exclusions.Scan.CationLines().size() == cations.size();
-    TExclusionMatcher matcher = scanned ? TExclusionMatcher(exclusions)
-                                        : TExclusionMatcher(anions, cations, exclusions.Rules);
-    TakeCatalogues(std::move(anions), std::move(cations), std::move(matcher));
+    const bool scanned = exclusions.Scan.PositiveIonLines().size() == positiveIons.size() &&
+                         exclusions.Scan.NegativeIonLines().size() == negativeIons.size();
+    TExclusionMatcher matcher =
+        scanned ? TExclusionMatcher(exclusions)
+                : TExclusionMatcher(positiveIons, negativeIons, exclusions.Rules);
+    TakeCatalogues(std::move(positiveIons), std::move(negativeIons), std::move(matcher));
 }
 
-void TExercise::TakeCatalogues(TAnions anions, TCations cations, TExclusionMatcher matcher) {
-    state_.aAnions = std::move(anions);
-    state_.aCations = std::move(cations);
+void TExercise::TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
+                               TExclusionMatcher matcher) {
+    state_.aPositiveIons = std::move(positiveIons);
+    state_.aNegativeIons = std::move(negativeIons);
     state_.aDone.clear();
     // The answers and the compounds missed point into the catalogues replaced.
     answered_.clear();
@@ -57,8 +61,8 @@ void TExercise::TakeCatalogues(TAnions anions, TCations cations, TExclusionMatch
     judge_.reset();
     askedValid_ = false;
     matcher_ = std::move(matcher);
-    pairs_ = TAskablePairs(state_.aAnions, state_.aCations, matcher_);
-    draw_ = TCompoundDraw(state_.aAnions, state_.aCations, pairs_);
+    pairs_ = TAskablePairs(state_.aPositiveIons, state_.aNegativeIons, matcher_);
+    draw_ = TCompoundDraw(state_.aPositiveIons, state_.aNegativeIons, pairs_);
     index_.reset();
     indexTried_ = false;
     next_.reset();
@@ -83,8 +87,8 @@ void TExercise::btQuestionClick() {
     const std::string caption = view_.QuestionCaption();
     if (caption == CaptionOf(TCycleState::Start)) {
         if (PairCount() == 0) {
-            const bool ruledOut =
-                matcher_.HasRules() && !state_.aAnions.empty() && !state_.aCations.empty();
+            const bool ruledOut = matcher_.HasRules() && !state_.aPositiveIons.empty() &&
+                                  !state_.aNegativeIons.empty();
             view_.ShowInformation(std::string(MessageTitle),
                                   std::string(ruledOut ? NoCompoundsText : NoIonsText), "");
             state_.State = TCycleState::Start;
@@ -202,25 +206,26 @@ void TExercise::AskQuestion() {
     } else {
         draw_.Commit(*next_);
         const TCompound& drawn = next_->Compound;
-        const TAnion& anion = state_.aAnions[static_cast<std::size_t>(drawn.AnionIndex)];
-        compound = TAskedCompound{drawn.AnionIndex, drawn.CationIndex,
-                                  anion.Charges[static_cast<std::size_t>(drawn.ChargeIndex)],
+        const TPositiveIon& positiveIon =
+            state_.aPositiveIons[static_cast<std::size_t>(drawn.PositiveIonIndex)];
+        compound = TAskedCompound{drawn.PositiveIonIndex, drawn.NegativeIonIndex,
+                                  positiveIon.Charges[static_cast<std::size_t>(drawn.ChargeIndex)],
                                   drawn.Hydrogens};
     }
     if (mixedKinds_) {
         state_.iQuestionType = nextKind_;
         view_.ShowModeControls(state_.iQuestionType);
     }
-    state_.iAnion = compound.AnionIndex;
-    state_.iCation = compound.CationIndex;
-    state_.aDone.push_back(TDonePair{compound.AnionIndex, compound.CationIndex});
+    state_.iPositiveIon = compound.PositiveIonIndex;
+    state_.iNegativeIon = compound.NegativeIonIndex;
+    state_.aDone.push_back(TDonePair{compound.PositiveIonIndex, compound.NegativeIonIndex});
     if (practising_) {
         TCompoundTexts texts = TextsOf(compound);
         state_.sFormula = std::move(texts.Formula);
         state_.sName = std::move(texts.Name);
     } else {
         state_.sFormula = std::move(next_->Formula);
-        state_.sName = NameOf(state_.aAnions, state_.aCations, next_->Compound);
+        state_.sName = NameOf(state_.aPositiveIons, state_.aNegativeIons, next_->Compound);
         next_.reset();
     }
     current_ = TAnsweredQuestion{compound, state_.iQuestionType, false, false, {}};
@@ -236,11 +241,14 @@ std::optional<TDrawnCompound> TExercise::DrawNext() {
 }
 
 TCompoundTexts TExercise::TextsOf(const TAskedCompound& compound) const {
-    const TAnion& anion = state_.aAnions[static_cast<size_t>(compound.AnionIndex)];
-    const TCation& cation = state_.aCations[static_cast<size_t>(compound.CationIndex)];
-    return TCompoundTexts{CompoundFormula(anion.Symbol, compound.AnionCharge, cation.Symbol,
-                                          cation.Charge, compound.Hydrogens),
-                          CompoundName(anion, cation, compound.AnionCharge, compound.Hydrogens)};
+    const TPositiveIon& positiveIon =
+        state_.aPositiveIons[static_cast<size_t>(compound.PositiveIonIndex)];
+    const TNegativeIon& negativeIon =
+        state_.aNegativeIons[static_cast<size_t>(compound.NegativeIonIndex)];
+    return TCompoundTexts{
+        CompoundFormula(positiveIon.Symbol, compound.PositiveIonCharge, negativeIon.Symbol,
+                        negativeIon.Charge, compound.Hydrogens),
+        CompoundName(positiveIon, negativeIon, compound.PositiveIonCharge, compound.Hydrogens)};
 }
 
 TReviewLine TExercise::ReviewLineOf(const TAnsweredQuestion& answer) const {
@@ -304,15 +312,16 @@ TVerdict TExercise::Judge(const std::string& answer, const std::vector<std::stri
         return {exact ? TVerdictKind::Exact : TVerdictKind::False, {}};
     }
     if (!judge_) {
-        judge_.emplace(state_.aAnions, state_.aCations);
+        judge_.emplace(state_.aPositiveIons, state_.aNegativeIons);
     }
     const TAskedCompound& compound = current_.Compound;
-    const TJudgedCompound judged{state_.aAnions[static_cast<size_t>(compound.AnionIndex)],
-                                 state_.aCations[static_cast<size_t>(compound.CationIndex)],
-                                 compound.AnionCharge,
-                                 compound.Hydrogens,
-                                 state_.sFormula,
-                                 state_.sName};
+    const TJudgedCompound judged{
+        state_.aPositiveIons[static_cast<size_t>(compound.PositiveIonIndex)],
+        state_.aNegativeIons[static_cast<size_t>(compound.NegativeIonIndex)],
+        compound.PositiveIonCharge,
+        compound.Hydrogens,
+        state_.sFormula,
+        state_.sName};
     return state_.iQuestionType == TQuestionType::FindName
                ? judge_->JudgeName(answer, accepted, judged)
                : judge_->JudgeFormula(answer, accepted, judged);
@@ -322,7 +331,7 @@ void TExercise::FindAccepted(const std::string& shownName) {
     if (!indexTried_) {
         indexTried_ = true;
         if (pairs_.CompoundCount() <= TAnswerIndex::MostCompounds) {
-            index_.emplace(state_.aAnions, state_.aCations, pairs_);
+            index_.emplace(state_.aPositiveIons, state_.aNegativeIons, pairs_);
         }
     }
     std::vector<std::string>& accepted = state_.aAccepted;

@@ -41,9 +41,9 @@ inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
 // The state of the cycle, named as the window's fields are.
 struct TExerciseState {
     TQuestionType iQuestionType = TQuestionType::FindName;  // the mode of the File menu
-    int32_t iAnion = 0;                           // index into aAnions of the current question
-    int32_t iCation = 0;                          // index into aCations of the current question
-    int32_t iQuestionsTotal = 0;                  // length of the running exercise
+    int32_t iPositiveIon = 0;     // index into aPositiveIons of the current question
+    int32_t iNegativeIon = 0;     // index into aNegativeIons of the current question
+    int32_t iQuestionsTotal = 0;  // length of the running exercise
     int32_t iQuestionsOption = DefaultQuestions;  // the number-of-questions setting
     int32_t iQuestion = 0;  // questions asked so far, the current one included
     int32_t iCorrect = 0;   // answers judged correct so far
@@ -51,8 +51,8 @@ struct TExerciseState {
     std::string sName;      // correct name
     std::string sUFormula;  // last formula typed
     std::string sUName;     // last name typed
-    TAnions aAnions;
-    TCations aCations;
+    TPositiveIons aPositiveIons;
+    TNegativeIons aNegativeIons;
     std::vector<TDonePair> aDone;  // pairs asked in the running exercise, in order
     // The answers the question on show accepts: in FindName the names and
     // alternate names of every compound that can be asked with the shown
@@ -80,10 +80,12 @@ public:
     // their indexes mean nothing in the new catalogues. A positive ion without
     // any charge forms no compound and is never drawn, nor is a pair whose
     // compounds the rules all keep out.
-    void SetCatalogues(TAnions anions, TCations cations, const TExclusionRules& rules = {});
+    void SetCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
+                       const TExclusionRules& rules = {});
     // The same with the rules as LoadExclusions reads them for these catalogues,
     // which spares reading the catalogues once more.
-    void SetCatalogues(TAnions anions, TCations cations, const TExclusions& exclusions);
+    void SetCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
+                       const TExclusions& exclusions);
     // Seeds the random generator anew.
     void Seed(uint32_t seed);
     // The number-of-questions setting, read when an exercise starts.
@@ -127,7 +129,8 @@ public:
 
 private:
     // Takes the catalogues and the matcher made for them.
-    void TakeCatalogues(TAnions anions, TCations cations, TExclusionMatcher matcher);
+    void TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
+                        TExclusionMatcher matcher);
     void SetCycleState(TCycleState state);
     void StartExercise();
     void ClearQuestionTexts();

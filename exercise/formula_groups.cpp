@@ -28,38 +28,38 @@ private:
 
 }  // namespace
 
-TFormulaGroups::TFormulaGroups(const TAnions& anions, const TCations& cations,
+TFormulaGroups::TFormulaGroups(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                                const TAskablePairs& pairs) {
-    TGroupNumbers anionNumbers;
-    anionGroupOf_.assign(static_cast<std::size_t>(pairs.ReachableAnions()), -1);
-    for (int32_t a = 0; a < pairs.ReachableAnions(); ++a) {
-        const int32_t block = pairs.AnionBlock(a);
+    TGroupNumbers positiveIonNumbers;
+    positiveIonGroupOf_.assign(static_cast<std::size_t>(pairs.ReachablePositiveIons()), -1);
+    for (int32_t a = 0; a < pairs.ReachablePositiveIons(); ++a) {
+        const int32_t block = pairs.PositiveIonBlock(a);
         if (block < 0) {
             continue;
         }
-        const TAnion& anion = anions[static_cast<std::size_t>(a)];
-        std::string key = anion.Symbol;
+        const TPositiveIon& positiveIon = positiveIons[static_cast<std::size_t>(a)];
+        std::string key = positiveIon.Symbol;
         key += '\0';
         AppendNumber(key, block);
-        for (const int32_t charge : anion.Charges) {
+        for (const int32_t charge : positiveIon.Charges) {
             AppendNumber(key, charge);
         }
-        const int32_t group = anionNumbers.Of(std::move(key), anionMembers_);
-        anionGroupOf_[static_cast<std::size_t>(a)] = group;
-        anionMembers_[static_cast<std::size_t>(group)].push_back(a);
+        const int32_t group = positiveIonNumbers.Of(std::move(key), positiveIonMembers_);
+        positiveIonGroupOf_[static_cast<std::size_t>(a)] = group;
+        positiveIonMembers_[static_cast<std::size_t>(group)].push_back(a);
     }
-    TGroupNumbers cationNumbers;
-    cationGroupOf_.assign(static_cast<std::size_t>(pairs.ReachableCations()), -1);
-    for (int32_t c = 0; c < pairs.ReachableCations(); ++c) {
-        const TCation& cation = cations[static_cast<std::size_t>(c)];
-        std::string key = cation.Symbol;
+    TGroupNumbers negativeIonNumbers;
+    negativeIonGroupOf_.assign(static_cast<std::size_t>(pairs.ReachableNegativeIons()), -1);
+    for (int32_t c = 0; c < pairs.ReachableNegativeIons(); ++c) {
+        const TNegativeIon& negativeIon = negativeIons[static_cast<std::size_t>(c)];
+        std::string key = negativeIon.Symbol;
         key += '\0';
-        AppendNumber(key, pairs.CationBlock(c));
-        AppendNumber(key, cation.Charge);
-        AppendNumber(key, cation.MaxH);
-        const int32_t group = cationNumbers.Of(std::move(key), cationMembers_);
-        cationGroupOf_[static_cast<std::size_t>(c)] = group;
-        cationMembers_[static_cast<std::size_t>(group)].push_back(c);
+        AppendNumber(key, pairs.NegativeIonBlock(c));
+        AppendNumber(key, negativeIon.Charge);
+        AppendNumber(key, negativeIon.MaxH);
+        const int32_t group = negativeIonNumbers.Of(std::move(key), negativeIonMembers_);
+        negativeIonGroupOf_[static_cast<std::size_t>(c)] = group;
+        negativeIonMembers_[static_cast<std::size_t>(group)].push_back(c);
     }
 }
 

@@ -16,30 +16,31 @@ namespace saltwise {
 
 class TFormulaGroups {
 public:
-    TFormulaGroups(const TAnions& anions, const TCations& cations, const TAskablePairs& pairs);
+    TFormulaGroups(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                   const TAskablePairs& pairs);
 
     // The group of a positive ion (-1 for one without charges), of a negative ion.
-    int32_t AnionGroup(int32_t anion) const {
-        return anionGroupOf_[static_cast<std::size_t>(anion)];
+    int32_t PositiveIonGroup(int32_t positiveIon) const {
+        return positiveIonGroupOf_[static_cast<std::size_t>(positiveIon)];
     }
-    int32_t CationGroup(int32_t cation) const {
-        return cationGroupOf_[static_cast<std::size_t>(cation)];
+    int32_t NegativeIonGroup(int32_t negativeIon) const {
+        return negativeIonGroupOf_[static_cast<std::size_t>(negativeIon)];
     }
-    std::size_t AnionGroupCount() const { return anionMembers_.size(); }
-    std::size_t CationGroupCount() const { return cationMembers_.size(); }
+    std::size_t PositiveIonGroupCount() const { return positiveIonMembers_.size(); }
+    std::size_t NegativeIonGroupCount() const { return negativeIonMembers_.size(); }
     // The ions of a group, in catalogue order.
-    const std::vector<int32_t>& AnionMembers(int32_t group) const {
-        return anionMembers_[static_cast<std::size_t>(group)];
+    const std::vector<int32_t>& PositiveIonMembers(int32_t group) const {
+        return positiveIonMembers_[static_cast<std::size_t>(group)];
     }
-    const std::vector<int32_t>& CationMembers(int32_t group) const {
-        return cationMembers_[static_cast<std::size_t>(group)];
+    const std::vector<int32_t>& NegativeIonMembers(int32_t group) const {
+        return negativeIonMembers_[static_cast<std::size_t>(group)];
     }
 
 private:
-    std::vector<int32_t> anionGroupOf_;
-    std::vector<int32_t> cationGroupOf_;
-    std::vector<std::vector<int32_t>> anionMembers_;
-    std::vector<std::vector<int32_t>> cationMembers_;
+    std::vector<int32_t> positiveIonGroupOf_;
+    std::vector<int32_t> negativeIonGroupOf_;
+    std::vector<std::vector<int32_t>> positiveIonMembers_;
+    std::vector<std::vector<int32_t>> negativeIonMembers_;
 };
 
 }  // namespace saltwise

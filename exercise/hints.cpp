@@ -21,22 +21,22 @@ int64_t Magnitude(int64_t value) {
     return value < 0 ? -value : value;
 }
 
-bool IsAcid(const TAnion& anion) {
-    return anion.Symbol == HydrogenSymbol;
+bool IsAcid(const TPositiveIon& positiveIon) {
+    return positiveIon.Symbol == HydrogenSymbol;
 }
 
 // What the hints say of the asked compound.
 struct TAskedIons {
     explicit TAskedIons(const TJudgedCompound& asked)
-        : Positive(IonText(asked.Anion.Symbol, asked.AnionCharge)),
-          NegativeCharge(HydrogenatedCharge(asked.Cation.Charge, asked.Hydrogens)),
-          Negative(
-              IonText(HydrogenatedSymbol(asked.Cation.Symbol, asked.Hydrogens), NegativeCharge)),
-          PlainNegative(IonText(asked.Cation.Symbol, asked.Cation.Charge)),
-          PositiveName(PositiveIonName(asked.Anion, asked.AnionCharge)),
-          NegativeName(NegativeIonName(asked.Cation, asked.Hydrogens)),
-          PlainNegativeName(NegativeIonName(asked.Cation, 0)),
-          P(Magnitude(asked.AnionCharge)),
+        : Positive(IonText(asked.PositiveIon.Symbol, asked.PositiveIonCharge)),
+          NegativeCharge(HydrogenatedCharge(asked.NegativeIon.Charge, asked.Hydrogens)),
+          Negative(IonText(HydrogenatedSymbol(asked.NegativeIon.Symbol, asked.Hydrogens),
+                           NegativeCharge)),
+          PlainNegative(IonText(asked.NegativeIon.Symbol, asked.NegativeIon.Charge)),
+          PositiveName(PositiveIonName(asked.PositiveIon, asked.PositiveIonCharge)),
+          NegativeName(NegativeIonName(asked.NegativeIon, asked.Hydrogens)),
+          PlainNegativeName(NegativeIonName(asked.NegativeIon, 0)),
+          P(Magnitude(asked.PositiveIonCharge)),
           Q(Magnitude(NegativeCharge)),
           Formula(SubscriptFormula(std::string(asked.Formula))) {
         if (P != 0 && Q != 0) {
@@ -65,11 +65,11 @@ struct TAskedIons {
 
 // How an acid's name comes from its negative ion's: "-ate gives -ic acid";
 // empty for a name of its own (water, hydrogen cyanide).
-std::string_view AcidRule(const TCation& cation, std::string_view acidName) {
+std::string_view AcidRule(const TNegativeIon& negativeIon, std::string_view acidName) {
     if (!acidName.ends_with(" acid")) {
         return {};
     }
-    const std::string ion = NegativeIonName(cation, 0);
+    const std::string ion = NegativeIonName(negativeIon, 0);
     if (ion.ends_with("ide") && acidName.starts_with("hydro")) {
         return "-ide gives hydro-...-ic acid";
     }
@@ -83,18 +83,19 @@ std::string_view AcidRule(const TCation& cation, std::string_view acidName) {
 }
 
 // A negative ion as a reading names it: hydrogen carbonate, HCO₃⁻.
-std::string ReadNegativeName(const TCation& cation, int32_t hydrogens) {
-    return std::string(HydrogenWord(hydrogens)) + NegativeIonName(cation, 0);
+std::string ReadNegativeName(const TNegativeIon& negativeIon, int32_t hydrogens) {
+    return std::string(HydrogenWord(hydrogens)) + NegativeIonName(negativeIon, 0);
 }
 
-std::string ReadNegativeIon(const TCation& cation, int32_t hydrogens) {
-    return IonText(HydrogenatedSymbol(cation.Symbol, hydrogens),
-                   HydrogenatedCharge(cation.Charge, hydrogens));
+std::string ReadNegativeIon(const TNegativeIon& negativeIon, int32_t hydrogens) {
+    return IonText(HydrogenatedSymbol(negativeIon.Symbol, hydrogens),
+                   HydrogenatedCharge(negativeIon.Charge, hydrogens));
 }
 
 // A positive ion the answer names that the compound does not have. The
 // charge is known from a numeral, or when the ion has only one.
-std::string PositiveNotInCompound(const TAnion& read, int32_t numeral, const TAskedIons& ions) {
+std::string PositiveNotInCompound(const TPositiveIon& read, int32_t numeral,
+                                  const TAskedIons& ions) {
     const bool numbered = numeral > 0 && NameShowsCharge(read);
     const std::string name = numbered ? PositiveIonName(read, numeral) : read.Name;
     const int64_t charge = numeral > 0 ? numeral : read.Charges.size() == 1 ? read.Charges[0] : 0;
@@ -104,7 +105,8 @@ std::string PositiveNotInCompound(const TAnion& read, int32_t numeral, const TAs
 
 // A negative ion the answer names in place of the compound's: the right ion
 // with the wrong ending, prefix or hydrogens, or another ion.
-std::string NegativeNotInCompound(const TCation& read, int32_t hydrogens, const TAskedIons& ions) {
+std::string NegativeNotInCompound(const TNegativeIon& read, int32_t hydrogens,
+                                  const TAskedIons& ions) {
     return ReadNegativeName(read, hydrogens) + " is " + ReadNegativeIon(read, hydrogens) +
            ", but this compound has " + ions.NegativeName + ", " + ions.Negative;
 }
@@ -124,7 +126,7 @@ std::string ChargeBalance(const TAskedIons& ions) {
 
 // An acid named as a salt (hydrogen chloride for HCl).
 std::string AcidAsSalt(const TJudgedCompound& asked, const TAskedIons& ions) {
-    const std::string_view rule = AcidRule(asked.Cation, asked.Name);
+    const std::string_view rule = AcidRule(asked.NegativeIon, asked.Name);
     if (rule.empty()) {
         return ions.Formula + " has a name of its own: " + std::string(asked.Name);
     }
@@ -132,27 +134,27 @@ std::string AcidAsSalt(const TJudgedCompound& asked, const TAskedIons& ions) {
 }
 
 // The formula of the acid of a negative ion: H2SO4 for sulfate.
-std::string AcidFormula(const TCation& cation) {
+std::string AcidFormula(const TNegativeIon& negativeIon) {
     return SubscriptFormula(
-        CompoundFormula(HydrogenIon().Symbol, 1, cation.Symbol, cation.Charge, 0));
+        CompoundFormula(HydrogenIon().Symbol, 1, negativeIon.Symbol, negativeIon.Charge, 0));
 }
 
 // A salt named as the acid of a negative ion (sulfuric acid for Na2SO4);
 // `acid` is the acid's name as the learner wrote it.
-std::string SaltAsAcid(std::string_view acid, const TCation& read, const TJudgedCompound& asked,
-                       const TAskedIons& ions) {
+std::string SaltAsAcid(std::string_view acid, const TNegativeIon& read,
+                       const TJudgedCompound& asked, const TAskedIons& ions) {
     return std::string(acid) + " is " + AcidFormula(read) + "; with " + ions.PositiveName + ", " +
            ions.Positive + ", in place of the hydrogen it is the salt " + std::string(asked.Name);
 }
 
 // The acid of another negative ion (nitrous acid for HNO3).
-std::string OtherAcid(std::string_view acid, const TCation& read, const TJudgedCompound& asked,
+std::string OtherAcid(std::string_view acid, const TNegativeIon& read, const TJudgedCompound& asked,
                       const TAskedIons& ions) {
     std::string hint = std::string(acid) + " is " + AcidFormula(read) + ", from " +
                        NegativeIonName(read, 0) + ", " + IonText(read.Symbol, read.Charge) + "; " +
                        ions.Formula + " comes from " + ions.PlainNegativeName + ", " +
                        ions.PlainNegative;
-    if (const std::string_view rule = AcidRule(asked.Cation, asked.Name); !rule.empty()) {
+    if (const std::string_view rule = AcidRule(asked.NegativeIon, asked.Name); !rule.empty()) {
         hint += ", and " + std::string(rule);
     }
     return hint + ": " + std::string(asked.Name);
@@ -165,13 +167,13 @@ constexpr int PositiveIonMatches = 4;
 constexpr int NegativeIonMatches = 2;
 constexpr int HydrogensMatch = 1;
 
-int Closeness(const TAnion* positive, const TCation* negative, int32_t hydrogens,
+int Closeness(const TPositiveIon* positive, const TNegativeIon* negative, int32_t hydrogens,
               const TJudgedCompound& asked) {
     int closeness = 0;
-    if (positive != nullptr && SameIon(*positive, asked.Anion)) {
+    if (positive != nullptr && SameIon(*positive, asked.PositiveIon)) {
         closeness += PositiveIonMatches;
     }
-    if (negative != nullptr && SameIon(*negative, asked.Cation)) {
+    if (negative != nullptr && SameIon(*negative, asked.NegativeIon)) {
         closeness += NegativeIonMatches;
     }
     if (hydrogens == asked.Hydrogens) {
@@ -181,34 +183,35 @@ int Closeness(const TAnion* positive, const TCation* negative, int32_t hydrogens
 }
 
 int Closeness(const TNameReading& reading, const TJudgedCompound& asked) {
-    const TAnion* positive = reading.Shape == TNameShape::Acid ? &HydrogenIon() : reading.Positive;
+    const TPositiveIon* positive =
+        reading.Shape == TNameShape::Acid ? &HydrogenIon() : reading.Positive;
     return Closeness(positive, reading.Negative, reading.Hydrogens, asked);
 }
 
 // A salt reading: which ion differs, else what is wrong with the numeral.
 std::string SaltHint(const TNameReading& reading, const TJudgedCompound& asked,
                      const TAskedIons& ions) {
-    if (IsAcid(asked.Anion) && IsAcid(*reading.Positive)) {
+    if (IsAcid(asked.PositiveIon) && IsAcid(*reading.Positive)) {
         return AcidAsSalt(asked, ions);
     }
-    if (!SameIon(*reading.Positive, asked.Anion)) {
+    if (!SameIon(*reading.Positive, asked.PositiveIon)) {
         return PositiveNotInCompound(*reading.Positive, reading.NumeralValue, ions);
     }
-    if (!SameIon(*reading.Negative, asked.Cation) || reading.Hydrogens != asked.Hydrogens) {
+    if (!SameIon(*reading.Negative, asked.NegativeIon) || reading.Hydrogens != asked.Hydrogens) {
         return NegativeNotInCompound(*reading.Negative, reading.Hydrogens, ions);
     }
-    if (NameShowsCharge(asked.Anion)) {
+    if (NameShowsCharge(asked.PositiveIon)) {
         if (reading.Numeral == TNumeralStyle::None) {
-            return asked.Anion.Name + " has several charges: write " + ions.PositiveName;
+            return asked.PositiveIon.Name + " has several charges: write " + ions.PositiveName;
         }
-        if (reading.NumeralValue != asked.AnionCharge && ions.Counted()) {
+        if (reading.NumeralValue != asked.PositiveIonCharge && ions.Counted()) {
             return ChargeBalance(ions);
         }
         if (reading.Numeral == TNumeralStyle::Arabic) {
             return "the charge is written as a Roman numeral: " + ions.PositiveName;
         }
     } else if (reading.Numeral != TNumeralStyle::None) {
-        return asked.Anion.Name + " has only one charge: no numeral";
+        return asked.PositiveIon.Name + " has only one charge: no numeral";
     }
     if (reading.BlankMissing) {
         return "a blank stands between the two ions: " + std::string(asked.Name);
@@ -226,8 +229,8 @@ int Closeness(const TFormulaReading& reading, const TJudgedCompound& asked) {
 
 // A symbol typed in the wrong letter case: which ion the typed letters are,
 // if they are one, and how the meant ion is written.
-std::string LetterCase(const TFormulaReading& reading, const TAnions& anions,
-                       const TCations& cations) {
+std::string LetterCase(const TFormulaReading& reading, const TPositiveIons& positiveIons,
+                       const TNegativeIons& negativeIons) {
     const bool positive = reading.PositivePart.CaseDiffers;
     const std::string_view typed =
         positive ? reading.PositivePart.Typed : reading.NegativePart.Typed;
@@ -242,15 +245,15 @@ std::string LetterCase(const TFormulaReading& reading, const TAnions& anions,
         letters.remove_suffix(1);
     }
     std::string other;
-    for (const TAnion& anion : anions) {
-        if (anion.Symbol == letters && anion.Symbol != symbol) {
-            other = anion.Name;
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        if (positiveIon.Symbol == letters && positiveIon.Symbol != symbol) {
+            other = positiveIon.Name;
             break;
         }
     }
-    for (const TCation& cation : cations) {
-        if (other.empty() && cation.Symbol == letters && cation.Symbol != symbol) {
-            other = NegativeIonName(cation, 0);
+    for (const TNegativeIon& negativeIon : negativeIons) {
+        if (other.empty() && negativeIon.Symbol == letters && negativeIon.Symbol != symbol) {
+            other = NegativeIonName(negativeIon, 0);
         }
     }
     if (!other.empty()) {
@@ -280,9 +283,10 @@ std::string Parentheses(std::string_view symbol, const TFormulaPart& typed,
 const TFormulaReading* AskedReading(const std::vector<TFormulaReading>& readings,
                                     const TJudgedCompound& asked, const TAskedIons& ions) {
     for (const TFormulaReading& reading : readings) {
-        if (SameIon(*reading.Positive, asked.Anion) && SameIon(*reading.Negative, asked.Cation) &&
-            reading.Hydrogens == asked.Hydrogens && !reading.PositivePart.CaseDiffers &&
-            !reading.NegativePart.CaseDiffers && reading.PositivePart.Count == ions.PositiveCount &&
+        if (SameIon(*reading.Positive, asked.PositiveIon) &&
+            SameIon(*reading.Negative, asked.NegativeIon) && reading.Hydrogens == asked.Hydrogens &&
+            !reading.PositivePart.CaseDiffers && !reading.NegativePart.CaseDiffers &&
+            reading.PositivePart.Count == ions.PositiveCount &&
             reading.NegativePart.Count == ions.NegativeCount) {
             return &reading;
         }
@@ -293,7 +297,8 @@ const TFormulaReading* AskedReading(const std::vector<TFormulaReading>& readings
 // A formula reading of the asked ions: balance, lowest terms, parentheses,
 // counts of 1, in this order.
 std::string CountsHint(const TFormulaReading& reading, const TJudgedCompound& asked,
-                       const TAnions& anions, const TCations& cations, const TAskedIons& ions) {
+                       const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                       const TAskedIons& ions) {
     if (!ions.Counted()) {
         return FormulaWorking(asked);
     }
@@ -311,13 +316,14 @@ std::string CountsHint(const TFormulaReading& reading, const TJudgedCompound& as
         return "the charges are balanced, but divide by " + std::to_string(divisor) + ": " +
                ions.Formula;
     }
-    const std::vector<TFormulaReading> built = ReadFormula(asked.Formula, anions, cations);
+    const std::vector<TFormulaReading> built =
+        ReadFormula(asked.Formula, positiveIons, negativeIons);
     if (const TFormulaReading* expected = AskedReading(built, asked, ions)) {
         if (reading.PositivePart.Parenthesised != expected->PositivePart.Parenthesised) {
-            return Parentheses(asked.Anion.Symbol, reading.PositivePart, ions);
+            return Parentheses(asked.PositiveIon.Symbol, reading.PositivePart, ions);
         }
         if (reading.NegativePart.Parenthesised != expected->NegativePart.Parenthesised) {
-            return Parentheses(HydrogenatedSymbol(asked.Cation.Symbol, asked.Hydrogens),
+            return Parentheses(HydrogenatedSymbol(asked.NegativeIon.Symbol, asked.Hydrogens),
                                reading.NegativePart, ions);
         }
     }
@@ -333,10 +339,10 @@ std::string CountsHint(const TFormulaReading& reading, const TJudgedCompound& as
 std::string NameWorking(const TJudgedCompound& asked) {
     const TAskedIons ions(asked);
     const std::string name(asked.Name);
-    if (IsAcid(asked.Anion)) {
+    if (IsAcid(asked.PositiveIon)) {
         const std::string start =
             ions.Positive + " with " + ions.PlainNegative + ", " + ions.PlainNegativeName + ", is ";
-        const std::string_view rule = AcidRule(asked.Cation, asked.Name);
+        const std::string_view rule = AcidRule(asked.NegativeIon, asked.Name);
         return rule.empty() ? start + name
                             : start + "an acid, and " + std::string(rule) + ": " + name;
     }
@@ -380,15 +386,15 @@ std::string NameHint(std::string_view form, const std::vector<TNameReading>& rea
     const TAskedIons ions(asked);
     switch (best->Shape) {
         case TNameShape::Acid:
-            if (!IsAcid(asked.Anion)) {
+            if (!IsAcid(asked.PositiveIon)) {
                 return SaltAsAcid(form, *best->Negative, asked, ions);
             }
-            if (!SameIon(*best->Negative, asked.Cation)) {
+            if (!SameIon(*best->Negative, asked.NegativeIon)) {
                 return OtherAcid(form, *best->Negative, asked, ions);
             }
             return NameWorking(asked);
         case TNameShape::NegativeOnly:
-            if (IsAcid(asked.Anion)) {
+            if (IsAcid(asked.PositiveIon)) {
                 return AcidAsSalt(asked, ions);
             }
             return ReadNegativeName(*best->Negative, best->Hydrogens) +
@@ -401,19 +407,19 @@ std::string NameHint(std::string_view form, const std::vector<TNameReading>& rea
     return NameWorking(asked);
 }
 
-std::string FormulaHint(std::string_view form, const TJudgedCompound& asked, const TAnions& anions,
-                        const TCations& cations) {
-    const std::vector<TFormulaReading> readings = ReadFormula(form, anions, cations);
+std::string FormulaHint(std::string_view form, const TJudgedCompound& asked,
+                        const TPositiveIons& positiveIons, const TNegativeIons& negativeIons) {
+    const std::vector<TFormulaReading> readings = ReadFormula(form, positiveIons, negativeIons);
     if (readings.empty()) {
         // Two slips that keep a formula from reading at all.
         std::string joined(form);
         std::erase(joined, ' ');
-        if (joined != form && !ReadFormula(joined, anions, cations).empty()) {
+        if (joined != form && !ReadFormula(joined, positiveIons, negativeIons).empty()) {
             return "a formula has no blanks: " + SubscriptFormula(std::string(asked.Formula));
         }
         std::string lettered(form);
         std::replace(lettered.begin(), lettered.end(), '0', 'O');
-        if (lettered != form && !ReadFormula(lettered, anions, cations).empty()) {
+        if (lettered != form && !ReadFormula(lettered, positiveIons, negativeIons).empty()) {
             return "0 is the digit zero; oxygen is the letter O: " +
                    SubscriptFormula(std::string(asked.Formula));
         }
@@ -430,15 +436,15 @@ std::string FormulaHint(std::string_view form, const TJudgedCompound& asked, con
         return FormulaWorking(asked);
     }
     if (best->PositivePart.CaseDiffers || best->NegativePart.CaseDiffers) {
-        return LetterCase(*best, anions, cations);
+        return LetterCase(*best, positiveIons, negativeIons);
     }
-    if (!SameIon(*best->Positive, asked.Anion)) {
+    if (!SameIon(*best->Positive, asked.PositiveIon)) {
         return PositiveNotInCompound(*best->Positive, 0, ions);
     }
-    if (!SameIon(*best->Negative, asked.Cation) || best->Hydrogens != asked.Hydrogens) {
+    if (!SameIon(*best->Negative, asked.NegativeIon) || best->Hydrogens != asked.Hydrogens) {
         return NegativeNotInCompound(*best->Negative, best->Hydrogens, ions);
     }
-    return CountsHint(*best, asked, anions, cations, ions);
+    return CountsHint(*best, asked, positiveIons, negativeIons, ions);
 }
 
 }  // namespace saltwise

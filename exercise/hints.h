@@ -16,9 +16,9 @@ namespace saltwise {
 // The compound a question asks for: the drawn ions, charge and hydrogen
 // count, and the formula (plain digits) and name built from them.
 struct TJudgedCompound {
-    const TAnion& Anion;
-    const TCation& Cation;
-    int32_t AnionCharge;
+    const TPositiveIon& PositiveIon;
+    const TNegativeIon& NegativeIon;
+    int32_t PositiveIonCharge;
     int32_t Hydrogens;
     std::string_view Formula;
     std::string_view Name;
@@ -38,7 +38,7 @@ std::string NameHint(std::string_view form, const std::vector<TNameReading>& rea
                      const TJudgedCompound& asked);
 
 // The hint after a false formula in its compared form (FormulaForm).
-std::string FormulaHint(std::string_view form, const TJudgedCompound& asked, const TAnions& anions,
-                        const TCations& cations);
+std::string FormulaHint(std::string_view form, const TJudgedCompound& asked,
+                        const TPositiveIons& positiveIons, const TNegativeIons& negativeIons);
 
 }  // namespace saltwise

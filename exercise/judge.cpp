@@ -16,8 +16,8 @@ bool IsExact(std::string_view answer, const std::vector<std::string>& accepted) 
 
 }  // namespace
 
-TJudge::TJudge(const TAnions& anions, const TCations& cations)
-    : anions_(anions), cations_(cations) {}
+TJudge::TJudge(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons)
+    : positiveIons_(positiveIons), negativeIons_(negativeIons) {}
 
 TVerdict TJudge::JudgeName(std::string_view answer, const std::vector<std::string>& accepted,
                            const TJudgedCompound& asked) {
@@ -39,7 +39,7 @@ TVerdict TJudge::JudgeName(std::string_view answer, const std::vector<std::strin
         return {TVerdictKind::False, NameWorking(asked)};
     }
     if (!names_) {
-        names_.emplace(anions_, cations_);
+        names_.emplace(positiveIons_, negativeIons_);
     }
     return {TVerdictKind::False, NameHint(form, names_->Read(form), asked)};
 }
@@ -58,7 +58,7 @@ TVerdict TJudge::JudgeFormula(std::string_view answer, const std::vector<std::st
     if (form.empty()) {
         return {TVerdictKind::False, FormulaWorking(asked)};
     }
-    return {TVerdictKind::False, FormulaHint(form, asked, anions_, cations_)};
+    return {TVerdictKind::False, FormulaHint(form, asked, positiveIons_, negativeIons_)};
 }
 
 }  // namespace saltwise

@@ -35,7 +35,7 @@ struct TVerdict {
 // unchanged.
 class TJudge {
 public:
-    TJudge(const TAnions& anions, const TCations& cations);
+    TJudge(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons);
 
     // A name typed for a shown formula, against the names accepted for it.
     TVerdict JudgeName(std::string_view answer, const std::vector<std::string>& accepted,
@@ -47,8 +47,8 @@ public:
                           const TJudgedCompound& asked) const;
 
 private:
-    const TAnions& anions_;
-    const TCations& cations_;
+    const TPositiveIons& positiveIons_;
+    const TNegativeIons& negativeIons_;
     // The catalogues' names in their compared form, made at the first name
     // that has to be read.
     std::optional<TNameReader> names_;

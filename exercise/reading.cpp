@@ -123,36 +123,37 @@ bool ReadNumeral(std::string_view inner, TNameReading& reading) {
 
 // Whether the negative ion still has a charge with this many hydrogens:
 // chloride takes none, sulfide one, phosphate two.
-bool TakesHydrogens(const TCation& cation, int32_t hydrogens) {
-    return HydrogenatedCharge(cation.Charge, hydrogens) < 0;
+bool TakesHydrogens(const TNegativeIon& negativeIon, int32_t hydrogens) {
+    return HydrogenatedCharge(negativeIon.Charge, hydrogens) < 0;
 }
 
-bool HasHydrogen(const TAnions& anions) {
-    return std::any_of(anions.begin(), anions.end(),
-                       [](const TAnion& anion) { return anion.Symbol == HydrogenSymbol; });
+bool HasHydrogen(const TPositiveIons& positiveIons) {
+    return std::any_of(
+        positiveIons.begin(), positiveIons.end(),
+        [](const TPositiveIon& positiveIon) { return positiveIon.Symbol == HydrogenSymbol; });
 }
 
 }  // namespace
 
-const TAnion& HydrogenIon() {
-    static const TAnion hydrogen{'H', std::string(HydrogenSymbol), "hydrogen", {1}};
+const TPositiveIon& HydrogenIon() {
+    static const TPositiveIon hydrogen{'H', std::string(HydrogenSymbol), "hydrogen", {1}};
     return hydrogen;
 }
 
-bool SameIon(const TAnion& a, const TAnion& b) {
+bool SameIon(const TPositiveIon& a, const TPositiveIon& b) {
     return a.Symbol == b.Symbol;
 }
 
-bool SameIon(const TCation& a, const TCation& b) {
+bool SameIon(const TNegativeIon& a, const TNegativeIon& b) {
     return a.Symbol == b.Symbol && a.Charge == b.Charge;
 }
 
-TNameReader::TNameReader(const TAnions& anions, const TCations& cations) {
-    positives_.reserve(anions.size() + 1);
-    for (const TAnion& anion : anions) {
-        positives_.emplace_back(NameForm(anion.Name), &anion);
+TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons) {
+    positives_.reserve(positiveIons.size() + 1);
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        positives_.emplace_back(NameForm(positiveIon.Name), &positiveIon);
     }
-    if (!HasHydrogen(anions)) {
+    if (!HasHydrogen(positiveIons)) {
         positives_.emplace_back(NameForm(HydrogenIon().Name), &HydrogenIon());
     }
     // The longer of two names that both begin an answer is read first
@@ -160,10 +161,10 @@ TNameReader::TNameReader(const TAnions& anions, const TCations& cations) {
     std::stable_sort(positives_.begin(), positives_.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
 
-    for (const TCation& cation : cations) {
+    for (const TNegativeIon& negativeIon : negativeIons) {
         // The ion's name, and its other name where it has one of one word
         // (diphosphate: pyrophosphate).
-        const std::string name = NegativeIonName(cation, 0);
+        const std::string name = NegativeIonName(negativeIon, 0);
         std::vector<std::string> names = {name};
         if (const std::string other = AlternateName(name);
             other != name && other.find(' ') == std::string::npos) {
@@ -171,23 +172,23 @@ TNameReader::TNameReader(const TAnions& anions, const TCations& cations) {
         }
         for (const std::string& base : names) {
             for (int32_t hydrogens = 0; hydrogens <= MostHydrogens &&
-                                        (hydrogens == 0 || TakesHydrogens(cation, hydrogens));
+                                        (hydrogens == 0 || TakesHydrogens(negativeIon, hydrogens));
                  ++hydrogens) {
                 const std::string text = std::string(HydrogenWord(hydrogens)) + base;
-                negatives_.emplace(NameForm(text), TNegativeText{&cation, hydrogens});
+                negatives_.emplace(NameForm(text), TNegativeText{&negativeIon, hydrogens});
                 // The other name of the prefixed ion (bicarbonate, monohydrogen
                 // phosphate), not those that name a whole compound (ammonia).
                 if (const std::string other = AlternateName(text);
                     other != text && other.ends_with(base)) {
-                    negatives_.emplace(NameForm(other), TNegativeText{&cation, hydrogens});
+                    negatives_.emplace(NameForm(other), TNegativeText{&negativeIon, hydrogens});
                 }
             }
         }
 
-        const std::string acid = CompoundName(HydrogenIon(), cation, 1, 0);
-        acids_.emplace(NameForm(acid), &cation);
+        const std::string acid = CompoundName(HydrogenIon(), negativeIon, 1, 0);
+        acids_.emplace(NameForm(acid), &negativeIon);
         if (const std::string other = AlternateName(acid); other != acid) {
-            acids_.emplace(NameForm(other), &cation);
+            acids_.emplace(NameForm(other), &negativeIon);
         }
     }
 }
@@ -248,19 +249,19 @@ void TNameReader::ReadSalts(std::string_view form, std::vector<TNameReading>& re
     }
 }
 
-std::vector<TFormulaReading> ReadFormula(std::string_view form, const TAnions& anions,
-                                         const TCations& cations) {
-    std::vector<const TAnion*> positives;
-    positives.reserve(anions.size() + 1);
-    for (const TAnion& anion : anions) {
-        positives.push_back(&anion);
+std::vector<TFormulaReading> ReadFormula(std::string_view form, const TPositiveIons& positiveIons,
+                                         const TNegativeIons& negativeIons) {
+    std::vector<const TPositiveIon*> positives;
+    positives.reserve(positiveIons.size() + 1);
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        positives.push_back(&positiveIon);
     }
-    if (!HasHydrogen(anions)) {
+    if (!HasHydrogen(positiveIons)) {
         positives.push_back(&HydrogenIon());
     }
 
     std::vector<TFormulaReading> readings;
-    for (const TAnion* positive : positives) {
+    for (const TPositiveIon* positive : positives) {
         if (positive->Symbol.empty()) {
             continue;
         }
@@ -272,22 +273,24 @@ std::vector<TFormulaReading> ReadFormula(std::string_view form, const TAnions& a
                           reading.PositivePart)) {
                 continue;
             }
-            for (const TCation& cation : cations) {
-                if (cation.Symbol.empty()) {
+            for (const TNegativeIon& negativeIon : negativeIons) {
+                if (negativeIon.Symbol.empty()) {
                     continue;
                 }
-                for (int32_t hydrogens = 0; hydrogens <= MostHydrogens &&
-                                            (hydrogens == 0 || TakesHydrogens(cation, hydrogens));
+                for (int32_t hydrogens = 0;
+                     hydrogens <= MostHydrogens &&
+                     (hydrogens == 0 || TakesHydrogens(negativeIon, hydrogens));
                      ++hydrogens) {
                     for (const bool negativeParenthesised : {false, true}) {
                         std::size_t end = at;
                         TFormulaReading whole = reading;
-                        if (!ReadPart(form, end, FormulaHydrogenPrefix(hydrogens), cation.Symbol,
-                                      negativeParenthesised, whole.NegativePart) ||
+                        if (!ReadPart(form, end, FormulaHydrogenPrefix(hydrogens),
+                                      negativeIon.Symbol, negativeParenthesised,
+                                      whole.NegativePart) ||
                             end != form.size()) {
                             continue;
                         }
-                        whole.Negative = &cation;
+                        whole.Negative = &negativeIon;
                         whole.Hydrogens = hydrogens;
                         readings.push_back(whole);
                     }

@@ -17,13 +17,13 @@ namespace saltwise {
 
 // Hydrogen as a positive ion, for reading acids when the catalogue of
 // positive ions has none.
-const TAnion& HydrogenIon();
+const TPositiveIon& HydrogenIon();
 
 // Whether two positive ions are the same ion: the same symbol.
-bool SameIon(const TAnion& a, const TAnion& b);
+bool SameIon(const TPositiveIon& a, const TPositiveIon& b);
 // Whether two negative ions are the same ion: the same symbol and charge (a
 // catalogue lists sulfate twice, with and without hydrogen).
-bool SameIon(const TCation& a, const TCation& b);
+bool SameIon(const TNegativeIon& a, const TNegativeIon& b);
 
 // How a name reads.
 enum class TNameShape {
@@ -37,11 +37,11 @@ enum class TNumeralStyle { None, Roman, Arabic };
 
 struct TNameReading {
     TNameShape Shape = TNameShape::Salt;
-    const TAnion* Positive = nullptr;  // Salt only
+    const TPositiveIon* Positive = nullptr;  // Salt only
     TNumeralStyle Numeral = TNumeralStyle::None;
     int32_t NumeralValue = 0;   // the charge the numeral gives
     bool BlankMissing = false;  // no blank between the two ions
-    const TCation* Negative = nullptr;
+    const TNegativeIon* Negative = nullptr;
     int32_t Hydrogens = 0;  // named by the hydrogen prefix
 };
 
@@ -50,7 +50,7 @@ struct TNameReading {
 // reader keeps references to the catalogues, which must outlive it.
 class TNameReader {
 public:
-    TNameReader(const TAnions& anions, const TCations& cations);
+    TNameReader(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons);
 
     // Every way the name reads, acids first; none when it names no ions of
     // the catalogues.
@@ -58,14 +58,14 @@ public:
 
 private:
     struct TNegativeText {
-        const TCation* Negative;
+        const TNegativeIon* Negative;
         int32_t Hydrogens;
     };
     void ReadSalts(std::string_view form, std::vector<TNameReading>& readings) const;
 
-    std::vector<std::pair<std::string, const TAnion*>> positives_;
+    std::vector<std::pair<std::string, const TPositiveIon*>> positives_;
     std::unordered_multimap<std::string, TNegativeText> negatives_;
-    std::unordered_multimap<std::string, const TCation*> acids_;
+    std::unordered_multimap<std::string, const TNegativeIon*> acids_;
 };
 
 // One ion of a typed formula.
@@ -78,8 +78,8 @@ struct TFormulaPart {
 };
 
 struct TFormulaReading {
-    const TAnion* Positive = nullptr;
-    const TCation* Negative = nullptr;
+    const TPositiveIon* Positive = nullptr;
+    const TNegativeIon* Negative = nullptr;
     int32_t Hydrogens = 0;  // the hydrogen prefix of the negative ion: H is 1, H2 is 2
     TFormulaPart PositivePart;
     TFormulaPart NegativePart;
@@ -90,7 +90,7 @@ struct TFormulaReading {
 // followed by a count. Symbols are matched without regard to letter case;
 // each part tells whether its case differs. The typed texts of the parts
 // point into `form`.
-std::vector<TFormulaReading> ReadFormula(std::string_view form, const TAnions& anions,
-                                         const TCations& cations);
+std::vector<TFormulaReading> ReadFormula(std::string_view form, const TPositiveIons& positiveIons,
+                                         const TNegativeIons& negativeIons);
 
 }  // namespace saltwise

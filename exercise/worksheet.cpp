@@ -22,8 +22,9 @@ private:
 };
 
 TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView& view) {
-    TWorksheetQuestion question{state.iQuestionType, {},           state.sFormula, state.sName, {},
-                                state.iAnion,        state.iCation};
+    TWorksheetQuestion question{state.iQuestionType, {}, state.sFormula,
+                                state.sName,         {}, state.iPositiveIon,
+                                state.iNegativeIon};
     question.Shown =
         state.iQuestionType == TQuestionType::FindName ? state.sFormula : view.ShownName();
     if (std::string alternate = AlternateName(state.sName); alternate != state.sName) {
@@ -34,7 +35,7 @@ TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView&
 
 }  // namespace
 
-TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
+TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                           const TWorksheetRequest& request, const TExclusionRules& rules) {
     TWorksheet sheet{request.Title, request.Seed, request.Mode, request.Questions, {}};
     if (request.Questions < 1) {
@@ -42,7 +43,7 @@ TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
     }
     TSheetView view;
     TExercise exercise(view, request.Seed);
-    exercise.SetCatalogues(anions, cations, rules);
+    exercise.SetCatalogues(positiveIons, negativeIons, rules);
     exercise.SetQuestionsOption(request.Questions);
     exercise.ChooseMode(request.Mode == TWorksheetMode::FindFormula ? TQuestionType::FindFormula
                                                                     : TQuestionType::FindName);
@@ -63,11 +64,11 @@ TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
     }
 }
 
-int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations,
+int32_t MostWorksheetQuestions(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                                const TExclusionRules& rules) {
     TSheetView view;
     TExercise exercise(view, 0);
-    exercise.SetCatalogues(anions, cations, rules);
+    exercise.SetCatalogues(positiveIons, negativeIons, rules);
     constexpr uint64_t highest = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::min(exercise.PairCount(), highest));
 }
@@ -91,9 +92,10 @@ int32_t WorksheetQuestionsDefault(int32_t questionsSetting, int32_t mostQuestion
     return std::clamp(questionsSetting, 1, std::max(mostQuestions, 1));
 }
 
-std::string_view EmptyWorksheetText(const TAnions& anions, const TCations& cations,
+std::string_view EmptyWorksheetText(const TPositiveIons& positiveIons,
+                                    const TNegativeIons& negativeIons,
                                     const TExclusionRules& rules) {
-    const bool ruledOut = !rules.empty() && !anions.empty() && !cations.empty();
+    const bool ruledOut = !rules.empty() && !positiveIons.empty() && !negativeIons.empty();
     return ruledOut ? NoCompoundsText : NoIonsText;
 }
 

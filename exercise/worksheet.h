@@ -41,13 +41,13 @@ struct TWorksheetRequest {
 
 // One question of a sheet and its answers.
 struct TWorksheetQuestion {
-    TQuestionType Kind;     // FindName: the formula is shown; FindFormula: a name
-    std::string Shown;      // the plain formula, or the name as the exercise shows it
-    std::string Formula;    // the formula with plain digits
-    std::string Name;       // the name
-    std::string Alternate;  // the accepted alternate name, empty when it is the name
-    int32_t AnionIndex;     // the pair, as indexes into the catalogues
-    int32_t CationIndex;
+    TQuestionType Kind;        // FindName: the formula is shown; FindFormula: a name
+    std::string Shown;         // the plain formula, or the name as the exercise shows it
+    std::string Formula;       // the formula with plain digits
+    std::string Name;          // the name
+    std::string Alternate;     // the accepted alternate name, empty when it is the name
+    int32_t PositiveIonIndex;  // the pair, as indexes into the catalogues
+    int32_t NegativeIonIndex;
 };
 
 struct TWorksheet {
@@ -65,13 +65,13 @@ struct TWorksheet {
 // request.Seed on these catalogues and rules (in Mixed mode with each
 // question's kind drawn first), cut to what the exercise can ask. No questions
 // below 1.
-TWorksheet BuildWorksheet(const TAnions& anions, const TCations& cations,
+TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                           const TWorksheetRequest& request, const TExclusionRules& rules = {});
 
 // The most questions a sheet of these catalogues and rules can have: the
 // exercise's count of pairs, at most the largest 32-bit integer. The exercise
 // may give fewer when the pairs left can only give formulas asked already.
-int32_t MostWorksheetQuestions(const TAnions& anions, const TCations& cations,
+int32_t MostWorksheetQuestions(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                                const TExclusionRules& rules = {});
 
 // The questions a worksheet box offers at first: the exercise's setting, cut to
@@ -81,7 +81,8 @@ int32_t WorksheetQuestionsDefault(int32_t questionsSetting, int32_t mostQuestion
 // Why a sheet of these catalogues and rules has no question: the exclusions
 // leave none of the compounds (NoCompoundsText), or the catalogues give none
 // (NoIonsText).
-std::string_view EmptyWorksheetText(const TAnions& anions, const TCations& cations,
+std::string_view EmptyWorksheetText(const TPositiveIons& positiveIons,
+                                    const TNegativeIons& negativeIons,
                                     const TExclusionRules& rules);
 
 }  // namespace saltwise

@@ -31,22 +31,23 @@ inline bool IsTwoByteNumber(int32_t value) {
     return value >= -9 && value <= 99;
 }
 
-inline void CheckAnions(const TAnions& anions) {
-    for (const TAnion& anion : anions) {
-        CheckTexts(anion.Symbol, anion.Name);
-        Require(!anion.Charges.empty() && anion.Charges.size() <= 5,
-                "TAnion without 1 to 5 charges");
-        for (const int32_t charge : anion.Charges) {
+inline void CheckPositiveIons(const TPositiveIons& positiveIons) {
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        CheckTexts(positiveIon.Symbol, positiveIon.Name);
+        Require(!positiveIon.Charges.empty() && positiveIon.Charges.size() <= 5,
+                "TPositiveIon without 1 to 5 charges");
+        for (const int32_t charge : positiveIon.Charges) {
             Require(IsTwoByteNumber(charge), "charge outside what two bytes can write");
         }
     }
 }
 
-inline void CheckCations(const TCations& cations) {
-    for (const TCation& cation : cations) {
-        CheckTexts(cation.Symbol, cation.Name);
-        Require(IsTwoByteNumber(cation.Charge), "Charge outside what two bytes can write");
-        Require(cation.MaxH >= 0 && cation.MaxH <= 9, "MaxH is not the one digit of column 31");
+inline void CheckNegativeIons(const TNegativeIons& negativeIons) {
+    for (const TNegativeIon& negativeIon : negativeIons) {
+        CheckTexts(negativeIon.Symbol, negativeIon.Name);
+        Require(IsTwoByteNumber(negativeIon.Charge), "Charge outside what two bytes can write");
+        Require(negativeIon.MaxH >= 0 && negativeIon.MaxH <= 9,
+                "MaxH is not the one digit of column 31");
     }
 }
 

@@ -17,15 +17,15 @@ namespace {
 
 using saltwise::fuzz::Require;
 
-const saltwise::TAnions Anions = {{'H', "H", "hydrogen", {1}},
-                                  {'M', "Na", "sodium", {1}},
-                                  {'T', "Fe", "iron", {2, 3}},
-                                  {'P', "Hg2", "mercury(I)", {2}}};
-const saltwise::TCations Cations = {{'A', "Cl", "chlor_ine", -1, 0},
-                                    {'B', "SO4", "sulfate", -2, 0},
-                                    {'B', "SO4", "sulfate", -2, 1},
-                                    {'B', "PO4", "phosphate", -3, 2},
-                                    {'B', "HPO3", "phosphonate", -2, 0}};
+const saltwise::TPositiveIons PositiveIons = {{'H', "H", "hydrogen", {1}},
+                                              {'M', "Na", "sodium", {1}},
+                                              {'T', "Fe", "iron", {2, 3}},
+                                              {'P', "Hg2", "mercury(I)", {2}}};
+const saltwise::TNegativeIons NegativeIons = {{'A', "Cl", "chlor_ine", -1, 0},
+                                              {'B', "SO4", "sulfate", -2, 0},
+                                              {'B', "SO4", "sulfate", -2, 1},
+                                              {'B', "PO4", "phosphate", -3, 2},
+                                              {'B', "HPO3", "phosphonate", -2, 0}};
 
 int64_t LineCount(const std::string& bytes) {
     int64_t lines = 1;
@@ -43,7 +43,7 @@ int64_t LineCount(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const saltwise::TExclusionsReport report =
-        saltwise::ReadExclusions(bytes, Anions, Cations, "exclusions.txt");
+        saltwise::ReadExclusions(bytes, PositiveIons, NegativeIons, "exclusions.txt");
     const int64_t lines = LineCount(bytes);
     for (const saltwise::TExclusionError& error : report.Errors) {
         Require(error.FileName() == "exclusions.txt", "an error without the file name");
@@ -54,15 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const saltwise::TExclusionRule& rule : report.Rules) {
         Require(!rule.Positives.empty() && !rule.Negatives.empty(), "a rule with an empty side");
         for (const saltwise::TPositiveForm& form : rule.Positives) {
-            Require(form.Symbol.empty() || std::any_of(Anions.begin(), Anions.end(),
-                                                       [&](const saltwise::TAnion& a) {
+            Require(form.Symbol.empty() || std::any_of(PositiveIons.begin(), PositiveIons.end(),
+                                                       [&](const saltwise::TPositiveIon& a) {
                                                            return a.Symbol == form.Symbol;
                                                        }),
                     "a positive form that names no positive ion");
         }
         for (const saltwise::TNegativeForm& form : rule.Negatives) {
-            Require(form.Symbol.empty() || std::any_of(Cations.begin(), Cations.end(),
-                                                       [&](const saltwise::TCation& c) {
+            Require(form.Symbol.empty() || std::any_of(NegativeIons.begin(), NegativeIons.end(),
+                                                       [&](const saltwise::TNegativeIon& c) {
                                                            return c.Symbol == form.Symbol;
                                                        }),
                     "a negative form that names no negative ion");
@@ -70,17 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     bool threw = false;
     try {
-        saltwise::ParseExclusions(bytes, Anions, Cations);
+        saltwise::ParseExclusions(bytes, PositiveIons, NegativeIons);
     } catch (const saltwise::TExclusionError&) {
         threw = true;
     }
     Require(threw == !report.Errors.empty(), "ParseExclusions disagrees with the errors found");
 
-    const saltwise::TExclusionMatcher matcher(Anions, Cations, report.Rules);
-    for (size_t a = 0; a < Anions.size(); ++a) {
-        for (size_t k = 0; k < Anions[a].Charges.size(); ++k) {
-            for (size_t c = 0; c < Cations.size(); ++c) {
-                for (int32_t h = 0; h <= Cations[c].MaxH; ++h) {
+    const saltwise::TExclusionMatcher matcher(PositiveIons, NegativeIons, report.Rules);
+    for (size_t a = 0; a < PositiveIons.size(); ++a) {
+        for (size_t k = 0; k < PositiveIons[a].Charges.size(); ++k) {
+            for (size_t c = 0; c < NegativeIons.size(); ++c) {
+                for (int32_t h = 0; h <= NegativeIons[c].MaxH; ++h) {
                     matcher.Asks(saltwise::TCompound{static_cast<int32_t>(a),
                                                      static_cast<int32_t>(k),
                                                      static_cast<int32_t>(c), h});

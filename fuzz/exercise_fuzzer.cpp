@@ -49,18 +49,18 @@ TList ParseOrEmpty(TParse parse, const std::string& bytes) {
 }
 
 // The rules as a teacher reads them: the last rule that covers a compound decides.
-bool NaivelyAsked(const saltwise::TExclusionRules& rules, const saltwise::TAnion& anion,
-                  int32_t charge, const saltwise::TCation& cation, int32_t hydrogens) {
+bool NaivelyAsked(const saltwise::TExclusionRules& rules, const saltwise::TPositiveIon& positiveIon,
+                  int32_t charge, const saltwise::TNegativeIon& negativeIon, int32_t hydrogens) {
     for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule) {
         const bool positive = std::any_of(
             rule->Positives.begin(), rule->Positives.end(), [&](const saltwise::TPositiveForm& f) {
                 return f.Symbol.empty() ||
-                       (f.Symbol == anion.Symbol && (!f.Charge || *f.Charge == charge));
+                       (f.Symbol == positiveIon.Symbol && (!f.Charge || *f.Charge == charge));
             });
         const bool negative = std::any_of(
             rule->Negatives.begin(), rule->Negatives.end(), [&](const saltwise::TNegativeForm& f) {
-                return f.Symbol.empty() ||
-                       (f.Symbol == cation.Symbol && (!f.Hydrogens || *f.Hydrogens == hydrogens));
+                return f.Symbol.empty() || (f.Symbol == negativeIon.Symbol &&
+                                            (!f.Hydrogens || *f.Hydrogens == hydrogens));
             });
         if (positive && negative) {
             return rule->Verb == saltwise::TExclusionVerb::Allow;
@@ -71,30 +71,31 @@ bool NaivelyAsked(const saltwise::TExclusionRules& rules, const saltwise::TAnion
 
 // One compound the exercise can ask, with its texts.
 struct TAskable {
-    int32_t Anion;
-    int32_t Cation;
+    int32_t PositiveIon;
+    int32_t NegativeIon;
     std::string Formula;
     std::string Name;
     std::string Alternate;
 };
 
-std::vector<TAskable> AskableCompounds(const saltwise::TAnions& anions,
-                                       const saltwise::TCations& cations,
+std::vector<TAskable> AskableCompounds(const saltwise::TPositiveIons& positiveIons,
+                                       const saltwise::TNegativeIons& negativeIons,
                                        const saltwise::TExclusionRules& rules) {
     std::vector<TAskable> askable;
-    for (size_t a = 0; a < anions.size(); ++a) {
-        for (const int32_t charge : anions[a].Charges) {
-            for (size_t c = 0; c < cations.size(); ++c) {
-                const int32_t most = anions[a].Symbol == "H" ? 0 : std::max(cations[c].MaxH, 0);
+    for (size_t a = 0; a < positiveIons.size(); ++a) {
+        for (const int32_t charge : positiveIons[a].Charges) {
+            for (size_t c = 0; c < negativeIons.size(); ++c) {
+                const int32_t most =
+                    positiveIons[a].Symbol == "H" ? 0 : std::max(negativeIons[c].MaxH, 0);
                 for (int32_t h = most > 0 ? 1 : 0; h <= most; ++h) {
-                    if (NaivelyAsked(rules, anions[a], charge, cations[c], h)) {
+                    if (NaivelyAsked(rules, positiveIons[a], charge, negativeIons[c], h)) {
                         const std::string name =
-                            saltwise::CompoundName(anions[a], cations[c], charge, h);
-                        askable.push_back(
-                            {static_cast<int32_t>(a), static_cast<int32_t>(c),
-                             saltwise::CompoundFormula(anions[a].Symbol, charge, cations[c].Symbol,
-                                                       cations[c].Charge, h),
-                             name, saltwise::AlternateName(name)});
+                            saltwise::CompoundName(positiveIons[a], negativeIons[c], charge, h);
+                        askable.push_back({static_cast<int32_t>(a), static_cast<int32_t>(c),
+                                           saltwise::CompoundFormula(positiveIons[a].Symbol, charge,
+                                                                     negativeIons[c].Symbol,
+                                                                     negativeIons[c].Charge, h),
+                                           name, saltwise::AlternateName(name)});
                     }
                 }
             }
@@ -104,41 +105,43 @@ std::vector<TAskable> AskableCompounds(const saltwise::TAnions& anions,
 }
 
 // Rules made of the catalogues' own ions, so that most of them can be read.
-std::string MadeRules(FuzzedDataProvider& input, const saltwise::TAnions& anions,
-                      const saltwise::TCations& cations) {
+std::string MadeRules(FuzzedDataProvider& input, const saltwise::TPositiveIons& positiveIons,
+                      const saltwise::TNegativeIons& negativeIons) {
     std::string text;
     const int rules = input.ConsumeIntegralInRange(0, 8);
-    for (int r = 0; r < rules && !anions.empty() && !cations.empty(); ++r) {
+    for (int r = 0; r < rules && !positiveIons.empty() && !negativeIons.empty(); ++r) {
         text += input.ConsumeBool() ? "never" : "allow";
         for (int f = input.ConsumeIntegralInRange(1, 3); f > 0; --f) {
-            const saltwise::TAnion& anion =
-                anions[input.ConsumeIntegralInRange<size_t>(0, anions.size() - 1)];
+            const saltwise::TPositiveIon& positiveIon =
+                positiveIons[input.ConsumeIntegralInRange<size_t>(0, positiveIons.size() - 1)];
             switch (input.ConsumeIntegralInRange(0, 2)) {
                 case 0:
                     text += " *";
                     break;
                 case 1:
-                    text += " " + anion.Symbol;
+                    text += " " + positiveIon.Symbol;
                     break;
                 default: {
-                    const int32_t charge = anion.Charges[input.ConsumeIntegralInRange<size_t>(
-                        0, anion.Charges.size() - 1)];
-                    text += " " + anion.Symbol + (charge >= 0 ? "+" : "") + std::to_string(charge);
+                    const int32_t charge = positiveIon.Charges[input.ConsumeIntegralInRange<size_t>(
+                        0, positiveIon.Charges.size() - 1)];
+                    text += " " + positiveIon.Symbol + (charge >= 0 ? "+" : "") +
+                            std::to_string(charge);
                 }
             }
         }
         text += " with";
         for (int f = input.ConsumeIntegralInRange(1, 3); f > 0; --f) {
-            const saltwise::TCation& cation =
-                cations[input.ConsumeIntegralInRange<size_t>(0, cations.size() - 1)];
-            const int32_t hydrogens = input.ConsumeIntegralInRange(0, std::max(cation.MaxH, 0));
+            const saltwise::TNegativeIon& negativeIon =
+                negativeIons[input.ConsumeIntegralInRange<size_t>(0, negativeIons.size() - 1)];
+            const int32_t hydrogens =
+                input.ConsumeIntegralInRange(0, std::max(negativeIon.MaxH, 0));
             if (input.ConsumeBool()) {
                 text += " *";
             } else if (hydrogens == 0) {
-                text += " " + cation.Symbol;
+                text += " " + negativeIon.Symbol;
             } else {
                 text += std::string(" H") + (hydrogens > 1 ? std::to_string(hydrogens) : "") +
-                        cation.Symbol;
+                        negativeIon.Symbol;
             }
         }
         text += "\n";
@@ -157,20 +160,21 @@ std::string Cell(int64_t value, const std::string& suffix) {
 // Drives the cycle and keeps what the screen must show.
 class TDriver {
 public:
-    TDriver(saltwise::TAnions anions, saltwise::TCations cations,
+    TDriver(saltwise::TPositiveIons positiveIons, saltwise::TNegativeIons negativeIons,
             const saltwise::TExclusionRules& rules, uint32_t seed)
         : exercise_(view_, seed),
-          askable_(AskableCompounds(anions, cations, rules)),
-          anionCount_(anions.size()),
-          cationCount_(cations.size()) {
+          askable_(AskableCompounds(positiveIons, negativeIons, rules)),
+          positiveIonCount_(positiveIons.size()),
+          negativeIonCount_(negativeIons.size()) {
         std::set<std::pair<int32_t, int32_t>> pairs;
         for (const TAskable& compound : askable_) {
-            pairs.insert({compound.Anion, compound.Cation});
+            pairs.insert({compound.PositiveIon, compound.NegativeIon});
         }
         pairs_ = static_cast<int64_t>(pairs.size());
         nothingToAsk_ = pairs.empty();
-        ruledOut_ = nothingToAsk_ && !anions.empty() && !cations.empty() && !rules.empty();
-        exercise_.SetCatalogues(std::move(anions), std::move(cations), rules);
+        ruledOut_ =
+            nothingToAsk_ && !positiveIons.empty() && !negativeIons.empty() && !rules.empty();
+        exercise_.SetCatalogues(std::move(positiveIons), std::move(negativeIons), rules);
         Require(exercise_.PairCount() == static_cast<uint64_t>(pairs_),
                 "the exercise counts other drawable pairs than the rules leave");
     }
@@ -296,15 +300,18 @@ private:
         const saltwise::TExerciseState& state = exercise_.State();
         ++asked_;
         Require(state.iQuestion == asked_, "iQuestion does not count the questions asked");
-        Require(state.iAnion >= 0 && static_cast<size_t>(state.iAnion) < anionCount_ &&
-                    state.iCation >= 0 && static_cast<size_t>(state.iCation) < cationCount_,
+        Require(state.iPositiveIon >= 0 &&
+                    static_cast<size_t>(state.iPositiveIon) < positiveIonCount_ &&
+                    state.iNegativeIon >= 0 &&
+                    static_cast<size_t>(state.iNegativeIon) < negativeIonCount_,
                 "a drawn index outside its catalogue");
-        Require(done_.insert({state.iAnion, state.iCation}).second,
+        Require(done_.insert({state.iPositiveIon, state.iNegativeIon}).second,
                 "a pair asked twice in one exercise");
         Require(formulas_.insert(state.sFormula).second, "a formula asked twice in one exercise");
         Require(std::any_of(askable_.begin(), askable_.end(),
                             [&](const TAskable& c) {
-                                return c.Anion == state.iAnion && c.Cation == state.iCation &&
+                                return c.PositiveIon == state.iPositiveIon &&
+                                       c.NegativeIon == state.iNegativeIon &&
                                        c.Formula == state.sFormula && c.Name == state.sName;
                             }),
                 "a compound asked that the rules keep out");
@@ -316,7 +323,7 @@ private:
                                                          static_cast<int32_t>(total_)),
                 "the status bar does not count the question");
         if (practising_) {
-            const auto missed = round_.find({state.iAnion, state.iCation});
+            const auto missed = round_.find({state.iPositiveIon, state.iNegativeIon});
             Require(missed != round_.end(), "a practice round asks a compound not missed");
             Require(missed != round_.end() && missed->second == state.sFormula,
                     "a practice round asks a compound with another charge or hydrogen count");
@@ -355,7 +362,7 @@ private:
         } else {
             view_.UFormula = answer;
         }
-        const std::pair<int32_t, int32_t> pair = {state.iAnion, state.iCation};
+        const std::pair<int32_t, int32_t> pair = {state.iPositiveIon, state.iNegativeIon};
         const size_t messages = view_.Messages.size();
         exercise_.btQuestionClick();
         const bool right = view_.Eval == "This is correct.";
@@ -424,7 +431,8 @@ private:
     // True when an undrawn pair can give a formula not yet asked.
     bool AnythingNewLeft() const {
         return std::any_of(askable_.begin(), askable_.end(), [&](const TAskable& c) {
-            return !done_.contains({c.Anion, c.Cation}) && !formulas_.contains(c.Formula);
+            return !done_.contains({c.PositiveIon, c.NegativeIon}) &&
+                   !formulas_.contains(c.Formula);
         });
     }
 
@@ -434,8 +442,8 @@ private:
     int64_t pairs_ = 0;
     bool nothingToAsk_ = false;
     bool ruledOut_ = false;
-    const size_t anionCount_;
-    const size_t cationCount_;
+    const size_t positiveIonCount_;
+    const size_t negativeIonCount_;
     saltwise::TQuestionType mode_ = saltwise::TQuestionType::FindName;
     int32_t option_ = 20;
     int64_t total_ = 0;
@@ -462,22 +470,25 @@ int32_t DrawOption(FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    const std::string anionBytes = input.ConsumeRandomLengthString(MaxCatalogueBytes);
-    const std::string cationBytes = input.ConsumeRandomLengthString(MaxCatalogueBytes);
-    saltwise::TAnions anions = ParseOrEmpty<saltwise::TAnions>(
-        [](const std::string& bytes) { return saltwise::ParseAnions(bytes); }, anionBytes);
-    saltwise::TCations cations = ParseOrEmpty<saltwise::TCations>(
-        [](const std::string& bytes) { return saltwise::ParseCations(bytes); }, cationBytes);
-    saltwise::fuzz::CheckAnions(anions);
-    saltwise::fuzz::CheckCations(cations);
+    const std::string positiveIonBytes = input.ConsumeRandomLengthString(MaxCatalogueBytes);
+    const std::string negativeIonBytes = input.ConsumeRandomLengthString(MaxCatalogueBytes);
+    saltwise::TPositiveIons positiveIons = ParseOrEmpty<saltwise::TPositiveIons>(
+        [](const std::string& bytes) { return saltwise::ParsePositiveIons(bytes); },
+        positiveIonBytes);
+    saltwise::TNegativeIons negativeIons = ParseOrEmpty<saltwise::TNegativeIons>(
+        [](const std::string& bytes) { return saltwise::ParseNegativeIons(bytes); },
+        negativeIonBytes);
+    saltwise::fuzz::CheckPositiveIons(positiveIons);
+    saltwise::fuzz::CheckNegativeIons(negativeIons);
 
     // Rules made of the catalogues' ions, or the good lines of arbitrary bytes.
-    const std::string rulesText = input.ConsumeBool() ? MadeRules(input, anions, cations)
+    const std::string rulesText = input.ConsumeBool() ? MadeRules(input, positiveIons, negativeIons)
                                                       : input.ConsumeRandomLengthString(256);
     const saltwise::TExclusionRules rules =
-        saltwise::ReadExclusions(rulesText, anions, cations).Rules;
+        saltwise::ReadExclusions(rulesText, positiveIons, negativeIons).Rules;
 
-    TDriver driver(std::move(anions), std::move(cations), rules, input.ConsumeIntegral<uint32_t>());
+    TDriver driver(std::move(positiveIons), std::move(negativeIons), rules,
+                   input.ConsumeIntegral<uint32_t>());
     driver.SetOption(DrawOption(input));
     driver.ChooseMode(saltwise::TQuestionType::FindName);
     while (input.remaining_bytes() > 0) {

@@ -36,38 +36,40 @@ bool SameVerdict(const saltwise::TVerdict& a, const saltwise::TVerdict& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    saltwise::TAnions anions = saltwise::test::TeachingAnions();
-    saltwise::TCations cations = saltwise::test::TeachingCations();
+    saltwise::TPositiveIons positiveIons = saltwise::test::TeachingPositiveIons();
+    saltwise::TNegativeIons negativeIons = saltwise::test::TeachingNegativeIons();
     if (input.ConsumeBool()) {
         // One ion renamed or given another symbol, as a teacher's file may.
-        saltwise::TAnion& anion =
-            anions[input.ConsumeIntegralInRange<size_t>(0, anions.size() - 1)];
-        (input.ConsumeBool() ? anion.Name : anion.Symbol) = CatalogueText(input);
-        saltwise::TCation& cation =
-            cations[input.ConsumeIntegralInRange<size_t>(0, cations.size() - 1)];
-        (input.ConsumeBool() ? cation.Name : cation.Symbol) = CatalogueText(input);
+        saltwise::TPositiveIon& positiveIon =
+            positiveIons[input.ConsumeIntegralInRange<size_t>(0, positiveIons.size() - 1)];
+        (input.ConsumeBool() ? positiveIon.Name : positiveIon.Symbol) = CatalogueText(input);
+        saltwise::TNegativeIon& negativeIon =
+            negativeIons[input.ConsumeIntegralInRange<size_t>(0, negativeIons.size() - 1)];
+        (input.ConsumeBool() ? negativeIon.Name : negativeIon.Symbol) = CatalogueText(input);
     }
     const bool nameMode = input.ConsumeBool();
-    const saltwise::TAnion& anion =
-        anions[input.ConsumeIntegralInRange<size_t>(0, anions.size() - 1)];
-    const saltwise::TCation& cation =
-        cations[input.ConsumeIntegralInRange<size_t>(0, cations.size() - 1)];
+    const saltwise::TPositiveIon& positiveIon =
+        positiveIons[input.ConsumeIntegralInRange<size_t>(0, positiveIons.size() - 1)];
+    const saltwise::TNegativeIon& negativeIon =
+        negativeIons[input.ConsumeIntegralInRange<size_t>(0, negativeIons.size() - 1)];
     const int32_t charge =
-        anion.Charges.empty()
+        positiveIon.Charges.empty()
             ? 1
-            : anion.Charges[input.ConsumeIntegralInRange<size_t>(0, anion.Charges.size() - 1)];
-    const saltwise::THydrogenCounts counts = saltwise::HydrogenCounts(anion, cation);
+            : positiveIon
+                  .Charges[input.ConsumeIntegralInRange<size_t>(0, positiveIon.Charges.size() - 1)];
+    const saltwise::THydrogenCounts counts = saltwise::HydrogenCounts(positiveIon, negativeIon);
     const int32_t hydrogens = counts[input.ConsumeIntegralInRange<int32_t>(0, counts.Size() - 1)];
-    const std::string formula =
-        saltwise::CompoundFormula(anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens);
-    const std::string name = saltwise::CompoundName(anion, cation, charge, hydrogens);
+    const std::string formula = saltwise::CompoundFormula(
+        positiveIon.Symbol, charge, negativeIon.Symbol, negativeIon.Charge, hydrogens);
+    const std::string name = saltwise::CompoundName(positiveIon, negativeIon, charge, hydrogens);
     const std::string answer = input.ConsumeRemainingBytesAsString();
 
     const std::vector<std::string> accepted =
         nameMode ? std::vector<std::string>{name, saltwise::AlternateName(name)}
                  : std::vector<std::string>{formula};
-    const saltwise::TJudgedCompound asked{anion, cation, charge, hydrogens, formula, name};
-    saltwise::TJudge judge(anions, cations);
+    const saltwise::TJudgedCompound asked{positiveIon, negativeIon, charge,
+                                          hydrogens,   formula,     name};
+    saltwise::TJudge judge(positiveIons, negativeIons);
     const auto judgeOnce = [&] {
         return nameMode ? judge.JudgeName(answer, accepted, asked)
                         : judge.JudgeFormula(answer, accepted, asked);

@@ -71,23 +71,23 @@ std::string Stem(const std::string& name) {
     return at == std::string::npos ? std::string() : name.substr(0, at);
 }
 
-std::string AcidName(const saltwise::TCation& cation) {
-    if (cation.Group == 'A') {
-        if (cation.Symbol == "O")
+std::string AcidName(const saltwise::TNegativeIon& negativeIon) {
+    if (negativeIon.Group == 'A') {
+        if (negativeIon.Symbol == "O")
             return "water";
-        if (cation.Symbol == "N")
+        if (negativeIon.Symbol == "N")
             return "hydrogen nitride";
-        if (cation.Symbol == "S")
+        if (negativeIon.Symbol == "S")
             return "hydrogen sulfide";
-        return "hydro" + Stem(cation.Name) + "ic acid";
+        return "hydro" + Stem(negativeIon.Name) + "ic acid";
     }
-    if (cation.Symbol == "OH")
+    if (negativeIon.Symbol == "OH")
         return "water";
-    if (cation.Symbol == "CN")
+    if (negativeIon.Symbol == "CN")
         return "hydrogen cyanide";
-    if (cation.Symbol == "O2")
+    if (negativeIon.Symbol == "O2")
         return "hydrogen peroxide";
-    std::string name = cation.Name;
+    std::string name = negativeIon.Name;
     name = ReplaceFirst(name, "sulfate", "sulfuric");
     name = ReplaceFirst(name, "sulfite", "sulfurous");
     name = ReplaceFirst(name, "phosphate", "phosphoric");
@@ -96,51 +96,52 @@ std::string AcidName(const saltwise::TCation& cation) {
     return name + " acid";
 }
 
-std::string SaltName(const saltwise::TAnion& anion, const saltwise::TCation& cation, int32_t charge,
-                     int32_t hydrogens) {
-    std::string name = anion.Name;
-    if (anion.Charges.size() > 1) {
+std::string SaltName(const saltwise::TPositiveIon& positiveIon,
+                     const saltwise::TNegativeIon& negativeIon, int32_t charge, int32_t hydrogens) {
+    std::string name = positiveIon.Name;
+    if (positiveIon.Charges.size() > 1) {
         name +=
             "(" + (charge >= 1 && charge <= 3999 ? Roman(charge) : std::to_string(charge)) + ")";
-    } else if (anion.Symbol == "Hg") {
+    } else if (positiveIon.Symbol == "Hg") {
         name += "(II)";
     }
     name += " ";
-    if (cation.Group == 'A') {
-        return name + Stem(cation.Name) + "ide";
+    if (negativeIon.Group == 'A') {
+        return name + Stem(negativeIon.Name) + "ide";
     }
     if (hydrogens > 0) {
-        name += cation.MaxH == 1 || hydrogens == 1 ? "hydrogen " : "dihydrogen ";
+        name += negativeIon.MaxH == 1 || hydrogens == 1 ? "hydrogen " : "dihydrogen ";
     }
-    return name + cation.Name;
+    return name + negativeIon.Name;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    saltwise::TAnion anion{};
-    anion.Group = input.ConsumeIntegral<char>();
-    anion.Symbol = DrawText(input, PositiveSymbols);
-    anion.Name = input.ConsumeRandomLengthString(20);
+    saltwise::TPositiveIon positiveIon{};
+    positiveIon.Group = input.ConsumeIntegral<char>();
+    positiveIon.Symbol = DrawText(input, PositiveSymbols);
+    positiveIon.Name = input.ConsumeRandomLengthString(20);
     const size_t charges = input.ConsumeIntegralInRange<size_t>(0, 6);
     for (size_t i = 0; i < charges; ++i) {
-        anion.Charges.push_back(DrawNumber(input));
+        positiveIon.Charges.push_back(DrawNumber(input));
     }
-    saltwise::TCation cation{};
-    cation.Group = input.ConsumeBool() ? 'A' : input.ConsumeIntegral<char>();
-    cation.Symbol = DrawText(input, NegativeSymbols);
-    cation.Name = DrawText(input, NegativeNames);
-    cation.Charge = DrawNumber(input);
-    cation.MaxH = DrawNumber(input);
+    saltwise::TNegativeIon negativeIon{};
+    negativeIon.Group = input.ConsumeBool() ? 'A' : input.ConsumeIntegral<char>();
+    negativeIon.Symbol = DrawText(input, NegativeSymbols);
+    negativeIon.Name = DrawText(input, NegativeNames);
+    negativeIon.Charge = DrawNumber(input);
+    negativeIon.MaxH = DrawNumber(input);
     const int32_t charge = DrawNumber(input);
     const int32_t hydrogens = DrawNumber(input);
 
-    const std::string name = saltwise::CompoundName(anion, cation, charge, hydrogens);
-    if (anion.Symbol == "H") {
-        Require(name == AcidName(cation), "acid name against the rules");
+    const std::string name = saltwise::CompoundName(positiveIon, negativeIon, charge, hydrogens);
+    if (positiveIon.Symbol == "H") {
+        Require(name == AcidName(negativeIon), "acid name against the rules");
     } else {
-        Require(name == SaltName(anion, cation, charge, hydrogens), "salt name against the rules");
+        Require(name == SaltName(positiveIon, negativeIon, charge, hydrogens),
+                "salt name against the rules");
     }
     return 0;
 }

@@ -91,31 +91,32 @@ std::string_view FormulaHydrogenPrefix(int32_t iHydrogens) {
     return iHydrogens == 1 ? "H" : iHydrogens == 2 ? "H2" : "";
 }
 
-std::string CompoundFormula(std::string sAnion, int32_t iAnionCharge, std::string sCation,
-                            int32_t iCationCharge, int32_t iHydrogens) {
+std::string CompoundFormula(std::string sPositiveIon, int32_t iPositiveIonCharge,
+                            std::string sNegativeIon, int32_t iNegativeIonCharge,
+                            int32_t iHydrogens) {
     // Attached hydrogen lowers the negative ion's charge; 64 bits keep INT_MAX + 2 exact.
     const std::string_view hydrogenPrefix = FormulaHydrogenPrefix(iHydrogens);
-    const int64_t cationCharge =
-        int64_t{iCationCharge} + (hydrogenPrefix.empty() ? 0 : int64_t{iHydrogens});
-    const TNegativeSymbol negative{hydrogenPrefix, sCation};
+    const int64_t negativeIonCharge =
+        int64_t{iNegativeIonCharge} + (hydrogenPrefix.empty() ? 0 : int64_t{iHydrogens});
+    const TNegativeSymbol negative{hydrogenPrefix, sNegativeIon};
 
-    const int64_t p = Magnitude(iAnionCharge);
-    const int64_t q = Magnitude(cationCharge);
+    const int64_t p = Magnitude(iPositiveIonCharge);
+    const int64_t q = Magnitude(negativeIonCharge);
 
     std::string formula;
     if (p == q || p == 0 || q == 0) {
         // Balanced as they stand, or a zero charge that no count can balance.
-        formula.reserve(sAnion.size() + negative.Length() + FixUpGrowth);
-        formula += sAnion;
+        formula.reserve(sPositiveIon.size() + negative.Length() + FixUpGrowth);
+        formula += sPositiveIon;
         formula += hydrogenPrefix;
-        formula += sCation;
+        formula += sNegativeIon;
     } else {
         const int64_t lcm = Lcm64(p, q);
         const int64_t positiveCount = lcm / p;
         const int64_t negativeCount = lcm / q;
         const TFormulaPart positivePart{
-            {}, sAnion, PositiveNeedsParentheses(sAnion, positiveCount), positiveCount};
-        const TFormulaPart negativePart{hydrogenPrefix, sCation,
+            {}, sPositiveIon, PositiveNeedsParentheses(sPositiveIon, positiveCount), positiveCount};
+        const TFormulaPart negativePart{hydrogenPrefix, sNegativeIon,
                                         NegativeNeedsParentheses(negative, negativeCount),
                                         negativeCount};
         formula.reserve(positivePart.Length() + negativePart.Length() + FixUpGrowth);

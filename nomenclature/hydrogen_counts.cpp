@@ -4,11 +4,11 @@
 
 namespace saltwise {
 
-THydrogenCounts HydrogenCounts(const TAnion& anion, const TCation& cation) {
-    if (cation.MaxH <= 0 || anion.Symbol == HydrogenSymbol) {
+THydrogenCounts HydrogenCounts(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon) {
+    if (negativeIon.MaxH <= 0 || positiveIon.Symbol == HydrogenSymbol) {
         return {0, 0};
     }
-    return {1, cation.MaxH};
+    return {1, negativeIon.MaxH};
 }
 
 }  // namespace saltwise

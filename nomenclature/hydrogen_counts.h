@@ -48,6 +48,6 @@ private:
 
 // 0 alone when the positive ion is hydrogen itself or the negative ion's MaxH is
 // 0 or below; else 1 to MaxH.
-THydrogenCounts HydrogenCounts(const TAnion& anion, const TCation& cation);
+THydrogenCounts HydrogenCounts(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon);
 
 }  // namespace saltwise

@@ -38,32 +38,32 @@ std::string Concatenate(std::string_view a, std::string_view b, std::string_view
 }
 
 // Hydrogen with a negative ion: an acid, or a compound of its own common name.
-std::string AcidName(const TCation& cation) {
-    if (cation.Group == StemGroup) {
-        if (cation.Symbol == OxygenSymbol) {
+std::string AcidName(const TNegativeIon& negativeIon) {
+    if (negativeIon.Group == StemGroup) {
+        if (negativeIon.Symbol == OxygenSymbol) {
             return "water";
         }
-        if (cation.Symbol == NitrogenSymbol) {
+        if (negativeIon.Symbol == NitrogenSymbol) {
             return "hydrogen nitride";
         }
-        if (cation.Symbol == SulfurSymbol) {
+        if (negativeIon.Symbol == SulfurSymbol) {
             return "hydrogen sulfide";
         }
-        return Concatenate("hydro", Stem(cation.Name), "ic acid");
+        return Concatenate("hydro", Stem(negativeIon.Name), "ic acid");
     }
-    if (cation.Symbol == HydroxideSymbol) {
+    if (negativeIon.Symbol == HydroxideSymbol) {
         return "water";
     }
-    if (cation.Symbol == CyanideSymbol) {
+    if (negativeIon.Symbol == CyanideSymbol) {
         return "hydrogen cyanide";
     }
-    if (cation.Symbol == PeroxideSymbol) {
+    if (negativeIon.Symbol == PeroxideSymbol) {
         return "hydrogen peroxide";
     }
     constexpr std::string_view Acid = " acid";
     std::string name;
-    name.reserve(cation.Name.size() + MaxGrowth(AcidEndings) + Acid.size());
-    name += cation.Name;
+    name.reserve(negativeIon.Name.size() + MaxGrowth(AcidEndings) + Acid.size());
+    name += negativeIon.Name;
     for (const auto& [pattern, replacement] : AcidEndings) {
         ReplaceFirst(name, pattern, replacement);
     }
@@ -72,20 +72,20 @@ std::string AcidName(const TCation& cation) {
 }
 
 // The hydrogen prefix of an acid salt's negative ion; empty without hydrogen.
-std::string_view HydrogenPrefix(const TCation& cation, int32_t iHydrogens) {
+std::string_view HydrogenPrefix(const TNegativeIon& negativeIon, int32_t iHydrogens) {
     if (iHydrogens <= 0) {
         return {};
     }
-    return cation.MaxH == 1 || iHydrogens == 1 ? "hydrogen " : "dihydrogen ";
+    return negativeIon.MaxH == 1 || iHydrogens == 1 ? "hydrogen " : "dihydrogen ";
 }
 
 // The oxidation state a salt name shows: the drawn charge when the ion has
 // several, always II for Hg, else none (empty).
-std::string_view OxidationState(const TAnion& anion, const TChargeNumeral& numeral) {
-    if (anion.Charges.size() > 1) {
+std::string_view OxidationState(const TPositiveIon& positiveIon, const TChargeNumeral& numeral) {
+    if (positiveIon.Charges.size() > 1) {
         return numeral.Text();
     }
-    if (anion.Symbol == MercurySymbol) {
+    if (positiveIon.Symbol == MercurySymbol) {
         return "II";
     }
     return {};
@@ -99,24 +99,25 @@ struct TNegativeName {
     std::string_view Ending;
 };
 
-TNegativeName NegativeName(const TCation& cation, int32_t iHydrogens) {
-    if (cation.Group == StemGroup) {
-        return {{}, Stem(cation.Name), "ide"};
+TNegativeName NegativeName(const TNegativeIon& negativeIon, int32_t iHydrogens) {
+    if (negativeIon.Group == StemGroup) {
+        return {{}, Stem(negativeIon.Name), "ide"};
     }
-    return {HydrogenPrefix(cation, iHydrogens), cation.Name, {}};
+    return {HydrogenPrefix(negativeIon, iHydrogens), negativeIon.Name, {}};
 }
 
 // A positive ion other than hydrogen with a negative ion: a salt.
-std::string SaltName(const TAnion& anion, const TCation& cation, int32_t iAnionCharge,
-                     int32_t iHydrogens) {
-    const TChargeNumeral numeral(iAnionCharge);
-    const std::string_view oxidationState = OxidationState(anion, numeral);
-    const auto [prefix, negativeName, ending] = NegativeName(cation, iHydrogens);
+std::string SaltName(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon,
+                     int32_t iPositiveIonCharge, int32_t iHydrogens) {
+    const TChargeNumeral numeral(iPositiveIonCharge);
+    const std::string_view oxidationState = OxidationState(positiveIon, numeral);
+    const auto [prefix, negativeName, ending] = NegativeName(negativeIon, iHydrogens);
 
     std::string name;
-    name.reserve(anion.Name.size() + (oxidationState.empty() ? 0 : oxidationState.size() + 2) + 1 +
-                 prefix.size() + negativeName.size() + ending.size());
-    name += anion.Name;
+    name.reserve(positiveIon.Name.size() +
+                 (oxidationState.empty() ? 0 : oxidationState.size() + 2) + 1 + prefix.size() +
+                 negativeName.size() + ending.size());
+    name += positiveIon.Name;
     if (!oxidationState.empty()) {
         name += '(';
         name += oxidationState;
@@ -131,22 +132,22 @@ std::string SaltName(const TAnion& anion, const TCation& cation, int32_t iAnionC
 
 }  // namespace
 
-std::string CompoundName(const TAnion& anion, const TCation& cation, int32_t iAnionCharge,
-                         int32_t iHydrogens) {
-    if (anion.Symbol == HydrogenSymbol) {
-        return AcidName(cation);
+std::string CompoundName(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon,
+                         int32_t iPositiveIonCharge, int32_t iHydrogens) {
+    if (positiveIon.Symbol == HydrogenSymbol) {
+        return AcidName(negativeIon);
     }
-    return SaltName(anion, cation, iAnionCharge, iHydrogens);
+    return SaltName(positiveIon, negativeIon, iPositiveIonCharge, iHydrogens);
 }
 
-bool NameShowsCharge(const TAnion& anion) {
-    return !OxidationState(anion, TChargeNumeral(0)).empty();
+bool NameShowsCharge(const TPositiveIon& positiveIon) {
+    return !OxidationState(positiveIon, TChargeNumeral(0)).empty();
 }
 
-std::string PositiveIonName(const TAnion& anion, int32_t iAnionCharge) {
-    const TChargeNumeral numeral(iAnionCharge);
-    const std::string_view oxidationState = OxidationState(anion, numeral);
-    std::string name = anion.Name;
+std::string PositiveIonName(const TPositiveIon& positiveIon, int32_t iPositiveIonCharge) {
+    const TChargeNumeral numeral(iPositiveIonCharge);
+    const std::string_view oxidationState = OxidationState(positiveIon, numeral);
+    std::string name = positiveIon.Name;
     if (!oxidationState.empty()) {
         name += '(';
         name += oxidationState;
@@ -155,8 +156,8 @@ std::string PositiveIonName(const TAnion& anion, int32_t iAnionCharge) {
     return name;
 }
 
-std::string NegativeIonName(const TCation& cation, int32_t iHydrogens) {
-    const auto [prefix, negativeName, ending] = NegativeName(cation, iHydrogens);
+std::string NegativeIonName(const TNegativeIon& negativeIon, int32_t iHydrogens) {
+    const auto [prefix, negativeName, ending] = NegativeName(negativeIon, iHydrogens);
     return Concatenate(prefix, negativeName, ending);
 }
 

@@ -1,5 +1,5 @@
 // The nomenclature engine: pure functions that build the formula and the name
-// of the compound of one positive ion (TAnion) and one negative ion (TCation),
+// of the compound of one positive ion (TPositiveIon) and one negative ion (TNegativeIon),
 // its one accepted alternate name, and the display form of a formula.
 #pragma once
 
@@ -49,26 +49,27 @@ int32_t GCD(int32_t a, int32_t b);
 int32_t LCM(int32_t a, int32_t b);
 
 // The formula of the neutral compound, e.g. ("Al", 3, "SO4", -2, 0) -> "Al2(SO4)3".
-std::string CompoundFormula(std::string sAnion, int32_t iAnionCharge, std::string sCation,
-                            int32_t iCationCharge, int32_t iHydrogens);
+std::string CompoundFormula(std::string sPositiveIon, int32_t iPositiveIonCharge,
+                            std::string sNegativeIon, int32_t iNegativeIonCharge,
+                            int32_t iHydrogens);
 
 // The hydrogen a formula writes before a negative ion that carries this many:
 // "H" for 1, "H2" for 2, nothing for any other count.
 std::string_view FormulaHydrogenPrefix(int32_t iHydrogens);
 
 // The English name of the compound, e.g. iron(III) sulfate, sulfuric acid.
-std::string CompoundName(const TAnion& anion, const TCation& cation, int32_t iAnionCharge,
-                         int32_t iHydrogens);
+std::string CompoundName(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon,
+                         int32_t iPositiveIonCharge, int32_t iHydrogens);
 
 // Whether a salt name shows the positive ion's charge as a numeral: when the
 // ion has several charges, and always for Hg.
-bool NameShowsCharge(const TAnion& anion);
+bool NameShowsCharge(const TPositiveIon& positiveIon);
 
 // The positive ion as a salt name begins, e.g. iron(III), mercury(II), sodium.
-std::string PositiveIonName(const TAnion& anion, int32_t iAnionCharge);
+std::string PositiveIonName(const TPositiveIon& positiveIon, int32_t iPositiveIonCharge);
 
 // The negative ion as a salt name ends, e.g. chloride, hydrogen carbonate.
-std::string NegativeIonName(const TCation& cation, int32_t iHydrogens);
+std::string NegativeIonName(const TNegativeIon& negativeIon, int32_t iHydrogens);
 
 // The one alternate name accepted beside a name, e.g. sodium bicarbonate.
 std::string AlternateName(const std::string& name);

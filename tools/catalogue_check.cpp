@@ -119,7 +119,8 @@ void WriteSummary(std::ostream& out, const std::vector<TCheckedFile>& files) {
 
 }  // namespace
 
-TCheckStatus CheckCatalogues(const TCheckSource& anionsSource, const TCheckSource& cationsSource,
+TCheckStatus CheckCatalogues(const TCheckSource& positiveIonsSource,
+                             const TCheckSource& negativeIonsSource,
                              const TOptionalCheckSource& exclusionsSource, std::ostream& out) {
     // exclusions.txt is optional; its rules are read first, so that the walk
     // over the catalogues learns what they need to know of each entry.
@@ -137,14 +138,14 @@ TCheckStatus CheckCatalogues(const TCheckSource& anionsSource, const TCheckSourc
     }
     TExclusionsReader* learner = reader ? &*reader : nullptr;
 
-    TKeptIons<TAnion> anions;
-    TKeptIons<TCation> cations;
+    TKeptIons<TPositiveIon> positiveIons;
+    TKeptIons<TNegativeIon> negativeIons;
     std::vector<TCheckedFile> files;
-    files.push_back(CheckFile(anionsSource, [&](std::string_view bytes) {
-        return CheckAnionsText(bytes, &anions, learner);
+    files.push_back(CheckFile(positiveIonsSource, [&](std::string_view bytes) {
+        return CheckPositiveIonsText(bytes, &positiveIons, learner);
     }));
-    files.push_back(CheckFile(cationsSource, [&](std::string_view bytes) {
-        return CheckCationsText(bytes, &cations, learner);
+    files.push_back(CheckFile(negativeIonsSource, [&](std::string_view bytes) {
+        return CheckNegativeIonsText(bytes, &negativeIons, learner);
     }));
     const bool cataloguesRead = !files[0].Report.Unreadable && !files[1].Report.Unreadable;
 
@@ -169,11 +170,13 @@ TCheckStatus CheckCatalogues(const TCheckSource& anionsSource, const TCheckSourc
         return std::none_of(file.Report.Findings.begin(), file.Report.Findings.end(),
                             [](const TFinding& f) { return f.Severity == TSeverity::Error; });
     };
-    if (cataloguesRead && clean(files[0]) && clean(files[1]) && anions.All && cations.All) {
-        const TExclusionMatcher matcher(anions.Ions, cations.Ions, rules);
-        if (const auto findings = FindCompoundIssues(anions.Ions, cations.Ions, matcher)) {
-            for (TCompoundWarning& warning :
-                 CompoundWarnings(*findings, anions, cations, "anions.txt", "cations.txt")) {
+    if (cataloguesRead && clean(files[0]) && clean(files[1]) && positiveIons.All &&
+        negativeIons.All) {
+        const TExclusionMatcher matcher(positiveIons.Ions, negativeIons.Ions, rules);
+        if (const auto findings =
+                FindCompoundIssues(positiveIons.Ions, negativeIons.Ions, matcher)) {
+            for (TCompoundWarning& warning : CompoundWarnings(*findings, positiveIons, negativeIons,
+                                                              "anions.txt", "cations.txt")) {
                 files[warning.File].Report.Findings.push_back(std::move(warning.Finding));
             }
             for (TCheckedFile& file : files) {

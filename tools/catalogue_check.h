@@ -33,7 +33,7 @@ enum class TCheckStatus { Clean = 0, Broken = 1, Unreadable = 2 };
 // and writes to out every finding, "file:line: error: message" or
 // "...: warning: ...", the errors first and each kind in file and line order,
 // then the summary line. Whether the writing failed is left in out's state.
-TCheckStatus CheckCatalogues(const TCheckSource& anions, const TCheckSource& cations,
+TCheckStatus CheckCatalogues(const TCheckSource& positiveIons, const TCheckSource& negativeIons,
                              const TOptionalCheckSource& exclusions, std::ostream& out);
 
 }  // namespace saltwise

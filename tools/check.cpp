@@ -71,14 +71,14 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
     const auto inFolder = [&folder](std::string_view fileName) {
         return CatalogueFilePath(*folder, std::string(fileName));
     };
-    const TCheckSource anions{inFolder("anions.txt"),
-                              [path = inFolder("anions.txt")] { return ReadWholeFile(path); }};
-    const TCheckSource cations{inFolder("cations.txt"),
-                               [path = inFolder("cations.txt")] { return ReadWholeFile(path); }};
+    const TCheckSource positiveIons{
+        inFolder("anions.txt"), [path = inFolder("anions.txt")] { return ReadWholeFile(path); }};
+    const TCheckSource negativeIons{
+        inFolder("cations.txt"), [path = inFolder("cations.txt")] { return ReadWholeFile(path); }};
     const TOptionalCheckSource exclusions{
         inFolder(ExclusionsFileName),
         [path = inFolder(ExclusionsFileName)] { return ReadFileIfPresent(path); }};
-    const TCheckStatus status = CheckCatalogues(anions, cations, exclusions, out);
+    const TCheckStatus status = CheckCatalogues(positiveIons, negativeIons, exclusions, out);
     out.flush();
     if (!out) {
         return 2;  // the output failed; the caller says why

@@ -27,12 +27,16 @@ std::string Quoted(std::string_view text) {
 // What a message may name besides the rule: the line's record, when the line
 // loads, and the loader's message, when it does not.
 struct TLineContext {
-    const TAnion* Anion = nullptr;
-    const TCation* Cation = nullptr;
+    const TPositiveIon* PositiveIon = nullptr;
+    const TNegativeIon* NegativeIon = nullptr;
     std::string_view Failure;
 
-    const std::string& Symbol() const { return Anion != nullptr ? Anion->Symbol : Cation->Symbol; }
-    const std::string& Name() const { return Anion != nullptr ? Anion->Name : Cation->Name; }
+    const std::string& Symbol() const {
+        return PositiveIon != nullptr ? PositiveIon->Symbol : NegativeIon->Symbol;
+    }
+    const std::string& Name() const {
+        return PositiveIon != nullptr ? PositiveIon->Name : NegativeIon->Name;
+    }
 };
 
 // Why a line that does not load fails, by the columns the failure comes from.
@@ -58,26 +62,26 @@ std::string_view ReadFailureHint(TRule rule) {
 std::string RepeatedMessage(const TLineContext& context, int64_t firstLine) {
     std::string message;
     message.reserve(80);
-    if (context.Anion != nullptr) {
-        message += context.Anion->Symbol;
+    if (context.PositiveIon != nullptr) {
+        message += context.PositiveIon->Symbol;
         message += " with charges ";
-        for (const int32_t charge : context.Anion->Charges) {
+        for (const int32_t charge : context.PositiveIon->Charges) {
             if (charge > 0) {
                 message += '+';
             }
             message += std::to_string(charge);
         }
     } else {
-        const TCation& cation = *context.Cation;
-        message += cation.Symbol;
+        const TNegativeIon& negativeIon = *context.NegativeIon;
+        message += negativeIon.Symbol;
         message += " with charge ";
-        if (cation.Charge > 0) {
+        if (negativeIon.Charge > 0) {
             message += '+';
         }
-        message += std::to_string(cation.Charge);
-        if (cation.MaxH > 0) {
+        message += std::to_string(negativeIon.Charge);
+        if (negativeIon.MaxH > 0) {
             message += " and hydrogen count ";
-            message += std::to_string(cation.MaxH);
+            message += std::to_string(negativeIon.MaxH);
         } else {
             message += " and no hydrogen count";
         }
@@ -103,8 +107,8 @@ std::string UnsafeCharacterMessage(const TRuleBreak& broken) {
            "showing it; remove it";
 }
 
-std::string HydrogenCountOf(const TCation& cation) {
-    return "hydrogen count " + std::to_string(cation.MaxH) + " of " + cation.Symbol;
+std::string HydrogenCountOf(const TNegativeIon& negativeIon) {
+    return "hydrogen count " + std::to_string(negativeIon.MaxH) + " of " + negativeIon.Symbol;
 }
 
 std::string Message(const TRuleBreak& broken, const TLineContext& context) {
@@ -153,26 +157,26 @@ std::string Message(const TRuleBreak& broken, const TLineContext& context) {
             return "charge " + SignedText(broken.Value) + " of " + context.Symbol() +
                    " is listed twice: list each charge once";
         case TRule::ChargeNotNegative:
-            return "charge " + SignedText(context.Cation->Charge) + " of " + context.Symbol() +
+            return "charge " + SignedText(context.NegativeIon->Charge) + " of " + context.Symbol() +
                    ": the charge of a negative ion must be -1 or lower";
         case TRule::MaxHOutOfRange:
-            return HydrogenCountOf(*context.Cation) + ": the hydrogen count must be 0, 1 or 2";
+            return HydrogenCountOf(*context.NegativeIon) + ": the hydrogen count must be 0, 1 or 2";
         case TRule::MaxHCancelsCharge:
-            return HydrogenCountOf(*context.Cation) + " with charge " +
-                   SignedText(context.Cation->Charge) +
+            return HydrogenCountOf(*context.NegativeIon) + " with charge " +
+                   SignedText(context.NegativeIon->Charge) +
                    ": the hydrogens would leave the ion without charge; the count must stay "
                    "below the size of the charge";
         case TRule::MaxHInStemGroup:
-            return HydrogenCountOf(*context.Cation) +
+            return HydrogenCountOf(*context.NegativeIon) +
                    " in group A: its acid salts would be named without \"hydrogen\" (Ca(HS)2 as "
                    "calcium sulfide); list such an ion in another group, or leave column 31 empty";
         case TRule::StemGroupNameWithoutStemMark:
-            return "the Name " + Quoted(context.Cation->Name) +
+            return "the Name " + Quoted(context.NegativeIon->Name) +
                    " in group A has no \"_\": its stem is empty, so its compounds are named "
                    "\"... ide\" (lithium ide); write the stem, \"_\" and the rest, such as "
                    "chlor_ine";
         case TRule::StemMarkOutsideStemGroup:
-            return "the Name " + Quoted(context.Cation->Name) +
+            return "the Name " + Quoted(context.NegativeIon->Name) +
                    " holds \"_\" but the ion is not in group A (column 3 of the header line "
                    "above, upper-case), so compound names show the whole Name with its \"_\"";
         case TRule::NameEndsInNumber:
@@ -200,12 +204,12 @@ void Report(TFileReport& report, int64_t line, const TRuleBreaks& breaks,
     }
 }
 
-TLineContext ContextOf(const TAnion* anion, std::string_view failure) {
-    return {anion, nullptr, failure};
+TLineContext ContextOf(const TPositiveIon* positiveIon, std::string_view failure) {
+    return {positiveIon, nullptr, failure};
 }
 
-TLineContext ContextOf(const TCation* cation, std::string_view failure) {
-    return {nullptr, cation, failure};
+TLineContext ContextOf(const TNegativeIon* negativeIon, std::string_view failure) {
+    return {nullptr, negativeIon, failure};
 }
 
 // The lines that repeat an ion: each read again for its message, and taken
@@ -317,14 +321,16 @@ TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks li
 
 }  // namespace
 
-TFileReport CheckAnionsText(std::string_view bytes, TKeptIons<TAnion>* kept,
-                            TExclusionsReader* exclusions) {
-    return CheckText<TAnion>(bytes, ReadAnionLine, AnionLineBreaks, kept, exclusions);
+TFileReport CheckPositiveIonsText(std::string_view bytes, TKeptIons<TPositiveIon>* kept,
+                                  TExclusionsReader* exclusions) {
+    return CheckText<TPositiveIon>(bytes, ReadPositiveIonLine, PositiveIonLineBreaks, kept,
+                                   exclusions);
 }
 
-TFileReport CheckCationsText(std::string_view bytes, TKeptIons<TCation>* kept,
-                             TExclusionsReader* exclusions) {
-    return CheckText<TCation>(bytes, ReadCationLine, CationLineBreaks, kept, exclusions);
+TFileReport CheckNegativeIonsText(std::string_view bytes, TKeptIons<TNegativeIon>* kept,
+                                  TExclusionsReader* exclusions) {
+    return CheckText<TNegativeIon>(bytes, ReadNegativeIonLine, NegativeIonLineBreaks, kept,
+                                   exclusions);
 }
 
 }  // namespace saltwise

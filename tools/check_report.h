@@ -43,11 +43,11 @@ struct TKeptIons {
 
 // Checks the bytes of a positive-ion catalogue (anions.txt). When given, kept
 // receives the first entry of every ion, and exclusions learns every entry.
-TFileReport CheckAnionsText(std::string_view bytes, TKeptIons<TAnion>* kept = nullptr,
-                            TExclusionsReader* exclusions = nullptr);
+TFileReport CheckPositiveIonsText(std::string_view bytes, TKeptIons<TPositiveIon>* kept = nullptr,
+                                  TExclusionsReader* exclusions = nullptr);
 
-// Checks the bytes of a negative-ion catalogue (cations.txt), as CheckAnionsText does.
-TFileReport CheckCationsText(std::string_view bytes, TKeptIons<TCation>* kept = nullptr,
-                             TExclusionsReader* exclusions = nullptr);
+// Checks the bytes of a negative-ion catalogue (cations.txt), as CheckPositiveIonsText does.
+TFileReport CheckNegativeIonsText(std::string_view bytes, TKeptIons<TNegativeIon>* kept = nullptr,
+                                  TExclusionsReader* exclusions = nullptr);
 
 }  // namespace saltwise

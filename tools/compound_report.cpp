@@ -7,56 +7,60 @@
 namespace saltwise {
 namespace {
 
-constexpr std::size_t AnionsFileIndex = 0;
-constexpr std::size_t CationsFileIndex = 1;
+constexpr std::size_t PositiveIonsFileIndex = 0;
+constexpr std::size_t NegativeIonsFileIndex = 1;
 
 class TCompoundWriter {
 public:
-    TCompoundWriter(const TKeptIons<TAnion>& anions, const TKeptIons<TCation>& cations,
-                    const std::string& anionsFile, const std::string& cationsFile)
-        : anions_(anions), cations_(cations), anionsFile_(anionsFile), cationsFile_(cationsFile) {}
+    TCompoundWriter(const TKeptIons<TPositiveIon>& positiveIons,
+                    const TKeptIons<TNegativeIon>& negativeIons,
+                    const std::string& positiveIonsFile, const std::string& negativeIonsFile)
+        : positiveIons_(positiveIons),
+          negativeIons_(negativeIons),
+          positiveIonsFile_(positiveIonsFile),
+          negativeIonsFile_(negativeIonsFile) {}
 
-    const TAnion& Anion(const TCompound& c) const {
-        return anions_.Ions[static_cast<std::size_t>(c.AnionIndex)];
+    const TPositiveIon& PositiveIon(const TCompound& c) const {
+        return positiveIons_.Ions[static_cast<std::size_t>(c.PositiveIonIndex)];
     }
-    const TCation& Cation(const TCompound& c) const {
-        return cations_.Ions[static_cast<std::size_t>(c.CationIndex)];
+    const TNegativeIon& NegativeIon(const TCompound& c) const {
+        return negativeIons_.Ions[static_cast<std::size_t>(c.NegativeIonIndex)];
     }
-    int64_t AnionLine(const TCompound& c) const {
-        return anions_.Lines[static_cast<std::size_t>(c.AnionIndex)];
+    int64_t PositiveIonLine(const TCompound& c) const {
+        return positiveIons_.Lines[static_cast<std::size_t>(c.PositiveIonIndex)];
     }
-    int64_t CationLine(const TCompound& c) const {
-        return cations_.Lines[static_cast<std::size_t>(c.CationIndex)];
+    int64_t NegativeIonLine(const TCompound& c) const {
+        return negativeIons_.Lines[static_cast<std::size_t>(c.NegativeIonIndex)];
     }
 
     std::string Formula(const TCompound& c) const {
-        return FormulaOf(anions_.Ions, cations_.Ions, c);
+        return FormulaOf(positiveIons_.Ions, negativeIons_.Ions, c);
     }
     std::string Name(const TCompound& c) const {
-        return "\"" + NameOf(anions_.Ions, cations_.Ions, c) + "\"";
+        return "\"" + NameOf(positiveIons_.Ions, negativeIons_.Ions, c) + "\"";
     }
 
     // The compound's ions as the forms of exclusions.txt write them, and where
     // they stand: Pb+2 (anions.txt:27) with O2 (cations.txt:13).
     std::string Ions(const TCompound& c) const {
-        const TAnion& anion = Anion(c);
-        const int32_t charge = anion.Charges[static_cast<std::size_t>(c.ChargeIndex)];
-        std::string negative = Cation(c).Symbol;
+        const TPositiveIon& positiveIon = PositiveIon(c);
+        const int32_t charge = positiveIon.Charges[static_cast<std::size_t>(c.ChargeIndex)];
+        std::string negative = NegativeIon(c).Symbol;
         if (c.Hydrogens == 1) {
             negative = "H" + negative;
         } else if (c.Hydrogens > 1) {
             negative = "H" + std::to_string(c.Hydrogens) + negative;
         }
-        return anion.Symbol + (charge >= 0 ? "+" : "") + std::to_string(charge) + " (" +
-               anionsFile_ + ":" + std::to_string(AnionLine(c)) + ") with " + negative + " (" +
-               cationsFile_ + ":" + std::to_string(CationLine(c)) + ")";
+        return positiveIon.Symbol + (charge >= 0 ? "+" : "") + std::to_string(charge) + " (" +
+               positiveIonsFile_ + ":" + std::to_string(PositiveIonLine(c)) + ") with " + negative +
+               " (" + negativeIonsFile_ + ":" + std::to_string(NegativeIonLine(c)) + ")";
     }
 
 private:
-    const TKeptIons<TAnion>& anions_;
-    const TKeptIons<TCation>& cations_;
-    const std::string& anionsFile_;
-    const std::string& cationsFile_;
+    const TKeptIons<TPositiveIon>& positiveIons_;
+    const TKeptIons<TNegativeIon>& negativeIons_;
+    const std::string& positiveIonsFile_;
+    const std::string& negativeIonsFile_;
 };
 
 std::string Message(const TCompoundFinding& finding, const TCompoundWriter& w) {
@@ -76,10 +80,10 @@ std::string Message(const TCompoundFinding& finding, const TCompoundWriter& w) {
                    " comes from " + w.Ions(a) + " and from " + w.Ions(b) +
                    "; an exercise asks it once, but draws it twice as often as the others";
         case TCompoundIssue::HydroAcid:
-            return "hydrogen with " + w.Cation(a).Symbol + " is named " + w.Name(a) +
+            return "hydrogen with " + w.NegativeIon(a).Symbol + " is named " + w.Name(a) +
                    ": only the halogens and the chalcogens form acids named hydro-...-ic acid; "
                    "keep it out in exclusions.txt: never H with " +
-                   w.Cation(a).Symbol;
+                   w.NegativeIon(a).Symbol;
     }
     return {};
 }
@@ -87,18 +91,19 @@ std::string Message(const TCompoundFinding& finding, const TCompoundWriter& w) {
 }  // namespace
 
 std::vector<TCompoundWarning> CompoundWarnings(const std::vector<TCompoundFinding>& findings,
-                                               const TKeptIons<TAnion>& anions,
-                                               const TKeptIons<TCation>& cations,
-                                               const std::string& anionsFile,
-                                               const std::string& cationsFile) {
-    const TCompoundWriter writer(anions, cations, anionsFile, cationsFile);
+                                               const TKeptIons<TPositiveIon>& positiveIons,
+                                               const TKeptIons<TNegativeIon>& negativeIons,
+                                               const std::string& positiveIonsFile,
+                                               const std::string& negativeIonsFile) {
+    const TCompoundWriter writer(positiveIons, negativeIons, positiveIonsFile, negativeIonsFile);
     std::vector<TCompoundWarning> warnings;
     for (const TCompoundFinding& finding : findings) {
         const bool onNegative = finding.Issue == TCompoundIssue::HydroAcid;
         const TCompound& where = onNegative ? finding.First : finding.Second;
         warnings.push_back(
-            {onNegative ? CationsFileIndex : AnionsFileIndex,
-             {TSeverity::Warning, onNegative ? writer.CationLine(where) : writer.AnionLine(where),
+            {onNegative ? NegativeIonsFileIndex : PositiveIonsFileIndex,
+             {TSeverity::Warning,
+              onNegative ? writer.NegativeIonLine(where) : writer.PositiveIonLine(where),
               Message(finding, writer)}});
     }
     return warnings;

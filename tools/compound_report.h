@@ -18,11 +18,11 @@ struct TCompoundWarning {
 };
 
 // The warnings of the findings, whose compounds index the kept ions; the
-// messages name the two files as anionsFile and cationsFile.
+// messages name the two files as positiveIonsFile and negativeIonsFile.
 std::vector<TCompoundWarning> CompoundWarnings(const std::vector<TCompoundFinding>& findings,
-                                               const TKeptIons<TAnion>& anions,
-                                               const TKeptIons<TCation>& cations,
-                                               const std::string& anionsFile,
-                                               const std::string& cationsFile);
+                                               const TKeptIons<TPositiveIon>& positiveIons,
+                                               const TKeptIons<TNegativeIon>& negativeIons,
+                                               const std::string& positiveIonsFile,
+                                               const std::string& negativeIonsFile);
 
 }  // namespace saltwise

@@ -110,7 +110,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
 
     TTerminalView view(out);
     TExercise exercise(view, options.Seed.value_or(ClockSeed()));
-    exercise.SetCatalogues(std::move(loaded->Anions), std::move(loaded->Cations),
+    exercise.SetCatalogues(std::move(loaded->PositiveIons), std::move(loaded->NegativeIons),
                            loaded->Exclusions);
     exercise.SetQuestionsOption(options.Questions);
     exercise.ChooseMode(options.QuestionType);

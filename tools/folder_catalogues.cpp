@@ -12,17 +12,18 @@ namespace saltwise {
 
 std::optional<TFolderCatalogues> LoadFolderCatalogues(const std::string& folder,
                                                       std::ostream& err) {
-    const std::string anionsPath = CatalogueFilePath(folder, "anions.txt");
-    const std::string cationsPath = CatalogueFilePath(folder, "cations.txt");
+    const std::string positiveIonsPath = CatalogueFilePath(folder, "anions.txt");
+    const std::string negativeIonsPath = CatalogueFilePath(folder, "cations.txt");
     const std::string exclusionsPath = CatalogueFilePath(folder, std::string(ExclusionsFileName));
     TFolderCatalogues loaded;
-    std::string loading = anionsPath;
+    std::string loading = positiveIonsPath;
     try {
-        loaded.Anions = LoadAnions(anionsPath);
-        loading = cationsPath;
-        loaded.Cations = LoadCations(cationsPath);
+        loaded.PositiveIons = LoadPositiveIons(positiveIonsPath);
+        loading = negativeIonsPath;
+        loaded.NegativeIons = LoadNegativeIons(negativeIonsPath);
         loading = exclusionsPath;
-        loaded.Exclusions = LoadExclusions(exclusionsPath, loaded.Anions, loaded.Cations);
+        loaded.Exclusions =
+            LoadExclusions(exclusionsPath, loaded.PositiveIons, loaded.NegativeIons);
     } catch (const TRunTimeError& error) {
         err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
         return std::nullopt;

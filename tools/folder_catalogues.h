@@ -12,8 +12,8 @@
 namespace saltwise {
 
 struct TFolderCatalogues {
-    TAnions Anions;
-    TCations Cations;
+    TPositiveIons PositiveIons;
+    TNegativeIons NegativeIons;
     TExclusions Exclusions;  // no rules when the folder has no exclusions.txt
 };
 

@@ -44,16 +44,16 @@ constexpr std::string_view ListHelp =
     "read or the output cannot be written.\n"
     "A tidy view: saltwise-cli list | column -t -s $'\\t'\n";
 
-void WriteRow(std::ostream& out, const TAnion& anion, int32_t charge, const TCation& cation,
-              int32_t hydrogens) {
-    const std::string name = CompoundName(anion, cation, charge, hydrogens);
+void WriteRow(std::ostream& out, const TPositiveIon& positiveIon, int32_t charge,
+              const TNegativeIon& negativeIon, int32_t hydrogens) {
+    const std::string name = CompoundName(positiveIon, negativeIon, charge, hydrogens);
     const std::string alternate = AlternateName(name);
     // Catalogue text as DisplayText shows it: a tab inside a Name cannot break
     // the row, and no control byte reaches the terminal.
-    out << DisplayText(anion.Symbol) << '\t' << charge << '\t' << DisplayText(cation.Symbol) << '\t'
-        << hydrogens << '\t'
-        << DisplayText(
-               CompoundFormula(anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens))
+    out << DisplayText(positiveIon.Symbol) << '\t' << charge << '\t'
+        << DisplayText(negativeIon.Symbol) << '\t' << hydrogens << '\t'
+        << DisplayText(CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
+                                       negativeIon.Charge, hydrogens))
         << '\t' << DisplayText(name) << '\t' << (alternate == name ? "" : DisplayText(alternate))
         << '\n';
 }
@@ -82,21 +82,21 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
     if (!folder) {
         return 2;
     }
-    const std::string anionsPath = CatalogueFilePath(*folder, "anions.txt");
-    const std::string cationsPath = CatalogueFilePath(*folder, "cations.txt");
-    TAnions anions;
-    TCations cations;
+    const std::string positiveIonsPath = CatalogueFilePath(*folder, "anions.txt");
+    const std::string negativeIonsPath = CatalogueFilePath(*folder, "cations.txt");
+    TPositiveIons positiveIons;
+    TNegativeIons negativeIons;
     bool loaded = true;
     try {
-        anions = LoadAnions(anionsPath);
+        positiveIons = LoadPositiveIons(positiveIonsPath);
     } catch (const TRunTimeError& error) {
-        err << LoadFailureText(anionsPath, error) << '\n';
+        err << LoadFailureText(positiveIonsPath, error) << '\n';
         loaded = false;
     }
     try {
-        cations = LoadCations(cationsPath);
+        negativeIons = LoadNegativeIons(negativeIonsPath);
     } catch (const TRunTimeError& error) {
-        err << LoadFailureText(cationsPath, error) << '\n';
+        err << LoadFailureText(negativeIonsPath, error) << '\n';
         loaded = false;
     }
     if (!loaded) {
@@ -105,22 +105,22 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
     const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
     TExclusionMatcher matcher;
     try {
-        matcher = TExclusionMatcher(LoadExclusions(exclusionsPath, anions, cations));
+        matcher = TExclusionMatcher(LoadExclusions(exclusionsPath, positiveIons, negativeIons));
     } catch (const TRunTimeError& error) {
         err << LoadFailureText(exclusionsPath, error) << '\n';
         return 2;
     }
     out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
-    for (std::size_t a = 0; a < anions.size(); ++a) {
-        const TAnion& anion = anions[a];
-        for (std::size_t k = 0; k < anion.Charges.size(); ++k) {
-            for (std::size_t c = 0; c < cations.size(); ++c) {
-                const TCation& cation = cations[c];
-                for (const int32_t hydrogens : HydrogenCounts(anion, cation)) {
+    for (std::size_t a = 0; a < positiveIons.size(); ++a) {
+        const TPositiveIon& positiveIon = positiveIons[a];
+        for (std::size_t k = 0; k < positiveIon.Charges.size(); ++k) {
+            for (std::size_t c = 0; c < negativeIons.size(); ++c) {
+                const TNegativeIon& negativeIon = negativeIons[c];
+                for (const int32_t hydrogens : HydrogenCounts(positiveIon, negativeIon)) {
                     const TCompound compound{static_cast<int32_t>(a), static_cast<int32_t>(k),
                                              static_cast<int32_t>(c), hydrogens};
                     if (matcher.Asks(compound) != excluded) {
-                        WriteRow(out, anion, anion.Charges[k], cation, hydrogens);
+                        WriteRow(out, positiveIon, positiveIon.Charges[k], negativeIon, hydrogens);
                     }
                 }
                 if (!out) {

@@ -38,13 +38,13 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
     if (!loaded) {
         return ExitFailure;
     }
-    const TAnions& anions = loaded->Anions;
-    const TCations& cations = loaded->Cations;
+    const TPositiveIons& positiveIons = loaded->PositiveIons;
+    const TNegativeIons& negativeIons = loaded->NegativeIons;
     const TExclusionRules& rules = loaded->Exclusions.Rules;
 
-    const TWorksheet sheet = BuildWorksheet(anions, cations, options->Request, rules);
+    const TWorksheet sheet = BuildWorksheet(positiveIons, negativeIons, options->Request, rules);
     if (sheet.Questions.empty()) {
-        if (!rules.empty() && !anions.empty() && !cations.empty()) {
+        if (!rules.empty() && !positiveIons.empty() && !negativeIons.empty()) {
             err << "saltwise-cli worksheet: no compounds to ask: the exclusions leave none of "
                    "the catalogues' compounds\n";
         } else {

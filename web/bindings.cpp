@@ -51,18 +51,20 @@ public:
     // exclusionsName is not empty. The result's failure is "" or the first
     // failure, "file:line: message"; with a failure, its report is what
     // saltwise-cli check reports for the files.
-    emscripten::val LoadCatalogues(const std::string& anionsName, const std::string& anionsBytes,
-                                   const std::string& cationsName, const std::string& cationsBytes,
+    emscripten::val LoadCatalogues(const std::string& positiveIonsName,
+                                   const std::string& positiveIonsBytes,
+                                   const std::string& negativeIonsName,
+                                   const std::string& negativeIonsBytes,
                                    const std::string& exclusionsName,
                                    const std::string& exclusionsBytes) {
-        const TCatalogueText anions{anionsName, anionsBytes};
-        const TCatalogueText cations{cationsName, cationsBytes};
+        const TCatalogueText positiveIons{positiveIonsName, positiveIonsBytes};
+        const TCatalogueText negativeIons{negativeIonsName, negativeIonsBytes};
         const TCatalogueText exclusions{exclusionsName, exclusionsBytes};
-        const std::string failure = session_.LoadCatalogues(anions, cations, exclusions);
+        const std::string failure = session_.LoadCatalogues(positiveIons, negativeIons, exclusions);
         emscripten::val result = emscripten::val::object();
         result.set("failure", failure);
-        result.set("report",
-                   failure.empty() ? std::string() : CheckReport(anions, cations, exclusions));
+        result.set("report", failure.empty() ? std::string()
+                                             : CheckReport(positiveIons, negativeIons, exclusions));
         return result;
     }
     void ChooseMode(int32_t questionType) { session_.ChooseMode(QuestionTypeOfPage(questionType)); }

@@ -37,27 +37,28 @@ TWebSession::TWebSession(TExerciseView& view, const TDrillOptions& options, uint
     exercise_.ChooseMode(options.QuestionType);
 }
 
-std::string TWebSession::LoadCatalogues(const TCatalogueText& anions, const TCatalogueText& cations,
+std::string TWebSession::LoadCatalogues(const TCatalogueText& positiveIons,
+                                        const TCatalogueText& negativeIons,
                                         const TCatalogueText& exclusions, TCatalogueSource source) {
-    TAnions anionRecords;
-    TCations cationRecords;
+    TPositiveIons positiveIonRecords;
+    TNegativeIons negativeIonRecords;
     TExclusionRules rules;
-    const std::string* loading = &anions.FileName;
+    const std::string* loading = &positiveIons.FileName;
     try {
-        anionRecords = ParseAnions(anions.Bytes, anions.FileName);
-        loading = &cations.FileName;
-        cationRecords = ParseCations(cations.Bytes, cations.FileName);
+        positiveIonRecords = ParsePositiveIons(positiveIons.Bytes, positiveIons.FileName);
+        loading = &negativeIons.FileName;
+        negativeIonRecords = ParseNegativeIons(negativeIons.Bytes, negativeIons.FileName);
         if (!exclusions.FileName.empty()) {
             loading = &exclusions.FileName;
-            rules =
-                ParseExclusions(exclusions.Bytes, anionRecords, cationRecords, exclusions.FileName);
+            rules = ParseExclusions(exclusions.Bytes, positiveIonRecords, negativeIonRecords,
+                                    exclusions.FileName);
         }
     } catch (const TRunTimeError& error) {
         return LoadFailureText(*loading, error);
     } catch (const std::bad_alloc&) {
         return *loading + ": out of memory";
     }
-    exercise_.SetCatalogues(std::move(anionRecords), std::move(cationRecords), rules);
+    exercise_.SetCatalogues(std::move(positiveIonRecords), std::move(negativeIonRecords), rules);
     rules_ = std::move(rules);
     source_ = source;
     ChooseMode(QuestionType());
@@ -85,7 +86,7 @@ std::string TWebSession::EnterQuestions(const std::string& entry) {
 
 int32_t TWebSession::MostWorksheetQuestions() const {
     const TExerciseState& state = exercise_.State();
-    return saltwise::MostWorksheetQuestions(state.aAnions, state.aCations, rules_);
+    return saltwise::MostWorksheetQuestions(state.aPositiveIons, state.aNegativeIons, rules_);
 }
 
 int32_t TWebSession::WorksheetQuestionsEntryDefault() const {
@@ -100,10 +101,10 @@ TWebWorksheet TWebSession::Worksheet(const TWorksheetEntries& entries) const {
         return result;
     }
     const TExerciseState& state = exercise_.State();
-    const TWorksheet sheet =
-        BuildWorksheet(state.aAnions, state.aCations, std::get<TWorksheetRequest>(request), rules_);
+    const TWorksheet sheet = BuildWorksheet(state.aPositiveIons, state.aNegativeIons,
+                                            std::get<TWorksheetRequest>(request), rules_);
     if (sheet.Questions.empty()) {
-        result.Message = EmptyWorksheetText(state.aAnions, state.aCations, rules_);
+        result.Message = EmptyWorksheetText(state.aPositiveIons, state.aNegativeIons, rules_);
         return result;
     }
     const auto count = static_cast<int32_t>(sheet.Questions.size());
@@ -127,10 +128,12 @@ TWebWorksheet TWebSession::Worksheet(const TWorksheetEntries& entries) const {
     return result;
 }
 
-std::string CheckReport(const TCatalogueText& anions, const TCatalogueText& cations,
+std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText& negativeIons,
                         const TCatalogueText& exclusions) {
-    const TCheckSource anionsSource{anions.FileName, [&anions] { return anions.Bytes; }};
-    const TCheckSource cationsSource{cations.FileName, [&cations] { return cations.Bytes; }};
+    const TCheckSource positiveIonsSource{positiveIons.FileName,
+                                          [&positiveIons] { return positiveIons.Bytes; }};
+    const TCheckSource negativeIonsSource{negativeIons.FileName,
+                                          [&negativeIons] { return negativeIons.Bytes; }};
     const TOptionalCheckSource exclusionsSource{exclusions.FileName,
                                                 [&exclusions]() -> std::optional<std::string> {
                                                     if (exclusions.FileName.empty()) {
@@ -139,7 +142,7 @@ std::string CheckReport(const TCatalogueText& anions, const TCatalogueText& cati
                                                     return exclusions.Bytes;
                                                 }};
     std::ostringstream report;
-    CheckCatalogues(anionsSource, cationsSource, exclusionsSource, report);
+    CheckCatalogues(positiveIonsSource, negativeIonsSource, exclusionsSource, report);
     return report.str();
 }
 

@@ -50,7 +50,8 @@ public:
     // nothing changes and the result is the failure as "file:line: message",
     // the way saltwise-cli reports a file it cannot read. source says where
     // they come from: a worksheet's link can only ask from the shipped ones.
-    std::string LoadCatalogues(const TCatalogueText& anions, const TCatalogueText& cations,
+    std::string LoadCatalogues(const TCatalogueText& positiveIons,
+                               const TCatalogueText& negativeIons,
                                const TCatalogueText& exclusions = {},
                                TCatalogueSource source = TCatalogueSource::Opened);
 
@@ -88,7 +89,7 @@ private:
 
 // What saltwise-cli check reports for these files, exclusions only when it has
 // a name: every finding, then the summary line.
-std::string CheckReport(const TCatalogueText& anions, const TCatalogueText& cations,
+std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText& negativeIons,
                         const TCatalogueText& exclusions = {});
 
 // A message as the page's error box shows it: with a full stop at its end.

@@ -12,16 +12,16 @@ namespace {
 using test::Fields;
 using test::Row;
 
-TEST(DataLines, AnionLineReplacesEveryFieldButTheGroup) {
-    TAnion anion{'M', "Mn", "manganese", {2, 3, 4, 6}};
-    ReadAnionLine(Row("Na", "sodium", "+1"), anion);
-    EXPECT_EQ(Fields(anion), Fields(TAnion{'M', "Na", "sodium", {1}}));
+TEST(DataLines, PositiveIonLineReplacesEveryFieldButTheGroup) {
+    TPositiveIon positiveIon{'M', "Mn", "manganese", {2, 3, 4, 6}};
+    ReadPositiveIonLine(Row("Na", "sodium", "+1"), positiveIon);
+    EXPECT_EQ(Fields(positiveIon), Fields(TPositiveIon{'M', "Na", "sodium", {1}}));
 }
 
-TEST(DataLines, CationLineReplacesEveryFieldButTheGroup) {
-    TCation cation{'B', "PO4", "phosphate", -3, 2};
-    ReadCationLine(Row("Cl", "chlor_ine", "-1"), cation);
-    EXPECT_EQ(Fields(cation), Fields(TCation{'B', "Cl", "chlor_ine", -1, 0}));
+TEST(DataLines, NegativeIonLineReplacesEveryFieldButTheGroup) {
+    TNegativeIon negativeIon{'B', "PO4", "phosphate", -3, 2};
+    ReadNegativeIonLine(Row("Cl", "chlor_ine", "-1"), negativeIon);
+    EXPECT_EQ(Fields(negativeIon), Fields(TNegativeIon{'B', "Cl", "chlor_ine", -1, 0}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace saltwise {
 namespace {
 
-TAnions SmallAnions() {
+TPositiveIons SmallPositiveIons() {
     return {{'H', "H", "hydrogen", {1}},
             {'M', "Na", "sodium", {1}},
             {'T', "Fe", "iron", {2, 3}},
@@ -25,7 +25,7 @@ TAnions SmallAnions() {
 }
 
 // SO4 and PO4 come twice, once plain and once with a hydrogen count.
-TCations SmallCations() {
+TNegativeIons SmallNegativeIons() {
     return {{'A', "Cl", "chlor_ine", -1, 0},  {'A', "O", "ox_ygen", -2, 0},
             {'B', "O2", "peroxide", -2, 0},   {'B', "SO4", "sulfate", -2, 0},
             {'B', "SO4", "sulfate", -2, 1},   {'B', "PO4", "phosphate", -3, 0},
@@ -35,36 +35,41 @@ TCations SmallCations() {
 // A compound as "Fe+3 SO4#2 1": the positive ion and charge, the negative ion
 // with the number of its line among those of its Symbol when there are
 // several, and the hydrogens.
-std::string Describe(const TAnions& anions, const TCations& cations, const TCompound& compound) {
-    const TAnion& anion = anions[static_cast<std::size_t>(compound.AnionIndex)];
-    const TCation& cation = cations[static_cast<std::size_t>(compound.CationIndex)];
-    const auto sameSymbol = [&](const TCation& other) { return other.Symbol == cation.Symbol; };
-    std::string negative = cation.Symbol;
-    if (std::count_if(cations.begin(), cations.end(), sameSymbol) > 1) {
-        negative +=
-            "#" + std::to_string(std::count_if(
-                      cations.begin(), cations.begin() + compound.CationIndex + 1, sameSymbol));
+std::string Describe(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                     const TCompound& compound) {
+    const TPositiveIon& positiveIon =
+        positiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+    const TNegativeIon& negativeIon =
+        negativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+    const auto sameSymbol = [&](const TNegativeIon& other) {
+        return other.Symbol == negativeIon.Symbol;
+    };
+    std::string negative = negativeIon.Symbol;
+    if (std::count_if(negativeIons.begin(), negativeIons.end(), sameSymbol) > 1) {
+        negative += "#" + std::to_string(std::count_if(
+                              negativeIons.begin(),
+                              negativeIons.begin() + compound.NegativeIonIndex + 1, sameSymbol));
     }
-    return anion.Symbol + "+" +
-           std::to_string(anion.Charges[static_cast<std::size_t>(compound.ChargeIndex)]) + " " +
-           negative + " " + std::to_string(compound.Hydrogens);
+    return positiveIon.Symbol + "+" +
+           std::to_string(positiveIon.Charges[static_cast<std::size_t>(compound.ChargeIndex)]) +
+           " " + negative + " " + std::to_string(compound.Hydrogens);
 }
 
 // Every compound the catalogues give that the matcher does not ask, in catalogue order.
 std::vector<std::string> Excluded(const TExclusionMatcher& matcher) {
-    const TAnions anions = SmallAnions();
-    const TCations cations = SmallCations();
+    const TPositiveIons positiveIons = SmallPositiveIons();
+    const TNegativeIons negativeIons = SmallNegativeIons();
     std::vector<std::string> excluded;
-    for (std::size_t a = 0; a < anions.size(); ++a) {
-        for (std::size_t k = 0; k < anions[a].Charges.size(); ++k) {
-            for (std::size_t c = 0; c < cations.size(); ++c) {
-                const bool acid = anions[a].Symbol == "H";
-                const int32_t most = acid ? 0 : cations[c].MaxH;
+    for (std::size_t a = 0; a < positiveIons.size(); ++a) {
+        for (std::size_t k = 0; k < positiveIons[a].Charges.size(); ++k) {
+            for (std::size_t c = 0; c < negativeIons.size(); ++c) {
+                const bool acid = positiveIons[a].Symbol == "H";
+                const int32_t most = acid ? 0 : negativeIons[c].MaxH;
                 for (int32_t h = most > 0 ? 1 : 0; h <= most; ++h) {
                     const TCompound compound{static_cast<int32_t>(a), static_cast<int32_t>(k),
                                              static_cast<int32_t>(c), h};
                     if (!matcher.Asks(compound)) {
-                        excluded.push_back(Describe(anions, cations, compound));
+                        excluded.push_back(Describe(positiveIons, negativeIons, compound));
                     }
                 }
             }
@@ -88,13 +93,14 @@ class ExclusionRules : public ::testing::TestWithParam<TRulesCase> {};
 // The matcher resolves the rules the same from the rules alone and from the
 // scan that checked them.
 TEST_P(ExclusionRules, LeaveExactlyTheseCompoundsUnasked) {
-    const TAnions anions = SmallAnions();
-    const TCations cations = SmallCations();
+    const TPositiveIons positiveIons = SmallPositiveIons();
+    const TNegativeIons negativeIons = SmallNegativeIons();
     const std::string& rules = GetParam().Rules;
-    EXPECT_EQ(Excluded(TExclusionMatcher(anions, cations, ParseExclusions(rules, anions, cations))),
+    EXPECT_EQ(Excluded(TExclusionMatcher(positiveIons, negativeIons,
+                                         ParseExclusions(rules, positiveIons, negativeIons))),
               GetParam().Excluded)
         << rules;
-    TExclusionsReport report = ReadExclusions(rules, anions, cations);
+    TExclusionsReport report = ReadExclusions(rules, positiveIons, negativeIons);
     ASSERT_TRUE(report.Errors.empty());
     const TExclusions scanned{std::move(report.Rules), std::move(report.Scan)};
     EXPECT_EQ(Excluded(TExclusionMatcher(scanned)), GetParam().Excluded) << rules;
@@ -163,7 +169,7 @@ class ExclusionErrors : public ::testing::TestWithParam<TErrorCase> {};
 
 TEST_P(ExclusionErrors, AreAllReportedWithTheirLines) {
     const TExclusionsReport report =
-        ReadExclusions(GetParam().Rules, SmallAnions(), SmallCations(), "rules.txt");
+        ReadExclusions(GetParam().Rules, SmallPositiveIons(), SmallNegativeIons(), "rules.txt");
     std::vector<std::string> errors;
     for (const TExclusionError& error : report.Errors) {
         EXPECT_EQ(error.FileName(), "rules.txt");
@@ -219,8 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "anions.txt"}}));
 
 TEST(ExclusionErrors, KeepTheRulesOfTheLinesWithoutErrors) {
-    const TExclusionsReport report = ReadExclusions(
-        "never Na with Cl\nnevr Xx with Cl\nallow Fe+3 with HSO4\n", SmallAnions(), SmallCations());
+    const TExclusionsReport report =
+        ReadExclusions("never Na with Cl\nnevr Xx with Cl\nallow Fe+3 with HSO4\n",
+                       SmallPositiveIons(), SmallNegativeIons());
     const TExclusionRules expected = {
         {TExclusionVerb::Never, 1, {{"Na", std::nullopt}}, {{"Cl", std::nullopt}}},
         {TExclusionVerb::Allow, 3, {{"Fe", 3}}, {{"SO4", 1}}},
@@ -233,7 +240,7 @@ TEST(ExclusionErrors, ParseThrowsTheFirstErrorAndKeepsNoRule) {
     const TExclusionError error = test::ExpectError<TExclusionError>(
         [] {
             ParseExclusions("never Na with Cl\n\nnever Na with Xx\nnevr Na with Cl\n",
-                            SmallAnions(), SmallCations(), "exclusions.txt");
+                            SmallPositiveIons(), SmallNegativeIons(), "exclusions.txt");
         },
         "\"Xx\" is no Symbol of cations.txt");
     EXPECT_EQ(LocatedMessage(error), "exclusions.txt:3: \"Xx\" is no Symbol of cations.txt");
@@ -242,14 +249,15 @@ TEST(ExclusionErrors, ParseThrowsTheFirstErrorAndKeepsNoRule) {
 TEST(ExclusionsFile, MissingFileGivesNoRulesAndAFileIsReadWhole) {
     const test::TTempFolder folder;
     EXPECT_TRUE(
-        LoadExclusions(folder.File("exclusions.txt"), SmallAnions(), SmallCations()).Rules.empty());
+        LoadExclusions(folder.File("exclusions.txt"), SmallPositiveIons(), SmallNegativeIons())
+            .Rules.empty());
 
     const std::string path = folder.Write("exclusions.txt", "never Na with Cl\nnever Na with O");
-    EXPECT_EQ(LoadExclusions(path, SmallAnions(), SmallCations()).Rules.size(), 2u);
+    EXPECT_EQ(LoadExclusions(path, SmallPositiveIons(), SmallNegativeIons()).Rules.size(), 2u);
 
     folder.Write("exclusions.txt", "never Na with Cl\nnever Na with Oo\n");
     const TExclusionError error = test::ExpectError<TExclusionError>(
-        [&] { LoadExclusions(path, SmallAnions(), SmallCations()); },
+        [&] { LoadExclusions(path, SmallPositiveIons(), SmallNegativeIons()); },
         "\"Oo\" is no Symbol of cations.txt");
     EXPECT_EQ(LocatedMessage(error), path + ":2: \"Oo\" is no Symbol of cations.txt");
 }
@@ -257,24 +265,27 @@ TEST(ExclusionsFile, MissingFileGivesNoRulesAndAFileIsReadWhole) {
 TEST(ExclusionsFile, AFolderInPlaceOfTheFileIsAnInputOutputError) {
     const test::TTempFolder folder;
     std::filesystem::create_directory(folder.File("exclusions.txt"));
-    EXPECT_THROW(LoadExclusions(folder.File("exclusions.txt"), SmallAnions(), SmallCations()),
-                 TInOutError);
+    EXPECT_THROW(
+        LoadExclusions(folder.File("exclusions.txt"), SmallPositiveIons(), SmallNegativeIons()),
+        TInOutError);
 }
 
 // Signatures group the ions that every rule treats alike.
 TEST(ExclusionMatcher, IonsThatNoRuleNamesShareASignature) {
-    TAnions anions = SmallAnions();
-    anions.push_back({'M', "K", "potassium", {1}});
-    TCations cations = SmallCations();
-    cations.push_back({'A', "Br", "brom_ine", -1, 0});
-    const TExclusionMatcher matcher(anions, cations,
-                                    ParseExclusions("never Fe+3 with Cl\n", anions, cations));
+    TPositiveIons positiveIons = SmallPositiveIons();
+    positiveIons.push_back({'M', "K", "potassium", {1}});
+    TNegativeIons negativeIons = SmallNegativeIons();
+    negativeIons.push_back({'A', "Br", "brom_ine", -1, 0});
+    const TExclusionMatcher matcher(
+        positiveIons, negativeIons,
+        ParseExclusions("never Fe+3 with Cl\n", positiveIons, negativeIons));
     EXPECT_TRUE(matcher.HasRules());
-    EXPECT_EQ(matcher.AnionSignature(1), matcher.AnionSignature(5));    // Na and K
-    EXPECT_NE(matcher.AnionSignature(1), matcher.AnionSignature(2));    // one charge, two
-    EXPECT_NE(matcher.AnionSignature(2), matcher.AnionSignature(3));    // Fe is named, Pb not
-    EXPECT_EQ(matcher.CationSignature(1), matcher.CationSignature(8));  // O and Br
-    EXPECT_NE(matcher.CationSignature(0), matcher.CationSignature(8));  // Cl is named
+    EXPECT_EQ(matcher.PositiveIonSignature(1), matcher.PositiveIonSignature(5));  // Na and K
+    EXPECT_NE(matcher.PositiveIonSignature(1), matcher.PositiveIonSignature(2));  // one charge, two
+    EXPECT_NE(matcher.PositiveIonSignature(2),
+              matcher.PositiveIonSignature(3));  // Fe is named, Pb not
+    EXPECT_EQ(matcher.NegativeIonSignature(1), matcher.NegativeIonSignature(8));  // O and Br
+    EXPECT_NE(matcher.NegativeIonSignature(0), matcher.NegativeIonSignature(8));  // Cl is named
     EXPECT_FALSE(matcher.Asks(TCompound{2, 1, 0, 0}));
     EXPECT_TRUE(matcher.Asks(TCompound{2, 0, 0, 0}));
 

@@ -23,17 +23,17 @@ using test::ExpectError;
 using test::Fields;
 using test::Row;
 
-const std::string AnionBytes =
+const std::string PositiveIonBytes =
     "* M\r\n" + Row("Na", "sodium", "+1") + "\r\n" + Row("Fe", "iron", "+2+3") + "\r\n";
-const std::string CationBytes =
+const std::string NegativeIonBytes =
     "* A\n" + Row("Cl", "chlor_ine", "-1") + "\n* B\n" + Row("SO4", "sulfate", "-2   1") + "\n";
 
 class CatalogueFile : public ::testing::Test {
 protected:
     // Expects both loaders to fail on path with message, located at path, line 0.
     static void ExpectBothFail(const std::string& path, const std::string& message) {
-        for (const auto& load : {std::function<void()>([&] { LoadAnions(path); }),
-                                 std::function<void()>([&] { LoadCations(path); })}) {
+        for (const auto& load : {std::function<void()>([&] { LoadPositiveIons(path); }),
+                                 std::function<void()>([&] { LoadNegativeIons(path); })}) {
             const TInOutError error = ExpectError<TInOutError>(load, message);
             EXPECT_EQ(error.FileName(), path);
             EXPECT_EQ(error.LineNumber(), 0);
@@ -44,23 +44,25 @@ protected:
 };
 
 TEST_F(CatalogueFile, LoadsThePositiveIons) {
-    const TAnions anions = LoadAnions(folder_.Write("metals.txt", AnionBytes));
-    ASSERT_EQ(anions.size(), 2u);
-    EXPECT_EQ(Fields(anions[0]), Fields(TAnion{'M', "Na", "sodium", {1}}));
-    EXPECT_EQ(Fields(anions[1]), Fields(TAnion{'M', "Fe", "iron", {2, 3}}));
+    const TPositiveIons positiveIons =
+        LoadPositiveIons(folder_.Write("metals.txt", PositiveIonBytes));
+    ASSERT_EQ(positiveIons.size(), 2u);
+    EXPECT_EQ(Fields(positiveIons[0]), Fields(TPositiveIon{'M', "Na", "sodium", {1}}));
+    EXPECT_EQ(Fields(positiveIons[1]), Fields(TPositiveIon{'M', "Fe", "iron", {2, 3}}));
 }
 
 TEST_F(CatalogueFile, LoadsTheNegativeIons) {
-    const TCations cations = LoadCations(folder_.Write("acids.txt", CationBytes));
-    ASSERT_EQ(cations.size(), 2u);
-    EXPECT_EQ(Fields(cations[0]), Fields(TCation{'A', "Cl", "chlor_ine", -1, 0}));
-    EXPECT_EQ(Fields(cations[1]), Fields(TCation{'B', "SO4", "sulfate", -2, 1}));
+    const TNegativeIons negativeIons =
+        LoadNegativeIons(folder_.Write("acids.txt", NegativeIonBytes));
+    ASSERT_EQ(negativeIons.size(), 2u);
+    EXPECT_EQ(Fields(negativeIons[0]), Fields(TNegativeIon{'A', "Cl", "chlor_ine", -1, 0}));
+    EXPECT_EQ(Fields(negativeIons[1]), Fields(TNegativeIon{'B', "SO4", "sulfate", -2, 1}));
 }
 
 TEST_F(CatalogueFile, EmptyFileGivesEmptyLists) {
     const std::string path = folder_.Write("empty.txt", "");
-    EXPECT_TRUE(LoadAnions(path).empty());
-    EXPECT_TRUE(LoadCations(path).empty());
+    EXPECT_TRUE(LoadPositiveIons(path).empty());
+    EXPECT_TRUE(LoadNegativeIons(path).empty());
 }
 
 TEST_F(CatalogueFile, ReadsALargeFileWhole) {
@@ -70,17 +72,17 @@ TEST_F(CatalogueFile, ReadsALargeFileWhole) {
         bytes += Row("E" + std::to_string(i), "element", "+1+2") + "\n";
     }
     bytes += Row("Zz", "last", "+3");
-    const TAnions anions = LoadAnions(folder_.Write("large.txt", bytes));
-    ASSERT_EQ(anions.size(), static_cast<std::size_t>(Lines + 1));
-    EXPECT_EQ(Fields(anions[12345]), Fields(TAnion{'M', "E12345", "element", {1, 2}}));
-    EXPECT_EQ(Fields(anions.back()), Fields(TAnion{'M', "Zz", "last", {3}}));
+    const TPositiveIons positiveIons = LoadPositiveIons(folder_.Write("large.txt", bytes));
+    ASSERT_EQ(positiveIons.size(), static_cast<std::size_t>(Lines + 1));
+    EXPECT_EQ(Fields(positiveIons[12345]), Fields(TPositiveIon{'M', "E12345", "element", {1, 2}}));
+    EXPECT_EQ(Fields(positiveIons.back()), Fields(TPositiveIon{'M', "Zz", "last", {3}}));
 }
 
 TEST_F(CatalogueFile, ConversionErrorNamesTheFileAndLine) {
     const std::string path =
-        folder_.Write("broken.txt", AnionBytes + "\r\n" + Row("Cu", "copper", "1 2"));
+        folder_.Write("broken.txt", PositiveIonBytes + "\r\n" + Row("Cu", "copper", "1 2"));
     const TConvertError error =
-        ExpectConvertError([&path] { LoadAnions(path); }, "\"1 \" is an invalid integer");
+        ExpectConvertError([&path] { LoadPositiveIons(path); }, "\"1 \" is an invalid integer");
     EXPECT_EQ(error.FileName(), path);
     EXPECT_EQ(error.LineNumber(), 5);
 }
@@ -90,7 +92,7 @@ TEST_F(CatalogueFile, MissingFileIsNotFound) {
 }
 
 TEST_F(CatalogueFile, PathThroughAFileIsNotFound) {
-    const std::string file = folder_.Write("plain.txt", AnionBytes);
+    const std::string file = folder_.Write("plain.txt", PositiveIonBytes);
     ExpectBothFail(file + "/anions.txt", "File not found");
 }
 
@@ -114,12 +116,12 @@ TEST_F(CatalogueFile, UnreadableFileIsAccessDenied) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root reads every file";
     }
-    const std::string path = folder_.Write("locked.txt", AnionBytes);
+    const std::string path = folder_.Write("locked.txt", PositiveIonBytes);
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
     ExpectBothFail(path, "Access denied");
 }
 
-// LoadAnions() and LoadCations() read their bare file names from the working folder.
+// LoadPositiveIons() and LoadNegativeIons() read their bare file names from the working folder.
 class WorkingFolder : public CatalogueFile {
 protected:
     void SetUp() override {
@@ -133,18 +135,18 @@ private:
 };
 
 TEST_F(WorkingFolder, LoadsBothCatalogues) {
-    folder_.Write("anions.txt", AnionBytes);
-    folder_.Write("cations.txt", CationBytes);
-    EXPECT_EQ(LoadAnions().size(), 2u);
-    const TCations cations = LoadCations();
-    ASSERT_EQ(cations.size(), 2u);
-    EXPECT_EQ(cations[1].Symbol, "SO4");
+    folder_.Write("anions.txt", PositiveIonBytes);
+    folder_.Write("cations.txt", NegativeIonBytes);
+    EXPECT_EQ(LoadPositiveIons().size(), 2u);
+    const TNegativeIons negativeIons = LoadNegativeIons();
+    ASSERT_EQ(negativeIons.size(), 2u);
+    EXPECT_EQ(negativeIons[1].Symbol, "SO4");
 }
 
 TEST_F(WorkingFolder, MissingCataloguesAreNotFound) {
-    EXPECT_EQ(ExpectError<TInOutError>([] { LoadAnions(); }, "File not found").FileName(),
+    EXPECT_EQ(ExpectError<TInOutError>([] { LoadPositiveIons(); }, "File not found").FileName(),
               "anions.txt");
-    EXPECT_EQ(ExpectError<TInOutError>([] { LoadCations(); }, "File not found").FileName(),
+    EXPECT_EQ(ExpectError<TInOutError>([] { LoadNegativeIons(); }, "File not found").FileName(),
               "cations.txt");
 }
 

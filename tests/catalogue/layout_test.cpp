@@ -32,11 +32,11 @@ std::string Sample(const std::string& lineEnd, bool endLastLine) {
     return bytes;
 }
 
-void ExpectSampleEntries(const TAnions& anions) {
-    ASSERT_EQ(anions.size(), 3u);
-    EXPECT_EQ(Fields(anions[0]), Fields(TAnion{'M', "Na", "sodium", {1}}));
-    EXPECT_EQ(Fields(anions[1]), Fields(TAnion{'M', "Fe", "iron", {2, 3}}));
-    EXPECT_EQ(Fields(anions[2]), Fields(TAnion{'N', "NH4", "ammonium", {1}}));
+void ExpectSampleEntries(const TPositiveIons& positiveIons) {
+    ASSERT_EQ(positiveIons.size(), 3u);
+    EXPECT_EQ(Fields(positiveIons[0]), Fields(TPositiveIon{'M', "Na", "sodium", {1}}));
+    EXPECT_EQ(Fields(positiveIons[1]), Fields(TPositiveIon{'M', "Fe", "iron", {2, 3}}));
+    EXPECT_EQ(Fields(positiveIons[2]), Fields(TPositiveIon{'N', "NH4", "ammonium", {1}}));
 }
 
 struct TLineEndCase {
@@ -48,7 +48,7 @@ struct TLineEndCase {
 class LineEnds : public ::testing::TestWithParam<TLineEndCase> {};
 
 TEST_P(LineEnds, GiveTheSameEntries) {
-    ExpectSampleEntries(ParseAnions(Sample(GetParam().lineEnd, GetParam().endLastLine)));
+    ExpectSampleEntries(ParsePositiveIons(Sample(GetParam().lineEnd, GetParam().endLastLine)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LineEnds,
@@ -64,7 +64,7 @@ TEST(Layout, MixedLineEndsInOneFile) {
     const std::string bytes = "* M metals\r\n" + Row("Na", "sodium", "+1") + "\r" +
                               Row("Fe", "iron", "+2+3") + "\n\r\n* N\n" +
                               Row("NH4", "ammonium", "+1");
-    ExpectSampleEntries(ParseAnions(bytes));
+    ExpectSampleEntries(ParsePositiveIons(bytes));
 }
 
 struct TCtrlZCase {
@@ -76,10 +76,10 @@ struct TCtrlZCase {
 class CtrlZ : public ::testing::TestWithParam<TCtrlZCase> {};
 
 TEST_P(CtrlZ, EndsTheFile) {
-    const TAnions anions = ParseAnions(GetParam().bytes);
+    const TPositiveIons positiveIons = ParsePositiveIons(GetParam().bytes);
     std::vector<std::vector<int32_t>> charges;
-    for (const TAnion& anion : anions) {
-        charges.push_back(anion.Charges);
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        charges.push_back(positiveIon.Charges);
     }
     EXPECT_EQ(charges, GetParam().charges);
 }
@@ -100,29 +100,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(Layout, EmptyFileGivesEmptyLists) {
-    EXPECT_TRUE(ParseAnions("").empty());
-    EXPECT_TRUE(ParseCations("").empty());
+    EXPECT_TRUE(ParsePositiveIons("").empty());
+    EXPECT_TRUE(ParseNegativeIons("").empty());
 }
 
 TEST(Layout, HeadersAndBlankLinesAloneGiveEmptyLists) {
     const std::string bytes = "* A\n\n   \n\t\t\r\n* B halides\n";
-    EXPECT_TRUE(ParseAnions(bytes).empty());
-    EXPECT_TRUE(ParseCations(bytes).empty());
+    EXPECT_TRUE(ParsePositiveIons(bytes).empty());
+    EXPECT_TRUE(ParseNegativeIons(bytes).empty());
 }
 
 TEST(Layout, LinesOfBlankAndControlBytesAreSkipped) {
     const std::string controls("\t \v\f\x01\x1f\0 ", 8);
-    const TAnions anions =
-        ParseAnions(controls + "\n" + Row("Na", "sodium", "+1") + "\n" + controls);
-    ASSERT_EQ(anions.size(), 1u);
-    EXPECT_EQ(anions[0].Symbol, "Na");
+    const TPositiveIons positiveIons =
+        ParsePositiveIons(controls + "\n" + Row("Na", "sodium", "+1") + "\n" + controls);
+    ASSERT_EQ(positiveIons.size(), 1u);
+    EXPECT_EQ(positiveIons[0].Symbol, "Na");
 }
 
 TEST(Layout, LineOfOtherBytesIsADataLine) {
     // DEL (127) and a UTF-8 no-break space lie above 32: the line is read as data
     // and has no charges.
     for (const std::string line : {"\x7f", "\xc2\xa0"}) {
-        EXPECT_THROW(ParseAnions(line), TConvertError) << line;
+        EXPECT_THROW(ParsePositiveIons(line), TConvertError) << line;
     }
 }
 
@@ -139,9 +139,9 @@ class HeaderGroup : public ::testing::TestWithParam<THeaderCase> {};
 
 TEST_P(HeaderGroup, IsTheByteInColumnThree) {
     const std::string bytes = GetParam().header + "\n" + Row("Cl", "chlor_ine", "-1");
-    const TCations cations = ParseCations(bytes);
-    ASSERT_EQ(cations.size(), 1u);
-    EXPECT_EQ(cations[0].Group, GetParam().group);
+    const TNegativeIons negativeIons = ParseNegativeIons(bytes);
+    ASSERT_EQ(negativeIons.size(), 1u);
+    EXPECT_EQ(negativeIons[0].Group, GetParam().group);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, HeaderGroup,
@@ -153,41 +153,42 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, HeaderGroup,
                                            THeaderCase{"*", ' '}, THeaderCase{"*x", ' '}));
 
 TEST(Layout, DataBeforeTheFirstHeaderHasTheBlankGroup) {
-    const TCations cations =
-        ParseCations(Row("Cl", "chlor_ine", "-1") + "\n* A\n" + Row("Br", "brom_ine", "-1"));
-    ASSERT_EQ(cations.size(), 2u);
-    EXPECT_EQ(cations[0].Group, ' ');
-    EXPECT_EQ(cations[1].Group, 'A');
+    const TNegativeIons negativeIons =
+        ParseNegativeIons(Row("Cl", "chlor_ine", "-1") + "\n* A\n" + Row("Br", "brom_ine", "-1"));
+    ASSERT_EQ(negativeIons.size(), 2u);
+    EXPECT_EQ(negativeIons[0].Group, ' ');
+    EXPECT_EQ(negativeIons[1].Group, 'A');
 }
 
 TEST(Layout, GroupHoldsUntilTheNextHeader) {
-    const TCations cations =
-        ParseCations("* A\n" + Row("Cl", "chlor_ine", "-1") + "\n\n" + Row("Br", "brom_ine", "-1") +
-                     "\n* B\n" + Row("OH", "hydroxide", "-1"));
-    ASSERT_EQ(cations.size(), 3u);
-    EXPECT_EQ(cations[0].Group, 'A');
-    EXPECT_EQ(cations[1].Group, 'A');
-    EXPECT_EQ(cations[2].Group, 'B');
+    const TNegativeIons negativeIons =
+        ParseNegativeIons("* A\n" + Row("Cl", "chlor_ine", "-1") + "\n\n" +
+                          Row("Br", "brom_ine", "-1") + "\n* B\n" + Row("OH", "hydroxide", "-1"));
+    ASSERT_EQ(negativeIons.size(), 3u);
+    EXPECT_EQ(negativeIons[0].Group, 'A');
+    EXPECT_EQ(negativeIons[1].Group, 'A');
+    EXPECT_EQ(negativeIons[2].Group, 'B');
 }
 
 TEST(Layout, BlankThenStarIsADataLine) {
-    const TAnions anions = ParseAnions("* M\n" + Row(" *", "star", "+1"));
-    ASSERT_EQ(anions.size(), 1u);
-    EXPECT_EQ(Fields(anions[0]), Fields(TAnion{'M', "*", "star", {1}}));
+    const TPositiveIons positiveIons = ParsePositiveIons("* M\n" + Row(" *", "star", "+1"));
+    ASSERT_EQ(positiveIons.size(), 1u);
+    EXPECT_EQ(Fields(positiveIons[0]), Fields(TPositiveIon{'M', "*", "star", {1}}));
 }
 
 TEST(Layout, ByteOrderMarkMakesTheHeaderADataLine) {
     // The first line is read as a data line without charges.
-    const TConvertError error =
-        ExpectConvertError([] { ParseAnions("\xef\xbb\xbf* M\n" + Row("Na", "sodium", "+1")); },
-                           "\"\" is an invalid integer");
+    const TConvertError error = ExpectConvertError(
+        [] { ParsePositiveIons("\xef\xbb\xbf* M\n" + Row("Na", "sodium", "+1")); },
+        "\"\" is an invalid integer");
     EXPECT_EQ(error.LineNumber(), 1);
 }
 
 TEST(Layout, ByteOrderMarkStaysInTheFirstSymbol) {
-    const TAnions anions = ParseAnions("\xef\xbb\xbfNa" + Row("", "sodium", "+1").substr(5));
-    ASSERT_EQ(anions.size(), 1u);
-    EXPECT_EQ(anions[0].Symbol, "\xef\xbb\xbfNa");
+    const TPositiveIons positiveIons =
+        ParsePositiveIons("\xef\xbb\xbfNa" + Row("", "sodium", "+1").substr(5));
+    ASSERT_EQ(positiveIons.size(), 1u);
+    EXPECT_EQ(positiveIons[0].Symbol, "\xef\xbb\xbfNa");
 }
 
 struct TLocationCase {
@@ -200,7 +201,7 @@ class ErrorLocation : public ::testing::TestWithParam<TLocationCase> {};
 
 TEST_P(ErrorLocation, NamesTheFileAndTheFailingLine) {
     const TConvertError error = ExpectConvertError(
-        [] { ParseAnions(GetParam().bytes, "metals.txt"); }, "\"2 \" is an invalid integer");
+        [] { ParsePositiveIons(GetParam().bytes, "metals.txt"); }, "\"2 \" is an invalid integer");
     EXPECT_EQ(error.FileName(), "metals.txt");
     EXPECT_EQ(error.LineNumber(), GetParam().lineNumber);
 }
@@ -222,10 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Layout, ErrorsNameTheDefaultFileNames) {
     const std::string noCharges = "\"\" is an invalid integer";
-    EXPECT_EQ(ExpectConvertError([] { ParseAnions("title without a star"); }, noCharges).FileName(),
-              "anions.txt");
     EXPECT_EQ(
-        ExpectConvertError([] { ParseCations("title without a star"); }, noCharges).FileName(),
+        ExpectConvertError([] { ParsePositiveIons("title without a star"); }, noCharges).FileName(),
+        "anions.txt");
+    EXPECT_EQ(
+        ExpectConvertError([] { ParseNegativeIons("title without a star"); }, noCharges).FileName(),
         "cations.txt");
 }
 

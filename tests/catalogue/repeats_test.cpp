@@ -21,84 +21,88 @@ std::vector<TRepeat> RepeatsOf(const TIon& first, const TIon& second) {
     return repeats.Repeats();
 }
 
-struct TAnionPair {
+struct TPositiveIonPair {
     const char* Title;
-    TAnion First;
-    TAnion Second;
+    TPositiveIon First;
+    TPositiveIon Second;
     bool Same;
 };
 
-class AnionPair : public testing::TestWithParam<TAnionPair> {};
+class PositiveIonPair : public testing::TestWithParam<TPositiveIonPair> {};
 
-TEST_P(AnionPair, IsTheSameIonBySymbolAndCharges) {
+TEST_P(PositiveIonPair, IsTheSameIonBySymbolAndCharges) {
     EXPECT_EQ(RepeatsOf(GetParam().First, GetParam().Second),
               (GetParam().Same ? std::vector<TRepeat>{{5, 2}} : std::vector<TRepeat>{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Catalogue, AnionPair,
+    Catalogue, PositiveIonPair,
     testing::Values(
-        TAnionPair{"Equal", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {2, 3}}, true},
-        TAnionPair{"OtherNameAndGroup", {'M', "Fe", "iron", {2}}, {'T', "Fe", "ferrum", {2}}, true},
-        TAnionPair{"OtherCharges", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {3}}, false},
+        TPositiveIonPair{"Equal", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {2, 3}}, true},
+        TPositiveIonPair{
+            "OtherNameAndGroup", {'M', "Fe", "iron", {2}}, {'T', "Fe", "ferrum", {2}}, true},
+        TPositiveIonPair{
+            "OtherCharges", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {3}}, false},
         // The same charges make the same ion, in any order and however often.
-        TAnionPair{
+        TPositiveIonPair{
             "ChargesInOtherOrder", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {3, 2}}, true},
-        TAnionPair{
+        TPositiveIonPair{
             "AChargeListedTwice", {'M', "Fe", "iron", {2}}, {'M', "Fe", "iron", {2, 2}}, true},
-        TAnionPair{"OneChargeFewer", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {2}}, false},
-        TAnionPair{
+        TPositiveIonPair{
+            "OneChargeFewer", {'M', "Fe", "iron", {2, 3}}, {'M', "Fe", "iron", {2}}, false},
+        TPositiveIonPair{
             "SymbolInOtherCase", {'M', "Co", "cobalt", {2}}, {'M', "CO", "cobalt", {2}}, false},
         // A Symbol may hold any byte but CR, LF and Ctrl-Z: one that ends in the
         // bytes of the number 1 is still not a shorter Symbol with one more charge.
-        TAnionPair{"SymbolEndsInTheBytesOfACharge",
-                   {'M', "N", "n", {1, 1}},
-                   {'M', std::string("N\x01\0\0\0", 5), "n", {1}},
-                   false}),
+        TPositiveIonPair{"SymbolEndsInTheBytesOfACharge",
+                         {'M', "N", "n", {1, 1}},
+                         {'M', std::string("N\x01\0\0\0", 5), "n", {1}},
+                         false}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
-struct TCationPair {
+struct TNegativeIonPair {
     const char* Title;
-    TCation First;
-    TCation Second;
+    TNegativeIon First;
+    TNegativeIon Second;
     bool Same;
 };
 
-class CationPair : public testing::TestWithParam<TCationPair> {};
+class NegativeIonPair : public testing::TestWithParam<TNegativeIonPair> {};
 
-TEST_P(CationPair, IsTheSameIonBySymbolChargeAndHydrogenCount) {
+TEST_P(NegativeIonPair, IsTheSameIonBySymbolChargeAndHydrogenCount) {
     EXPECT_EQ(RepeatsOf(GetParam().First, GetParam().Second),
               (GetParam().Same ? std::vector<TRepeat>{{5, 2}} : std::vector<TRepeat>{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Catalogue, CationPair,
+    Catalogue, NegativeIonPair,
     testing::Values(
-        TCationPair{"Equal", {'B', "SO4", "sulfate", -2, 1}, {'B', "SO4", "sulfate", -2, 1}, true},
-        TCationPair{
+        TNegativeIonPair{
+            "Equal", {'B', "SO4", "sulfate", -2, 1}, {'B', "SO4", "sulfate", -2, 1}, true},
+        TNegativeIonPair{
             "OtherNameAndGroup", {'A', "S", "sulf_ur", -2, 0}, {'B', "S", "sulfide", -2, 0}, true},
-        TCationPair{"OtherHydrogenCount",
-                    {'B', "SO4", "sulfate", -2, 0},
-                    {'B', "SO4", "sulfate", -2, 1},
-                    false},
-        TCationPair{
+        TNegativeIonPair{"OtherHydrogenCount",
+                         {'B', "SO4", "sulfate", -2, 0},
+                         {'B', "SO4", "sulfate", -2, 1},
+                         false},
+        TNegativeIonPair{
             "OtherCharge", {'B', "N", "nitride", -3, 0}, {'B', "N", "nitride", -2, 0}, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(Repeats, NameTheFirstLineEachTime) {
     TRepeats repeats;
-    const TAnion sodium{'M', "Na", "sodium", {1}};
+    const TPositiveIon sodium{'M', "Na", "sodium", {1}};
     repeats.Meet(sodium, 2);
     repeats.Meet(sodium, 4);
-    repeats.Meet(TAnion{'M', "K", "potassium", {1}}, 7);
+    repeats.Meet(TPositiveIon{'M', "K", "potassium", {1}}, 7);
     repeats.Meet(sodium, 9);
     EXPECT_EQ(repeats.Repeats(), (std::vector<TRepeat>{{4, 2}, {9, 2}}));
 }
 
 TEST(Repeats, PositiveAndNegativeIonsAreNeverTheSame) {
     TRepeats repeats;
-    repeats.Meet(TCation{'B', "X", "x", -1, 0}, 2);
-    repeats.Meet(TAnion{'M', "X", "x", {-1, 0}}, 3);
+    repeats.Meet(TNegativeIon{'B', "X", "x", -1, 0}, 2);
+    repeats.Meet(TPositiveIon{'M', "X", "x", {-1, 0}}, 3);
     EXPECT_TRUE(repeats.Repeats().empty());
 }
 
@@ -106,15 +110,15 @@ TEST(Repeats, FindEveryRepeatAmongManyIons) {
     // Enough ions to fill many buckets.
     constexpr int32_t Ions = 50'000;
     TRepeats repeats;
-    const auto cationOf = [](int32_t i) {
-        return TCation{'B', "X" + std::to_string(i % 1000), "x", -1 - i / 1000, i % 3};
+    const auto negativeIonOf = [](int32_t i) {
+        return TNegativeIon{'B', "X" + std::to_string(i % 1000), "x", -1 - i / 1000, i % 3};
     };
     for (int32_t i = 0; i < Ions; ++i) {
-        repeats.Meet(cationOf(i), i + 1);
+        repeats.Meet(negativeIonOf(i), i + 1);
     }
     std::vector<TRepeat> expected;
     for (int32_t i = 0; i < Ions; i += 7) {
-        repeats.Meet(cationOf(i), Ions + 1 + i);
+        repeats.Meet(negativeIonOf(i), Ions + 1 + i);
         expected.push_back({Ions + 1 + i, i + 1});
     }
     EXPECT_EQ(repeats.Repeats(), expected);

@@ -119,10 +119,10 @@ private slots:
     }
 
     void brokenCatalogueAtStart_data() {
-        QTest::addColumn<QString>("anions");
-        QTest::addColumn<QString>("cations");
+        QTest::addColumn<QString>("positiveIons");
+        QTest::addColumn<QString>("negativeIons");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("anionsLoaded");
+        QTest::addColumn<int>("positiveIonsLoaded");
         QTest::addColumn<int>("leave");
         const QString good = QStringLiteral("good");
         const QString missing = QStringLiteral("missing");
@@ -130,10 +130,10 @@ private slots:
             << missing << good << "File not found" << 0 << int(TLeave::Ok);
         QTest::newRow("cations.txt missing")
             << good << missing << "File not found" << 5 << int(TLeave::Ok);
-        QTest::newRow("anion without charges")
+        QTest::newRow("positive ion without charges")
             << "* M\nNa        sodium         +1\nK         potassium\n"
             << good << "\"\" is an invalid integer" << 0 << int(TLeave::Escape);
-        QTest::newRow("cation line too short")
+        QTest::newRow("negative ion line too short")
             << good << "* A\nCl        chlor_ine      -1\nBr        brom_ine\n"
             << "\"\" is an invalid integer" << 5 << int(TLeave::Ok);
         QTest::newRow("markup in a catalogue stays text")
@@ -145,10 +145,10 @@ private slots:
     // mode 1's controls shown and mode 2's hidden, and the catalogue that
     // failed is empty, never half-loaded.
     void brokenCatalogueAtStart() {
-        QFETCH(QString, anions);
-        QFETCH(QString, cations);
+        QFETCH(QString, positiveIons);
+        QFETCH(QString, negativeIons);
         QFETCH(QString, message);
-        QFETCH(int, anionsLoaded);
+        QFETCH(int, positiveIonsLoaded);
         QFETCH(int, leave);
         TWorkFolder folder;
         const auto write = [&folder](const QString& name, const QString& content,
@@ -159,8 +159,8 @@ private slots:
                 folder.Write(name, content.toStdString());
             }
         };
-        write(QStringLiteral("anions.txt"), anions, FixtureAnions());
-        write(QStringLiteral("cations.txt"), cations, FixtureCations());
+        write(QStringLiteral("anions.txt"), positiveIons, FixturePositiveIons());
+        write(QStringLiteral("cations.txt"), negativeIons, FixtureNegativeIons());
 
         TModalAnswers answers;
         TBoxSeen box;
@@ -181,8 +181,8 @@ private slots:
         QVERIFY(button->isEnabled());
         VerifyModeControls(window, 1);
         QCOMPARE(window.State().iQuestionType, TQuestionType::FindName);
-        QCOMPARE(int(window.State().aAnions.size()), anionsLoaded);
-        QVERIFY(window.State().aCations.empty());
+        QCOMPARE(int(window.State().aPositiveIons.size()), positiveIonsLoaded);
+        QVERIFY(window.State().aNegativeIons.empty());
 
         // Nothing can be drawn: the press shows at most a message and asks nothing.
         answers.Then(AnswerBox(&box));
@@ -200,9 +200,9 @@ private slots:
         }
         TWorkFolder folder;
         folder.Write(QStringLiteral("anions.txt"), "");
-        folder.Write(QStringLiteral("cations.txt"), FixtureCations());
-        const QString anions = QDir(folder.Path()).filePath(QStringLiteral("anions.txt"));
-        QCOMPARE(::truncate(anions.toLocal8Bit().constData(), off_t{4} << 30), 0);
+        folder.Write(QStringLiteral("cations.txt"), FixtureNegativeIons());
+        const QString positiveIons = QDir(folder.Path()).filePath(QStringLiteral("anions.txt"));
+        QCOMPARE(::truncate(positiveIons.toLocal8Bit().constData(), off_t{4} << 30), 0);
 
         TModalAnswers answers;
         TBoxSeen box;
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("btQuestion"))->text(),
                  QStringLiteral("Start"));
         QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("edFormula"))->isVisible());
-        QVERIFY(window.State().aAnions.empty());
+        QVERIFY(window.State().aPositiveIons.empty());
         QCOMPARE(answers.Unexpected(), 0);
     }
 
@@ -263,8 +263,8 @@ private slots:
             QCOMPARE(box.Text, ErrorBoxText(message.toStdString()));
             QCOMPARE(box.Format, Qt::PlainText);
         }
-        QCOMPARE(int(window.State().aAnions.size()), 5);
-        QCOMPARE(int(window.State().aCations.size()), 5);
+        QCOMPARE(int(window.State().aPositiveIons.size()), 5);
+        QCOMPARE(int(window.State().aNegativeIons.size()), 5);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

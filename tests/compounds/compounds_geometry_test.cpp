@@ -59,16 +59,18 @@ struct TShownTexts {
 };
 
 TShownTexts ShippedTexts(const std::string& folder) {
-    const TAnions anions = LoadAnions(folder + "/anions.txt");
-    const TCations cations = LoadCations(folder + "/cations.txt");
+    const TPositiveIons positiveIons = LoadPositiveIons(folder + "/anions.txt");
+    const TNegativeIons negativeIons = LoadNegativeIons(folder + "/cations.txt");
     TShownTexts texts;
-    for (const TAnion& anion : anions) {
-        for (const int32_t charge : anion.Charges) {
-            for (const TCation& cation : cations) {
-                for (const int32_t hydrogens : HydrogenCounts(anion, cation)) {
-                    const std::string formula = SubscriptFormula(CompoundFormula(
-                        anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens));
-                    const std::string name = CompoundName(anion, cation, charge, hydrogens);
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        for (const int32_t charge : positiveIon.Charges) {
+            for (const TNegativeIon& negativeIon : negativeIons) {
+                for (const int32_t hydrogens : HydrogenCounts(positiveIon, negativeIon)) {
+                    const std::string formula = SubscriptFormula(
+                        CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
+                                        negativeIon.Charge, hydrogens));
+                    const std::string name =
+                        CompoundName(positiveIon, negativeIon, charge, hydrogens);
                     const std::string alternate = AlternateName(name);
                     texts.Formulas.push_back(formula);
                     texts.Names.push_back(name);

@@ -129,8 +129,8 @@ private slots:
         }
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c.btQuestion->isEnabled());
-        QCOMPARE(Window().State().aAnions.size(), size_t{5});
-        QCOMPARE(Window().State().aCations.size(), size_t{5});
+        QCOMPARE(Window().State().aPositiveIons.size(), size_t{5});
+        QCOMPARE(Window().State().aNegativeIons.size(), size_t{5});
         QCOMPARE(Window().State().iQuestionsOption, 20);
     }
 

@@ -141,7 +141,7 @@ private slots:
     void printsSheetThenKeyOnItsOwnPage() {
         QFETCH(int, pageSize);
         const TWorksheet sheet =
-            BuildWorksheet(FiveAnions(), FiveCations(),
+            BuildWorksheet(FivePositiveIons(), FiveNegativeIons(),
                            TWorksheetRequest{TWorksheetMode::Mixed, 25, 9, "Class <3b> & co"});
         QCOMPARE(sheet.Questions.size(), std::size_t{25});
         QTemporaryDir folder;

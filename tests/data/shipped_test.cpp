@@ -80,15 +80,15 @@ TEST(ShippedCatalogues, AreLfTextWithoutTabsStartingWithAHeaderLine) {
     }
 }
 
-struct TPositiveIon {
+struct TWantedPositiveIon {
     std::string Symbol;
     std::string Name;
     std::vector<int32_t> Charges;
 };
 
 TEST(ShippedCatalogues, HoldEveryPositiveIonOfTheCourse) {
-    const TAnions anions = LoadAnions(ShippedFile("anions.txt"));
-    const std::vector<TPositiveIon> wanted = {
+    const TPositiveIons positiveIons = LoadPositiveIons(ShippedFile("anions.txt"));
+    const std::vector<TWantedPositiveIon> wanted = {
         {"H", "hydrogen", {1}},   {"Li", "lithium", {1}},         {"Na", "sodium", {1}},
         {"K", "potassium", {1}},  {"Rb", "rubidium", {1}},        {"Cs", "caesium", {1}},
         {"Be", "beryllium", {2}}, {"Mg", "magnesium", {2}},       {"Ca", "calcium", {2}},
@@ -99,15 +99,16 @@ TEST(ShippedCatalogues, HoldEveryPositiveIonOfTheCourse) {
         {"Ni", "nickel", {2, 3}}, {"Mn", "manganese", {2, 3, 4}}, {"Cr", "chromium", {2, 3}},
         {"Pb", "lead", {2, 4}},   {"Sn", "tin", {2, 4}},          {"Au", "gold", {1, 3}},
     };
-    for (const TPositiveIon& ion : wanted) {
-        const auto found = std::find_if(anions.begin(), anions.end(), [&](const TAnion& a) {
-            return a.Symbol == ion.Symbol && a.Name == ion.Name && a.Charges == ion.Charges;
-        });
-        EXPECT_NE(found, anions.end()) << ion.Symbol << " " << ion.Name;
+    for (const TWantedPositiveIon& ion : wanted) {
+        const auto found =
+            std::find_if(positiveIons.begin(), positiveIons.end(), [&](const TPositiveIon& a) {
+                return a.Symbol == ion.Symbol && a.Name == ion.Name && a.Charges == ion.Charges;
+            });
+        EXPECT_NE(found, positiveIons.end()) << ion.Symbol << " " << ion.Name;
     }
 }
 
-struct TNegativeIon {
+struct TWantedNegativeIon {
     char Group;  // 'A', or '-' for any other group
     std::string Symbol;
     std::string Name;
@@ -116,8 +117,8 @@ struct TNegativeIon {
 };
 
 TEST(ShippedCatalogues, HoldEveryNegativeIonOfTheCourse) {
-    const TCations cations = LoadCations(ShippedFile("cations.txt"));
-    const std::vector<TNegativeIon> wanted = {
+    const TNegativeIons negativeIons = LoadNegativeIons(ShippedFile("cations.txt"));
+    const std::vector<TWantedNegativeIon> wanted = {
         {'A', "F", "fluor_ine", -1, 0},       {'A', "Cl", "chlor_ine", -1, 0},
         {'A', "Br", "brom_ine", -1, 0},       {'A', "I", "iod_ine", -1, 0},
         {'A', "O", "ox_ygen", -2, 0},         {'A', "S", "sulf_ur", -2, 0},
@@ -139,23 +140,24 @@ TEST(ShippedCatalogues, HoldEveryNegativeIonOfTheCourse) {
         {'-', "BO3", "borate", -3, 0},        {'-', "AsO4", "arsenate", -3, 0},
         {'-', "SCN", "thiocyanate", -1, 0},   {'-', "C2H3O2", "acetate", -1, 0},
     };
-    for (const TNegativeIon& ion : wanted) {
-        const auto found = std::find_if(cations.begin(), cations.end(), [&](const TCation& c) {
-            return (ion.Group == 'A') == (c.Group == 'A') && c.Symbol == ion.Symbol &&
-                   c.Name == ion.Name && c.Charge == ion.Charge && c.MaxH == ion.MaxH;
-        });
-        EXPECT_NE(found, cations.end()) << ion.Symbol << " " << ion.Name << " " << ion.MaxH;
+    for (const TWantedNegativeIon& ion : wanted) {
+        const auto found =
+            std::find_if(negativeIons.begin(), negativeIons.end(), [&](const TNegativeIon& c) {
+                return (ion.Group == 'A') == (c.Group == 'A') && c.Symbol == ion.Symbol &&
+                       c.Name == ion.Name && c.Charge == ion.Charge && c.MaxH == ion.MaxH;
+            });
+        EXPECT_NE(found, negativeIons.end()) << ion.Symbol << " " << ion.Name << " " << ion.MaxH;
     }
 }
 
 // Each entry with a hydrogen count follows its entry without one.
 TEST(ShippedCatalogues, ListAcidSaltIonsRightAfterTheirPlainIon) {
-    const TCations cations = LoadCations(ShippedFile("cations.txt"));
-    for (std::size_t i = 0; i < cations.size(); ++i) {
-        if (cations[i].MaxH > 0) {
+    const TNegativeIons negativeIons = LoadNegativeIons(ShippedFile("cations.txt"));
+    for (std::size_t i = 0; i < negativeIons.size(); ++i) {
+        if (negativeIons[i].MaxH > 0) {
             ASSERT_GT(i, 0u);
-            EXPECT_EQ(cations[i - 1].Symbol, cations[i].Symbol);
-            EXPECT_EQ(cations[i - 1].MaxH, 0);
+            EXPECT_EQ(negativeIons[i - 1].Symbol, negativeIons[i].Symbol);
+            EXPECT_EQ(negativeIons[i - 1].MaxH, 0);
         }
     }
 }
@@ -375,20 +377,22 @@ TEST(ShippedCompounds, EveryNameHasOneFormula) {
 // its name, its alternate name and its formula, so that a near miss is read
 // as the same compound; and each is judged exact as built.
 TEST(ShippedCatalogues, EveryCompoundReadsBackAsItsOwnIons) {
-    const TAnions anions = LoadAnions(ShippedFile("anions.txt"));
-    const TCations cations = LoadCations(ShippedFile("cations.txt"));
-    const TNameReader reader(anions, cations);
-    TJudge judge(anions, cations);
+    const TPositiveIons positiveIons = LoadPositiveIons(ShippedFile("anions.txt"));
+    const TNegativeIons negativeIons = LoadNegativeIons(ShippedFile("cations.txt"));
+    const TNameReader reader(positiveIons, negativeIons);
+    TJudge judge(positiveIons, negativeIons);
     int compounds = 0;
-    for (const TAnion& anion : anions) {
-        const bool acid = anion.Symbol == HydrogenSymbol;
-        for (const int32_t charge : anion.Charges) {
-            for (const TCation& cation : cations) {
-                for (const int32_t hydrogens : HydrogenCounts(anion, cation)) {
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        const bool acid = positiveIon.Symbol == HydrogenSymbol;
+        for (const int32_t charge : positiveIon.Charges) {
+            for (const TNegativeIon& negativeIon : negativeIons) {
+                for (const int32_t hydrogens : HydrogenCounts(positiveIon, negativeIon)) {
                     ++compounds;
-                    const std::string name = CompoundName(anion, cation, charge, hydrogens);
-                    const std::string formula = CompoundFormula(anion.Symbol, charge, cation.Symbol,
-                                                                cation.Charge, hydrogens);
+                    const std::string name =
+                        CompoundName(positiveIon, negativeIon, charge, hydrogens);
+                    const std::string formula =
+                        CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
+                                        negativeIon.Charge, hydrogens);
                     SCOPED_TRACE(formula + " " + name);
                     for (const std::string& text : {name, AlternateName(name)}) {
                         const std::vector<TNameReading> readings = reader.Read(NameForm(text));
@@ -398,27 +402,29 @@ TEST(ShippedCatalogues, EveryCompoundReadsBackAsItsOwnIons) {
                                                         r.Shape == TNameShape::Acid
                                                             ? acid
                                                             : r.Shape == TNameShape::Salt &&
-                                                                  SameIon(*r.Positive, anion);
+                                                                  SameIon(*r.Positive, positiveIon);
                                                     return positive &&
-                                                           SameIon(*r.Negative, cation) &&
+                                                           SameIon(*r.Negative, negativeIon) &&
                                                            r.Hydrogens == hydrogens;
                                                 }))
                             << text;
                     }
                     // H with OH, N and HPO3: the formula builder writes these
                     // three in a form of their own (H2O, NH3, H3PO3).
-                    if (!(acid && (cation.Symbol == "OH" || cation.Symbol == "N" ||
-                                   cation.Symbol == "HPO3"))) {
+                    if (!(acid && (negativeIon.Symbol == "OH" || negativeIon.Symbol == "N" ||
+                                   negativeIon.Symbol == "HPO3"))) {
                         const std::vector<TFormulaReading> readings =
-                            ReadFormula(formula, anions, cations);
+                            ReadFormula(formula, positiveIons, negativeIons);
                         EXPECT_TRUE(std::any_of(
                             readings.begin(), readings.end(), [&](const TFormulaReading& r) {
-                                return SameIon(*r.Positive, anion) &&
-                                       SameIon(*r.Negative, cation) && r.Hydrogens == hydrogens &&
-                                       !r.PositivePart.CaseDiffers && !r.NegativePart.CaseDiffers;
+                                return SameIon(*r.Positive, positiveIon) &&
+                                       SameIon(*r.Negative, negativeIon) &&
+                                       r.Hydrogens == hydrogens && !r.PositivePart.CaseDiffers &&
+                                       !r.NegativePart.CaseDiffers;
                             }));
                     }
-                    const TJudgedCompound asked{anion, cation, charge, hydrogens, formula, name};
+                    const TJudgedCompound asked{positiveIon, negativeIon, charge,
+                                                hydrogens,   formula,     name};
                     EXPECT_EQ(judge.JudgeName(name, {name, AlternateName(name)}, asked).Kind,
                               TVerdictKind::Exact);
                     EXPECT_EQ(judge.JudgeFormula(formula, {formula}, asked).Kind,

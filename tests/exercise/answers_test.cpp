@@ -15,10 +15,10 @@
 namespace saltwise {
 namespace {
 
-using test::Anion;
 using test::Answer;
 using test::AskTheOnlyPair;
-using test::Cation;
+using test::NegativeIon;
+using test::PositiveIon;
 using test::TRecordingView;
 
 constexpr int32_t Exercises = 60;
@@ -39,7 +39,8 @@ class NameAnswerTest : public ::testing::TestWithParam<TAnswerCase> {};
 TEST_P(NameAnswerTest, ComparesExactlyWithTheNameOrItsAlternate) {
     TRecordingView view;
     TExercise exercise(view, 1);
-    exercise.SetCatalogues({Anion("Zn", "zinc", {2})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    exercise.SetCatalogues({PositiveIon("Zn", "zinc", {2})},
+                           {NegativeIon('A', "Cl", "chlor_ine", -1)});
     AskTheOnlyPair(exercise, TQuestionType::FindName);
     ASSERT_EQ(exercise.State().sName, "zinc chloride");
     EXPECT_EQ(view.Formula, "ZnCl\u2082");
@@ -76,7 +77,8 @@ class FormulaAnswerTest : public ::testing::TestWithParam<TAnswerCase> {};
 TEST_P(FormulaAnswerTest, ComparesAsTypedAndShowsItBackWithSubscripts) {
     TRecordingView view;
     TExercise exercise(view, 1);
-    exercise.SetCatalogues({Anion("Ca", "calcium", {2})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    exercise.SetCatalogues({PositiveIon("Ca", "calcium", {2})},
+                           {NegativeIon('A', "Cl", "chlor_ine", -1)});
     AskTheOnlyPair(exercise, TQuestionType::FindFormula);
     ASSERT_EQ(exercise.State().sFormula, "CaCl2");
     EXPECT_EQ(view.Name, "calcium chloride");
@@ -107,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormulaAnswer, TypedFormulaIsShownBackInSubscriptsEvenWhenFalse) {
     TRecordingView view;
     TExercise exercise(view, 1);
-    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    exercise.SetCatalogues({PositiveIon("Na", "sodium", {1})},
+                           {NegativeIon('A', "Cl", "chlor_ine", -1)});
     AskTheOnlyPair(exercise, TQuestionType::FindFormula);
     Answer(exercise, view, "Na2Cl10");
     EXPECT_EQ(view.UFormula, "Na\u2082Cl\u2081\u2080");
@@ -115,10 +118,11 @@ TEST(FormulaAnswer, TypedFormulaIsShownBackInSubscriptsEvenWhenFalse) {
 }
 
 // How often each text is shown in edName over many one-question exercises.
-std::map<std::string, int> ShownNames(const TAnions& anions, const TCations& cations) {
+std::map<std::string, int> ShownNames(const TPositiveIons& positiveIons,
+                                      const TNegativeIons& negativeIons) {
     TRecordingView view;
     TExercise exercise(view, 77);
-    exercise.SetCatalogues(anions, cations);
+    exercise.SetCatalogues(positiveIons, negativeIons);
     std::map<std::string, int> shown;
     for (int32_t run = 0; run < Exercises; ++run) {
         AskTheOnlyPair(exercise, TQuestionType::FindFormula);
@@ -128,22 +132,24 @@ std::map<std::string, int> ShownNames(const TAnions& anions, const TCations& cat
 }
 
 TEST(ShownName, AlternateWithoutParenthesisIsShownSometimes) {
-    const auto shown =
-        ShownNames({Anion("Na", "sodium", {1})}, {Cation('B', "CO3", "carbonate", -2, 1)});
+    const auto shown = ShownNames({PositiveIon("Na", "sodium", {1})},
+                                  {NegativeIon('B', "CO3", "carbonate", -2, 1)});
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_GT(shown.at("sodium hydrogen carbonate"), 0);
     EXPECT_GT(shown.at("sodium bicarbonate"), 0);
 }
 
 TEST(ShownName, AlternateWithParenthesisIsNeverShown) {
-    const auto shown = ShownNames({Anion("Zn", "zinc", {2})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    const auto shown =
+        ShownNames({PositiveIon("Zn", "zinc", {2})}, {NegativeIon('A', "Cl", "chlor_ine", -1)});
     EXPECT_EQ(shown, (std::map<std::string, int>{{"zinc chloride", Exercises}}));
 }
 
 TEST(ShownName, TheFormulaToTypeIsTheSameForEitherName) {
     TRecordingView view;
     TExercise exercise(view, 5);
-    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('B', "CO3", "carbonate", -2, 1)});
+    exercise.SetCatalogues({PositiveIon("Na", "sodium", {1})},
+                           {NegativeIon('B', "CO3", "carbonate", -2, 1)});
     for (int32_t run = 0; run < Exercises; ++run) {
         AskTheOnlyPair(exercise, TQuestionType::FindFormula);
         EXPECT_EQ(exercise.State().sName, "sodium hydrogen carbonate");
@@ -155,7 +161,8 @@ TEST(ShownName, TheFormulaToTypeIsTheSameForEitherName) {
 TEST(NameAnswer, FalseAnswerShowsTheNameNotItsAlternate) {
     TRecordingView view;
     TExercise exercise(view, 1);
-    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('B', "CO3", "carbonate", -2, 1)});
+    exercise.SetCatalogues({PositiveIon("Na", "sodium", {1})},
+                           {NegativeIon('B', "CO3", "carbonate", -2, 1)});
     AskTheOnlyPair(exercise, TQuestionType::FindName);
     EXPECT_EQ(view.Formula, "NaHCO\u2083");
     Answer(exercise, view, "sodium carbonate");
@@ -167,10 +174,10 @@ TEST(NameAnswer, FalseAnswerShowsTheNameNotItsAlternate) {
 }
 
 // The formulas asked for one positive ion with phosphate (MaxH 2), over many exercises.
-std::map<std::string, int> PhosphateFormulas(const TAnion& anion) {
+std::map<std::string, int> PhosphateFormulas(const TPositiveIon& positiveIon) {
     TRecordingView view;
     TExercise exercise(view, 31);
-    exercise.SetCatalogues({anion}, {Cation('B', "PO4", "phosphate", -3, 2)});
+    exercise.SetCatalogues({positiveIon}, {NegativeIon('B', "PO4", "phosphate", -3, 2)});
     std::map<std::string, int> formulas;
     for (int32_t run = 0; run < Exercises; ++run) {
         AskTheOnlyPair(exercise, TQuestionType::FindName);
@@ -180,12 +187,12 @@ std::map<std::string, int> PhosphateFormulas(const TAnion& anion) {
 }
 
 TEST(HydrogenCount, IsZeroForThePositiveIonH) {
-    EXPECT_EQ(PhosphateFormulas(Anion("H", "hydrogen", {1})),
+    EXPECT_EQ(PhosphateFormulas(PositiveIon("H", "hydrogen", {1})),
               (std::map<std::string, int>{{"H3PO4", Exercises}}));
 }
 
 TEST(HydrogenCount, RunsFromOneToMaxHForOtherIons) {
-    const auto formulas = PhosphateFormulas(Anion("Na", "sodium", {1}));
+    const auto formulas = PhosphateFormulas(PositiveIon("Na", "sodium", {1}));
     ASSERT_EQ(formulas.size(), 2u);
     EXPECT_GT(formulas.at("Na2HPO4"), 0);
     EXPECT_GT(formulas.at("NaH2PO4"), 0);
@@ -194,7 +201,8 @@ TEST(HydrogenCount, RunsFromOneToMaxHForOtherIons) {
 TEST(Charge, EachListedChargeIsDrawn) {
     TRecordingView view;
     TExercise exercise(view, 13);
-    exercise.SetCatalogues({Anion("Fe", "iron", {2, 3})}, {Cation('A', "O", "ox_ygen", -2)});
+    exercise.SetCatalogues({PositiveIon("Fe", "iron", {2, 3})},
+                           {NegativeIon('A', "O", "ox_ygen", -2)});
     std::map<std::string, std::string> asked;
     for (int32_t run = 0; run < Exercises; ++run) {
         AskTheOnlyPair(exercise, TQuestionType::FindFormula);

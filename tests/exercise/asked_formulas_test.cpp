@@ -13,15 +13,15 @@
 namespace saltwise {
 namespace {
 
-using test::Anion;
-using test::Cation;
+using test::NegativeIon;
+using test::PositiveIon;
 
 class AskedFormulas : public ::testing::Test {
 protected:
     AskedFormulas() {
         for (int32_t i = 0; i < 40; ++i) {
-            anions_.push_back(Anion("M" + std::to_string(i), "metal", {1, 2}));
-            cations_.push_back(Cation('B', "X" + std::to_string(i), "ide", -1));
+            positiveIons_.push_back(PositiveIon("M" + std::to_string(i), "metal", {1, 2}));
+            negativeIons_.push_back(NegativeIon('B', "X" + std::to_string(i), "ide", -1));
         }
         for (int32_t a = 0; a < 40; ++a) {
             for (int32_t k = 0; k < 2; ++k) {
@@ -33,16 +33,16 @@ protected:
     }
 
     std::string Formula(const TCompound& compound) const {
-        return FormulaOf(anions_, cations_, compound);
+        return FormulaOf(positiveIons_, negativeIons_, compound);
     }
 
-    TAnions anions_;
-    TCations cations_;
+    TPositiveIons positiveIons_;
+    TNegativeIons negativeIons_;
     std::vector<TCompound> compounds_;  // 3,200, each with a formula of its own
 };
 
 TEST_F(AskedFormulas, FindsWhatWasAddedThroughGrowthAndForgetsItOnClear) {
-    TAskedFormulas asked(anions_, cations_);
+    TAskedFormulas asked(positiveIons_, negativeIons_);
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < compounds_.size(); i += 2) {
             TAskedFormulas::TPlace place;
@@ -63,7 +63,7 @@ TEST_F(AskedFormulas, FindsWhatWasAddedThroughGrowthAndForgetsItOnClear) {
 // Places found for two formulas before either is added: the second is placed
 // anew, and both are found.
 TEST_F(AskedFormulas, PlacesAFormulaRightWhenItsPlaceIsStale) {
-    TAskedFormulas asked(anions_, cations_);
+    TAskedFormulas asked(positiveIons_, negativeIons_);
     asked.Reserve(compounds_.size());
     std::vector<TAskedFormulas::TPlace> places(compounds_.size());
     for (std::size_t i = 0; i < compounds_.size(); ++i) {

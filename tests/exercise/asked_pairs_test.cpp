@@ -12,14 +12,14 @@
 namespace saltwise {
 namespace {
 
-constexpr int32_t Anions = 3;
-constexpr int32_t Cations = 4;
-constexpr uint64_t Pairs = uint64_t{Anions} * Cations;
+constexpr int32_t PositiveIons = 3;
+constexpr int32_t NegativeIons = 4;
+constexpr uint64_t Pairs = uint64_t{PositiveIons} * NegativeIons;
 
 struct TStoreCase {
     std::string Label;
-    int32_t Anions;
-    int32_t Cations;
+    int32_t PositiveIons;
+    int32_t NegativeIons;
     uint64_t MostBitmapPairs;
     bool UsesBits;
 };
@@ -32,16 +32,17 @@ class AskedPairsStoreTest : public testing::TestWithParam<TStoreCase> {};
 
 TEST_P(AskedPairsStoreTest, KeepsBitsUpToTheThreshold) {
     const TStoreCase& c = GetParam();
-    EXPECT_EQ(TAskedPairs(c.Anions, c.Cations, c.MostBitmapPairs).UsesBits(), c.UsesBits);
+    EXPECT_EQ(TAskedPairs(c.PositiveIons, c.NegativeIons, c.MostBitmapPairs).UsesBits(),
+              c.UsesBits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, AskedPairsStoreTest,
-    testing::Values(TStoreCase{"the usual threshold", Anions, Cations, TAskedPairs::MostBitmapPairs,
-                               true},
-                    TStoreCase{"exactly at the threshold", Anions, Cations, Pairs, true},
-                    TStoreCase{"one pair beyond", Anions, Cations, Pairs - 1, false},
-                    TStoreCase{"no pairs", 0, Cations, TAskedPairs::MostBitmapPairs, false},
+    testing::Values(TStoreCase{"the usual threshold", PositiveIons, NegativeIons,
+                               TAskedPairs::MostBitmapPairs, true},
+                    TStoreCase{"exactly at the threshold", PositiveIons, NegativeIons, Pairs, true},
+                    TStoreCase{"one pair beyond", PositiveIons, NegativeIons, Pairs - 1, false},
+                    TStoreCase{"no pairs", 0, NegativeIons, TAskedPairs::MostBitmapPairs, false},
                     TStoreCase{"more pairs than 32 bits count", INT_MAX, INT_MAX,
                                TAskedPairs::MostBitmapPairs, false}));
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 class AskedPairsTest : public testing::TestWithParam<uint64_t> {
 protected:
     TAskedPairs Make() const {
-        TAskedPairs pairs(Anions, Cations, GetParam());
+        TAskedPairs pairs(PositiveIons, NegativeIons, GetParam());
         EXPECT_EQ(pairs.UsesBits(), GetParam() >= Pairs);
         return pairs;
     }
@@ -57,9 +58,9 @@ protected:
 
 std::vector<TDonePair> EveryPair() {
     std::vector<TDonePair> every;
-    for (int32_t anion = 0; anion < Anions; ++anion) {
-        for (int32_t cation = 0; cation < Cations; ++cation) {
-            every.push_back({anion, cation});
+    for (int32_t positiveIon = 0; positiveIon < PositiveIons; ++positiveIon) {
+        for (int32_t negativeIon = 0; negativeIon < NegativeIons; ++negativeIon) {
+            every.push_back({positiveIon, negativeIon});
         }
     }
     return every;
@@ -69,12 +70,12 @@ TEST_P(AskedPairsTest, TellsEveryPairApartAndEachOnlyOnce) {
     TAskedPairs pairs = Make();
     const std::vector<TDonePair> every = EveryPair();
     for (const TDonePair& pair : every) {
-        EXPECT_TRUE(pairs.Insert(pair.AnionIndex, pair.CationIndex))
-            << pair.AnionIndex << ", " << pair.CationIndex << " is new";
+        EXPECT_TRUE(pairs.Insert(pair.PositiveIonIndex, pair.NegativeIonIndex))
+            << pair.PositiveIonIndex << ", " << pair.NegativeIonIndex << " is new";
     }
     for (const TDonePair& pair : every) {
-        EXPECT_FALSE(pairs.Insert(pair.AnionIndex, pair.CationIndex))
-            << pair.AnionIndex << ", " << pair.CationIndex << " was asked";
+        EXPECT_FALSE(pairs.Insert(pair.PositiveIonIndex, pair.NegativeIonIndex))
+            << pair.PositiveIonIndex << ", " << pair.NegativeIonIndex << " was asked";
     }
 }
 
@@ -82,12 +83,12 @@ TEST_P(AskedPairsTest, ForgetsTheAskedPairsOnClear) {
     TAskedPairs pairs = Make();
     const std::vector<TDonePair> asked = {{2, 3}, {0, 0}, {1, 2}};
     for (const TDonePair& pair : asked) {
-        pairs.Insert(pair.AnionIndex, pair.CationIndex);
+        pairs.Insert(pair.PositiveIonIndex, pair.NegativeIonIndex);
     }
     pairs.Clear(asked);
     for (const TDonePair& pair : EveryPair()) {
-        EXPECT_TRUE(pairs.Insert(pair.AnionIndex, pair.CationIndex))
-            << pair.AnionIndex << ", " << pair.CationIndex << " is new after the clear";
+        EXPECT_TRUE(pairs.Insert(pair.PositiveIonIndex, pair.NegativeIonIndex))
+            << pair.PositiveIonIndex << ", " << pair.NegativeIonIndex << " is new after the clear";
     }
 }
 
@@ -106,12 +107,12 @@ TEST(AskedPairs, TellsLargeIndexesApartInTheHashSet) {
         {0, 0},           {0, 1},     {1, 0},     {INT_MAX - 1, 0},
         {0, INT_MAX - 1}, {65536, 0}, {0, 65536}, {INT_MAX - 1, INT_MAX - 1}};
     for (const TDonePair& pair : distinct) {
-        EXPECT_TRUE(pairs.Insert(pair.AnionIndex, pair.CationIndex))
-            << pair.AnionIndex << ", " << pair.CationIndex;
+        EXPECT_TRUE(pairs.Insert(pair.PositiveIonIndex, pair.NegativeIonIndex))
+            << pair.PositiveIonIndex << ", " << pair.NegativeIonIndex;
     }
     for (const TDonePair& pair : distinct) {
-        EXPECT_FALSE(pairs.Insert(pair.AnionIndex, pair.CationIndex))
-            << pair.AnionIndex << ", " << pair.CationIndex;
+        EXPECT_FALSE(pairs.Insert(pair.PositiveIonIndex, pair.NegativeIonIndex))
+            << pair.PositiveIonIndex << ", " << pair.NegativeIonIndex;
     }
 }
 

@@ -16,7 +16,7 @@ namespace saltwise {
 
 void PrintTo(const TCompoundFinding& f, std::ostream* os) {
     const auto compound = [&](const TCompound& c) {
-        *os << "{" << c.AnionIndex << "," << c.ChargeIndex << "," << c.CationIndex << ","
+        *os << "{" << c.PositiveIonIndex << "," << c.ChargeIndex << "," << c.NegativeIonIndex << ","
             << c.Hydrogens << "}";
     };
     *os << "{issue " << static_cast<int>(f.Issue) << ", ";
@@ -28,13 +28,13 @@ void PrintTo(const TCompoundFinding& f, std::ostream* os) {
 
 namespace {
 
-using test::Anion;
-using test::Cation;
+using test::NegativeIon;
+using test::PositiveIon;
 
 struct TIssuesCase {
     const char* Title;
-    TAnions Anions;
-    TCations Cations;
+    TPositiveIons PositiveIons;
+    TNegativeIons NegativeIons;
     std::string Rules;
     std::vector<TCompoundFinding> Findings;
 };
@@ -43,17 +43,17 @@ class CompoundIssues : public ::testing::TestWithParam<TIssuesCase> {};
 
 TEST_P(CompoundIssues, AreFoundAmongTheAskedCompounds) {
     const TIssuesCase& c = GetParam();
-    const TExclusionMatcher matcher(c.Anions, c.Cations,
-                                    ParseExclusions(c.Rules, c.Anions, c.Cations));
-    const auto findings = FindCompoundIssues(c.Anions, c.Cations, matcher);
+    const TExclusionMatcher matcher(c.PositiveIons, c.NegativeIons,
+                                    ParseExclusions(c.Rules, c.PositiveIons, c.NegativeIons));
+    const auto findings = FindCompoundIssues(c.PositiveIons, c.NegativeIons, matcher);
     ASSERT_TRUE(findings.has_value());
     EXPECT_EQ(*findings, c.Findings);
 }
 
-const TAnions Lead = {Anion("Pb", "lead", {2, 4})};
-const TCations OxideAndPeroxide = {Cation('A', "O", "ox_ygen", -2),
-                                   Cation('B', "O2", "peroxide", -2)};
-const TAnions Hydrogen = {Anion("H", "hydrogen", {1})};
+const TPositiveIons Lead = {PositiveIon("Pb", "lead", {2, 4})};
+const TNegativeIons OxideAndPeroxide = {NegativeIon('A', "O", "ox_ygen", -2),
+                                        NegativeIon('B', "O2", "peroxide", -2)};
+const TPositiveIons Hydrogen = {PositiveIon("H", "hydrogen", {1})};
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, CompoundIssues,
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ExcludedCompoundsAreNotCompared", Lead, OxideAndPeroxide, "never Pb+2 with O2\n", {}},
         // mercury with a charge of 1 and the ion Hg2 are both mercury(I).
         TIssuesCase{"NameOfTwoFormulas",
-                    {Anion("Hg", "mercury", {1, 2}), Anion("Hg2", "mercury(I)", {2})},
-                    {Cation('A', "Cl", "chlor_ine", -1)},
+                    {PositiveIon("Hg", "mercury", {1, 2}), PositiveIon("Hg2", "mercury(I)", {2})},
+                    {NegativeIon('A', "Cl", "chlor_ine", -1)},
                     "",
                     {{TCompoundIssue::NameOfTwoFormulas,
                       {0, 0, 0, 0},
@@ -77,44 +77,47 @@ INSTANTIATE_TEST_SUITE_P(
                       "mercury(I) chloride"}}},
         // Two lines of iron that share a charge give iron(III) chloride twice.
         TIssuesCase{"SameCompoundFromTwoLinesOfOneIon",
-                    {Anion("Fe", "iron", {2, 3}), Anion("Fe", "iron", {3, 4})},
-                    {Cation('A', "Cl", "chlor_ine", -1)},
+                    {PositiveIon("Fe", "iron", {2, 3}), PositiveIon("Fe", "iron", {3, 4})},
+                    {NegativeIon('A', "Cl", "chlor_ine", -1)},
                     "",
                     {{TCompoundIssue::SameCompoundTwice, {0, 1, 0, 0}, {1, 0, 0, 0}, ""}}},
         // Sulfuric acid from the plain and the acid-salt line of SO4, and water
         // from O and from OH: as the catalogue format has it, no finding.
-        TIssuesCase{"AcidsOfTwoLinesAndWaterAreNoFinding",
-                    Hydrogen,
-                    {Cation('B', "SO4", "sulfate", -2), Cation('B', "SO4", "sulfate", -2, 1),
-                     Cation('A', "O", "ox_ygen", -2), Cation('B', "OH", "hydroxide", -1)},
-                    "",
-                    {}},
-        TIssuesCase{"HydroAcidsOfIonsThatFormNone",
-                    Hydrogen,
-                    {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "P", "phosph_orus", -3),
-                     Cation('A', "Se", "selen_ium", -2), Cation('A', "H", "hydr_ogen", -1),
-                     Cation('A', "N", "nitr_ogen", -3), Cation('B', "PO4", "phosphate", -3)},
-                    "",
-                    {{TCompoundIssue::HydroAcid, {0, 0, 1, 0}, {}, ""},
-                     {TCompoundIssue::HydroAcid, {0, 0, 3, 0}, {}, ""}}},
+        TIssuesCase{
+            "AcidsOfTwoLinesAndWaterAreNoFinding",
+            Hydrogen,
+            {NegativeIon('B', "SO4", "sulfate", -2), NegativeIon('B', "SO4", "sulfate", -2, 1),
+             NegativeIon('A', "O", "ox_ygen", -2), NegativeIon('B', "OH", "hydroxide", -1)},
+            "",
+            {}},
+        TIssuesCase{
+            "HydroAcidsOfIonsThatFormNone",
+            Hydrogen,
+            {NegativeIon('A', "Cl", "chlor_ine", -1), NegativeIon('A', "P", "phosph_orus", -3),
+             NegativeIon('A', "Se", "selen_ium", -2), NegativeIon('A', "H", "hydr_ogen", -1),
+             NegativeIon('A', "N", "nitr_ogen", -3), NegativeIon('B', "PO4", "phosphate", -3)},
+            "",
+            {{TCompoundIssue::HydroAcid, {0, 0, 1, 0}, {}, ""},
+             {TCompoundIssue::HydroAcid, {0, 0, 3, 0}, {}, ""}}},
         TIssuesCase{"AnExcludedAcidIsNoFinding",
                     Hydrogen,
-                    {Cation('A', "P", "phosph_orus", -3)},
+                    {NegativeIon('A', "P", "phosph_orus", -3)},
                     "never H with P\n",
                     {}}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(CompoundIssues, TooManyCompoundsAreNotCompared) {
-    TAnions anions;
-    TCations cations;
+    TPositiveIons positiveIons;
+    TNegativeIons negativeIons;
     for (int32_t i = 0; i < 1100; ++i) {
-        anions.push_back(Anion("M" + std::to_string(i), "metal", {1}));
-        cations.push_back(Cation('B', "X" + std::to_string(i), "ide", -1));
+        positiveIons.push_back(PositiveIon("M" + std::to_string(i), "metal", {1}));
+        negativeIons.push_back(NegativeIon('B', "X" + std::to_string(i), "ide", -1));
     }
-    EXPECT_FALSE(FindCompoundIssues(anions, cations, TExclusionMatcher()).has_value());
+    EXPECT_FALSE(FindCompoundIssues(positiveIons, negativeIons, TExclusionMatcher()).has_value());
     const TExclusionMatcher fewer(
-        anions, cations, ParseExclusions("never * with *\nallow M0 with *\n", anions, cations));
-    EXPECT_TRUE(FindCompoundIssues(anions, cations, fewer).has_value());
+        positiveIons, negativeIons,
+        ParseExclusions("never * with *\nallow M0 with *\n", positiveIons, negativeIons));
+    EXPECT_TRUE(FindCompoundIssues(positiveIons, negativeIons, fewer).has_value());
 }
 
 }  // namespace

@@ -18,10 +18,10 @@
 namespace saltwise {
 namespace {
 
-using test::Anion;
 using test::Answer;
-using test::Cation;
 using test::CorrectAnswer;
+using test::NegativeIon;
+using test::PositiveIon;
 using test::TFocus;
 using test::TMessage;
 using test::TRecordingView;
@@ -35,7 +35,7 @@ const TMessage NoIons{"Ionic compounds", "No ions to ask: the ion catalogues are
 std::set<std::pair<int32_t, int32_t>> DistinctPairs(const std::vector<TDonePair>& done) {
     std::set<std::pair<int32_t, int32_t>> pairs;
     for (const TDonePair& pair : done) {
-        pairs.insert({pair.AnionIndex, pair.CationIndex});
+        pairs.insert({pair.PositiveIonIndex, pair.NegativeIonIndex});
     }
     return pairs;
 }
@@ -60,7 +60,7 @@ TEST_P(WholeExerciseTest, EndsAfterTheTwentiethEvaluation) {
     const TQuestionType mode = GetParam();
     TRecordingView view;
     TExercise exercise(view, 11);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(mode);
     EXPECT_EQ(view.Caption, "Start");
     EXPECT_TRUE(view.Enabled);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(BothModes, WholeExerciseTest,
 TEST(Exercise, NeverAsksAPairTwiceAndMayAskItAgainNextTime) {
     TRecordingView view;
     TExercise exercise(view, 5);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(25);
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
@@ -118,7 +118,8 @@ TEST(Exercise, NeverAsksAPairTwiceAndMayAskItAgainNextTime) {
     const std::vector<TDonePair>& done = exercise.State().aDone;
     ASSERT_EQ(done.size(), 25u);
     EXPECT_EQ(DistinctPairs(done).size(), 25u);
-    EXPECT_EQ(done.back(), (TDonePair{exercise.State().iAnion, exercise.State().iCation}));
+    EXPECT_EQ(done.back(),
+              (TDonePair{exercise.State().iPositiveIon, exercise.State().iNegativeIon}));
 
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
@@ -130,9 +131,10 @@ TEST(Exercise, NeverAsksAPairTwiceAndMayAskItAgainNextTime) {
 TEST(Exercise, EndsOnceEveryPairOfATwoByThreeCatalogueIsAsked) {
     TRecordingView view;
     TExercise exercise(view, 3);
-    exercise.SetCatalogues({Anion("Na", "sodium", {1}), Anion("K", "potassium", {1})},
-                           {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "Br", "brom_ine", -1),
-                            Cation('A', "I", "iod_ine", -1)});
+    exercise.SetCatalogues(
+        {PositiveIon("Na", "sodium", {1}), PositiveIon("K", "potassium", {1})},
+        {NegativeIon('A', "Cl", "chlor_ine", -1), NegativeIon('A', "Br", "brom_ine", -1),
+         NegativeIon('A', "I", "iod_ine", -1)});
     EXPECT_EQ(exercise.PairCount(), 6u);
     exercise.ChooseMode(TQuestionType::FindFormula);
     exercise.btQuestionClick();
@@ -146,7 +148,7 @@ TEST(Exercise, EndsOnceEveryPairOfATwoByThreeCatalogueIsAsked) {
 TEST(Exercise, ReadsTheSettingOnlyWhenAnExerciseStarts) {
     TRecordingView view;
     TExercise exercise(view, 8);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     exercise.SetQuestionsOption(12);
@@ -161,7 +163,7 @@ TEST(Exercise, ReadsTheSettingOnlyWhenAnExerciseStarts) {
 TEST(Exercise, TheHintLineIsEmptiedWithTheEvaluationLine) {
     TRecordingView view;
     TExercise exercise(view, 21);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
     EXPECT_EQ(view.Hint, "");
     exercise.btQuestionClick();
@@ -183,7 +185,7 @@ TEST(Exercise, TheHintLineIsEmptiedWithTheEvaluationLine) {
 TEST(Exercise, ChoosingAModeAbandonsTheExercise) {
     TRecordingView view;
     TExercise exercise(view, 21);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     Answer(exercise, view, CorrectAnswer(exercise));
@@ -222,7 +224,8 @@ TEST(Exercise, ChoosingAModeAbandonsTheExercise) {
 TEST(Exercise, ChoosingAModeAfterTheEndEnablesTheButton) {
     TRecordingView view;
     TExercise exercise(view, 2);
-    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    exercise.SetCatalogues({PositiveIon("Na", "sodium", {1})},
+                           {NegativeIon('A', "Cl", "chlor_ine", -1)});
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     Answer(exercise, view, "sodium chloride");
@@ -239,8 +242,8 @@ TEST(Exercise, ChoosingAModeAfterTheEndEnablesTheButton) {
 
 struct TEmptyCase {
     const char* Label;
-    TAnions Anions;
-    TCations Cations;
+    TPositiveIons PositiveIons;
+    TNegativeIons NegativeIons;
 };
 
 void PrintTo(const TEmptyCase& c, std::ostream* os) {
@@ -252,7 +255,7 @@ class EmptyCatalogueTest : public ::testing::TestWithParam<TEmptyCase> {};
 TEST_P(EmptyCatalogueTest, StartSaysSoAndStaysAtStart) {
     TRecordingView view;
     TExercise exercise(view, 1);
-    exercise.SetCatalogues(GetParam().Anions, GetParam().Cations);
+    exercise.SetCatalogues(GetParam().PositiveIons, GetParam().NegativeIons);
     exercise.ChooseMode(TQuestionType::FindName);
     for (size_t press = 1; press <= 2; ++press) {
         exercise.btQuestionClick();
@@ -269,37 +272,39 @@ TEST_P(EmptyCatalogueTest, StartSaysSoAndStaysAtStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, EmptyCatalogueTest,
-    ::testing::Values(TEmptyCase{"NoAnions", {}, {Cation('A', "Cl", "chlor_ine", -1)}},
-                      TEmptyCase{"NoCations", {Anion("Na", "sodium", {1})}, {}},
+    ::testing::Values(TEmptyCase{"NoPositiveIons", {}, {NegativeIon('A', "Cl", "chlor_ine", -1)}},
+                      TEmptyCase{"NoNegativeIons", {PositiveIon("Na", "sodium", {1})}, {}},
                       TEmptyCase{"Neither", {}, {}},
-                      TEmptyCase{"OnlyChargelessAnions",
-                                 {Anion("Xx", "nothing", {})},
-                                 {Cation('A', "Cl", "chlor_ine", -1)}}),
+                      TEmptyCase{"OnlyChargelessPositiveIons",
+                                 {PositiveIon("Xx", "nothing", {})},
+                                 {NegativeIon('A', "Cl", "chlor_ine", -1)}}),
     [](const ::testing::TestParamInfo<TEmptyCase>& testInfo) { return testInfo.param.Label; });
 
 TEST(Exercise, NeverDrawsAPositiveIonWithoutCharges) {
     TRecordingView view;
     TExercise exercise(view, 4);
-    exercise.SetCatalogues({Anion("Xx", "nothing", {}), Anion("Na", "sodium", {1})},
-                           {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "Br", "brom_ine", -1)});
+    exercise.SetCatalogues(
+        {PositiveIon("Xx", "nothing", {}), PositiveIon("Na", "sodium", {1})},
+        {NegativeIon('A', "Cl", "chlor_ine", -1), NegativeIon('A', "Br", "brom_ine", -1)});
     EXPECT_EQ(exercise.PairCount(), 2u);
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     EXPECT_EQ(exercise.State().iQuestionsTotal, 2);
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 2);
     for (const TDonePair& pair : exercise.State().aDone) {
-        EXPECT_EQ(pair.AnionIndex, 1);
+        EXPECT_EQ(pair.PositiveIonIndex, 1);
     }
 }
 
 TEST(Exercise, EndsWhenReplacedCataloguesLeaveNoNewPair) {
     TRecordingView view;
     TExercise exercise(view, 6);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     Answer(exercise, view, "wrong");
-    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    exercise.SetCatalogues({PositiveIon("Na", "sodium", {1})},
+                           {NegativeIon('A', "Cl", "chlor_ine", -1)});
     exercise.btQuestionClick();
     EXPECT_EQ(view.Formula, "NaCl");
     // The one pair of the new catalogues has been asked: the exercise ends
@@ -313,12 +318,13 @@ TEST(Exercise, EndsWhenReplacedCataloguesLeaveNoNewPair) {
 TEST(Exercise, CataloguesReplacedWhileAQuestionWaitsLeaveTheTextsToCompare) {
     TRecordingView view;
     TExercise exercise(view, 6);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
     const std::string name = exercise.State().sName;
     // The question's ions are gone from the new catalogues.
-    exercise.SetCatalogues({Anion("Na", "sodium", {1})}, {Cation('A', "Cl", "chlor_ine", -1)});
+    exercise.SetCatalogues({PositiveIon("Na", "sodium", {1})},
+                           {NegativeIon('A', "Cl", "chlor_ine", -1)});
     Answer(exercise, view, "wrong");
     EXPECT_EQ(view.Eval, "False! Correct is: " + name);
     EXPECT_EQ(view.Hint, "");
@@ -330,7 +336,7 @@ TEST(Exercise, TheSameSeedAsksTheSamePairs) {
     for (std::vector<TDonePair>& run : runs) {
         TRecordingView view;
         TExercise exercise(view, 1234);
-        exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+        exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
         exercise.ChooseMode(TQuestionType::FindFormula);
         exercise.btQuestionClick();
         AnswerAllCorrectly(exercise, view);
@@ -342,7 +348,7 @@ TEST(Exercise, TheSameSeedAsksTheSamePairs) {
 TEST(Exercise, MixedKindsShowAndJudgeEachQuestionAsItsOwnKind) {
     TRecordingView view;
     TExercise exercise(view, 99);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.SetMixedKinds(true);
     exercise.btQuestionClick();
@@ -387,7 +393,7 @@ TEST_P(ScoreGridTest, ShowsCountsAndRoundedPercentage) {
     const TScoreCase& c = GetParam();
     TRecordingView view;
     TExercise exercise(view, 9);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(c.Questions);
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();

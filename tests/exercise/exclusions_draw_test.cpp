@@ -21,10 +21,10 @@
 namespace saltwise {
 namespace {
 
-using test::Anion;
 using test::Answer;
-using test::Cation;
 using test::CorrectAnswer;
+using test::NegativeIon;
+using test::PositiveIon;
 using test::TMessage;
 using test::TRecordingView;
 
@@ -40,11 +40,12 @@ struct TRun {
     int32_t Total = 0;
 };
 
-TRun RunToTheEnd(const TAnions& anions, const TCations& cations, const std::string& rules,
-                 uint32_t seed, int32_t questions = 1000000) {
+TRun RunToTheEnd(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                 const std::string& rules, uint32_t seed, int32_t questions = 1000000) {
     TRecordingView view;
     TExercise exercise(view, seed);
-    exercise.SetCatalogues(anions, cations, ParseExclusions(rules, anions, cations));
+    exercise.SetCatalogues(positiveIons, negativeIons,
+                           ParseExclusions(rules, positiveIons, negativeIons));
     exercise.SetQuestionsOption(questions);
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
@@ -63,15 +64,15 @@ TRun RunToTheEnd(const TAnions& anions, const TCations& cations, const std::stri
     return run;
 }
 
-TAnions Metals() {
-    return {Anion("Na", "sodium", {1}), Anion("Fe", "iron", {2, 3}),
-            Anion("Mn", "manganese", {2, 3, 4}), Anion("Al", "aluminium", {3})};
+TPositiveIons Metals() {
+    return {PositiveIon("Na", "sodium", {1}), PositiveIon("Fe", "iron", {2, 3}),
+            PositiveIon("Mn", "manganese", {2, 3, 4}), PositiveIon("Al", "aluminium", {3})};
 }
 
-TCations Negatives() {
-    return {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "I", "iod_ine", -1),
-            Cation('B', "CO3", "carbonate", -2), Cation('B', "CO3", "carbonate", -2, 1),
-            Cation('B', "PO4", "phosphate", -3, 2)};
+TNegativeIons Negatives() {
+    return {NegativeIon('A', "Cl", "chlor_ine", -1), NegativeIon('A', "I", "iod_ine", -1),
+            NegativeIon('B', "CO3", "carbonate", -2), NegativeIon('B', "CO3", "carbonate", -2, 1),
+            NegativeIon('B', "PO4", "phosphate", -3, 2)};
 }
 
 struct TDrawCase {
@@ -94,7 +95,7 @@ TEST_P(ExcludedDraw, AsksEveryDrawablePairOnceAndNothingExcluded) {
         ASSERT_EQ(run.Formulas.size(), GetParam().Pairs) << "seed " << seed;
         std::set<std::pair<int32_t, int32_t>> pairs;
         for (const TDonePair& pair : run.Pairs) {
-            pairs.insert({pair.AnionIndex, pair.CationIndex});
+            pairs.insert({pair.PositiveIonIndex, pair.NegativeIonIndex});
         }
         EXPECT_EQ(pairs.size(), run.Pairs.size()) << "a pair twice, seed " << seed;
         for (const std::string& formula : run.Formulas) {
@@ -141,17 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
 // A large catalogue of which the rules leave three pairs: the draw goes
 // straight to them instead of drawing ions until it hits one.
 TEST(ExcludedDraw, FindsTheFewPairsLeftInALargeCatalogue) {
-    TAnions anions;
-    TCations cations;
+    TPositiveIons positiveIons;
+    TNegativeIons negativeIons;
     for (char first = 'A'; first <= 'Z'; ++first) {
         for (char second = 'a'; second <= 'd'; ++second) {
-            anions.push_back(Anion(std::string{first, second}, "metal", {1, 2}));
-            cations.push_back(Cation('B', std::string{first, second, 'O'}, "oxide", -2));
+            positiveIons.push_back(PositiveIon(std::string{first, second}, "metal", {1, 2}));
+            negativeIons.push_back(NegativeIon('B', std::string{first, second, 'O'}, "oxide", -2));
         }
     }
     const std::string rules = "never * with *\nallow Ab with BaO\nallow Zd+2 with AaO ZdO\n";
     for (uint32_t seed = 1; seed <= 20; ++seed) {
-        const TRun run = RunToTheEnd(anions, cations, rules, seed);
+        const TRun run = RunToTheEnd(positiveIons, negativeIons, rules, seed);
         EXPECT_EQ(run.Total, 3);
         // One compound of each pair: AbBaO or Ab2BaO, then ZdAaO and ZdZdO.
         const std::set<std::string> formulas(run.Formulas.begin(), run.Formulas.end());
@@ -164,9 +165,10 @@ TEST(ExcludedDraw, FindsTheFewPairsLeftInALargeCatalogue) {
 TEST(ExcludedDraw, NothingLeftToAskSaysSo) {
     TRecordingView view;
     TExercise exercise(view, 3);
-    const TAnions anions = Metals();
-    const TCations cations = Negatives();
-    exercise.SetCatalogues(anions, cations, ParseExclusions("never * with *\n", anions, cations));
+    const TPositiveIons positiveIons = Metals();
+    const TNegativeIons negativeIons = Negatives();
+    exercise.SetCatalogues(positiveIons, negativeIons,
+                           ParseExclusions("never * with *\n", positiveIons, negativeIons));
     EXPECT_EQ(exercise.PairCount(), 0u);
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
@@ -181,14 +183,15 @@ TEST(ExcludedDraw, NothingLeftToAskSaysSo) {
 // Over many exercises, each asked charge of a pair, and each asked hydrogen
 // count, comes about as often as the others; the excluded ones never.
 TEST(ExcludedDraw, DrawsTheAskedChargesAndHydrogenCountsUniformly) {
-    const TAnions anions = {Anion("Mn", "manganese", {2, 3, 4})};
-    const TCations cations = {Cation('B', "PO4", "phosphate", -3, 2),
-                              Cation('A', "Cl", "chlor_ine", -1)};
+    const TPositiveIons positiveIons = {PositiveIon("Mn", "manganese", {2, 3, 4})};
+    const TNegativeIons negativeIons = {NegativeIon('B', "PO4", "phosphate", -3, 2),
+                                        NegativeIon('A', "Cl", "chlor_ine", -1)};
     const std::string rules = "never Mn+3 with Cl\nnever Mn+2 with H2PO4\n";
     std::map<std::string, int32_t> counts;
     constexpr int32_t Runs = 3000;
     for (uint32_t seed = 0; seed < Runs; ++seed) {
-        for (const std::string& formula : RunToTheEnd(anions, cations, rules, seed).Formulas) {
+        for (const std::string& formula :
+             RunToTheEnd(positiveIons, negativeIons, rules, seed).Formulas) {
             ++counts[formula];
         }
     }
@@ -208,7 +211,8 @@ TEST(ExcludedDraw, RulesThatExcludeNothingDrawAsWithoutRules) {
     std::vector<std::vector<std::string>> runs;
     for (const std::string rules : {"", "allow * with *\nnever Na with *\nallow Na with *\n"}) {
         runs.push_back(
-            RunToTheEnd(test::FiveAnions(), test::FiveCations(), rules, 77, 25).Formulas);
+            RunToTheEnd(test::FivePositiveIons(), test::FiveNegativeIons(), rules, 77, 25)
+                .Formulas);
     }
     EXPECT_EQ(runs[0].size(), 25u);
     EXPECT_EQ(runs[0], runs[1]);

@@ -11,24 +11,26 @@
 
 namespace saltwise::test {
 
-inline TAnion Anion(std::string symbol, std::string name, std::vector<int32_t> charges) {
-    return TAnion{'M', std::move(symbol), std::move(name), std::move(charges)};
+inline TPositiveIon PositiveIon(std::string symbol, std::string name,
+                                std::vector<int32_t> charges) {
+    return TPositiveIon{'M', std::move(symbol), std::move(name), std::move(charges)};
 }
 
-inline TCation Cation(char group, std::string symbol, std::string name, int32_t charge,
-                      int32_t maxH = 0) {
-    return TCation{group, std::move(symbol), std::move(name), charge, maxH};
+inline TNegativeIon NegativeIon(char group, std::string symbol, std::string name, int32_t charge,
+                                int32_t maxH = 0) {
+    return TNegativeIon{group, std::move(symbol), std::move(name), charge, maxH};
 }
 
 // Five positive and five negative ions: 25 pairs.
-inline TAnions FiveAnions() {
-    return {Anion("Na", "sodium", {1}), Anion("K", "potassium", {1}), Anion("Ca", "calcium", {2}),
-            Anion("Fe", "iron", {2, 3}), Anion("NH4", "ammonium", {1})};
+inline TPositiveIons FivePositiveIons() {
+    return {PositiveIon("Na", "sodium", {1}), PositiveIon("K", "potassium", {1}),
+            PositiveIon("Ca", "calcium", {2}), PositiveIon("Fe", "iron", {2, 3}),
+            PositiveIon("NH4", "ammonium", {1})};
 }
-inline TCations FiveCations() {
-    return {Cation('A', "Cl", "chlor_ine", -1), Cation('A', "O", "ox_ygen", -2),
-            Cation('B', "SO4", "sulfate", -2, 1), Cation('B', "NO3", "nitrate", -1),
-            Cation('B', "OH", "hydroxide", -1)};
+inline TNegativeIons FiveNegativeIons() {
+    return {NegativeIon('A', "Cl", "chlor_ine", -1), NegativeIon('A', "O", "ox_ygen", -2),
+            NegativeIon('B', "SO4", "sulfate", -2, 1), NegativeIon('B', "NO3", "nitrate", -1),
+            NegativeIon('B', "OH", "hydroxide", -1)};
 }
 
 // The correct answer of the question on show, as the learner would type it.

@@ -16,17 +16,17 @@
 namespace saltwise {
 namespace {
 
-using test::TeachingAnions;
-using test::TeachingCations;
+using test::TeachingNegativeIons;
+using test::TeachingPositiveIons;
 using test::TTeachingCompound;
 
 enum class TMode { Name, Formula };
 
 struct TJudgeCase {
     TMode Mode;
-    std::string Anion;
+    std::string PositiveIon;
     int32_t Charge;
-    std::string Cation;
+    std::string NegativeIon;
     int32_t Hydrogens;
     std::string Answer;
     TVerdictKind Kind;
@@ -34,13 +34,13 @@ struct TJudgeCase {
 };
 
 void PrintTo(const TJudgeCase& c, std::ostream* os) {
-    *os << (c.Mode == TMode::Name ? "name of " : "formula of ") << c.Anion << c.Charge << " "
-        << c.Cation << "+" << c.Hydrogens << "H: \"" << c.Answer << '"';
+    *os << (c.Mode == TMode::Name ? "name of " : "formula of ") << c.PositiveIon << c.Charge << " "
+        << c.NegativeIon << "+" << c.Hydrogens << "H: \"" << c.Answer << '"';
 }
 
 TVerdict Judge(const TJudgeCase& c) {
-    const TTeachingCompound compound(c.Anion, c.Charge, c.Cation, c.Hydrogens);
-    TJudge judge(TeachingAnions(), TeachingCations());
+    const TTeachingCompound compound(c.PositiveIon, c.Charge, c.NegativeIon, c.Hydrogens);
+    TJudge judge(TeachingPositiveIons(), TeachingNegativeIons());
     if (c.Mode == TMode::Name) {
         return judge.JudgeName(c.Answer, {compound.Name, AlternateName(compound.Name)},
                                compound.Asked());
@@ -275,7 +275,7 @@ class HostileAnswerTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(HostileAnswerTest, IsFalseWithTheWorking) {
     const TTeachingCompound compound("Fe", 3, "SO4", 0);
-    TJudge judge(TeachingAnions(), TeachingCations());
+    TJudge judge(TeachingPositiveIons(), TeachingNegativeIons());
     const std::string& answer = GetParam();
     const TVerdict name =
         judge.JudgeName(answer, {compound.Name, AlternateName(compound.Name)}, compound.Asked());

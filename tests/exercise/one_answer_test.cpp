@@ -18,10 +18,10 @@
 namespace saltwise {
 namespace {
 
-using test::Anion;
 using test::Answer;
-using test::Cation;
 using test::CorrectAnswer;
+using test::NegativeIon;
+using test::PositiveIon;
 using test::TMessage;
 using test::TRecordingView;
 
@@ -42,9 +42,9 @@ std::vector<std::string> Ended(int32_t correct, int32_t asked) {
 // Lead with oxide and peroxide: PbO2 is lead(IV) oxide and, from the other
 // pair, "lead(II) peroxide". The rules leave PbO2 as the only compound of
 // either pair.
-const TAnions Lead = {Anion("Pb", "lead", {2, 4})};
-const TCations OxideAndPeroxide = {Cation('A', "O", "ox_ygen", -2),
-                                   Cation('B', "O2", "peroxide", -2)};
+const TPositiveIons Lead = {PositiveIon("Pb", "lead", {2, 4})};
+const TNegativeIons OxideAndPeroxide = {NegativeIon('A', "O", "ox_ygen", -2),
+                                        NegativeIon('B', "O2", "peroxide", -2)};
 const std::string OnlyPbO2 = "never Pb+2 with O\nnever Pb+4 with O2\n";
 
 // An answer, and the note it is judged correct with (none when it is exact).
@@ -115,14 +115,16 @@ TEST(SharedFormula, TheNameOfAnExcludedCompoundIsFalse) {
 // mercury(I) chloride names Hg2Cl2 (the ion Hg2) and HgCl (mercury with the
 // charges 1 and 2): in mode 2 either formula is right.
 TEST(SharedName, AcceptsTheFormulaOfEitherCompound) {
-    const TAnions anions = {Anion("Hg", "mercury", {1, 2}), Anion("Hg2", "mercury(I)", {2})};
-    const TCations cations = {Cation('A', "Cl", "chlor_ine", -1)};
-    const TExclusionRules rules = ParseExclusions("never Hg+2 with Cl\n", anions, cations);
+    const TPositiveIons positiveIons = {PositiveIon("Hg", "mercury", {1, 2}),
+                                        PositiveIon("Hg2", "mercury(I)", {2})};
+    const TNegativeIons negativeIons = {NegativeIon('A', "Cl", "chlor_ine", -1)};
+    const TExclusionRules rules =
+        ParseExclusions("never Hg+2 with Cl\n", positiveIons, negativeIons);
     std::set<std::string> drawn;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         TRecordingView view;
         TExercise exercise(view, seed);
-        exercise.SetCatalogues(anions, cations, rules);
+        exercise.SetCatalogues(positiveIons, negativeIons, rules);
         exercise.SetQuestionsOption(10);
         exercise.ChooseMode(TQuestionType::FindFormula);
         exercise.btQuestionClick();
@@ -146,14 +148,15 @@ TEST(SharedName, AcceptsTheFormulaOfEitherCompound) {
 // H2SO4 comes from both SO4 lines: one exercise asks it once, and ends when
 // nothing new is left, at the evaluation of its last question.
 TEST(FormulaTwice, IsNeverAskedInOneExerciseAndTheExerciseEndsEarly) {
-    const TAnions anions = {Anion("H", "hydrogen", {1}), Anion("Na", "sodium", {1})};
-    const TCations cations = {Cation('B', "SO4", "sulfate", -2),
-                              Cation('B', "SO4", "sulfate", -2, 1)};
+    const TPositiveIons positiveIons = {PositiveIon("H", "hydrogen", {1}),
+                                        PositiveIon("Na", "sodium", {1})};
+    const TNegativeIons negativeIons = {NegativeIon('B', "SO4", "sulfate", -2),
+                                        NegativeIon('B', "SO4", "sulfate", -2, 1)};
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         for (const TQuestionType mode : {TQuestionType::FindName, TQuestionType::FindFormula}) {
             TRecordingView view;
             TExercise exercise(view, seed);
-            exercise.SetCatalogues(anions, cations);
+            exercise.SetCatalogues(positiveIons, negativeIons);
             exercise.ChooseMode(mode);
             exercise.btQuestionClick();
             EXPECT_EQ(exercise.State().iQuestionsTotal, 4);
@@ -179,17 +182,17 @@ TEST(FormulaTwice, IsNeverAskedInOneExerciseAndTheExerciseEndsEarly) {
 // Many catalogue lines with the same ion: once every formula has been asked,
 // the draw stops looking among the pairs that repeat them.
 TEST(FormulaTwice, EndsAfterEveryFormulaOfARepetitiveCatalogue) {
-    TAnions anions;
-    TCations cations;
+    TPositiveIons positiveIons;
+    TNegativeIons negativeIons;
     for (int32_t copy = 0; copy < 60; ++copy) {
-        anions.push_back(Anion("Na", "sodium", {1}));
-        anions.push_back(Anion("Fe", "iron", {2, 3}));
-        cations.push_back(Cation('A', "Cl", "chlor_ine", -1));
-        cations.push_back(Cation('B', "SO4", "sulfate", -2, copy % 2));
+        positiveIons.push_back(PositiveIon("Na", "sodium", {1}));
+        positiveIons.push_back(PositiveIon("Fe", "iron", {2, 3}));
+        negativeIons.push_back(NegativeIon('A', "Cl", "chlor_ine", -1));
+        negativeIons.push_back(NegativeIon('B', "SO4", "sulfate", -2, copy % 2));
     }
     TRecordingView view;
     TExercise exercise(view, 12);
-    exercise.SetCatalogues(anions, cations);
+    exercise.SetCatalogues(positiveIons, negativeIons);
     exercise.SetQuestionsOption(1000000);
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();

@@ -35,7 +35,7 @@ const std::string StartAgainOrPractise =
 using TPair = std::pair<int32_t, int32_t>;
 
 TPair PairOnShow(const TExercise& exercise) {
-    return {exercise.State().iAnion, exercise.State().iCation};
+    return {exercise.State().iPositiveIon, exercise.State().iNegativeIon};
 }
 
 // The question as shown in the running mode.
@@ -94,7 +94,7 @@ class ReviewTest : public ::testing::TestWithParam<TQuestionType> {};
 TEST_P(ReviewTest, TheEndMessageListsTheFalseAnswersInTheOrderAsked) {
     TRecordingView view;
     TExercise exercise(view, 17);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(10);
     exercise.ChooseMode(GetParam());
     EXPECT_FALSE(view.AnswerReadOnly);
@@ -110,7 +110,7 @@ TEST_P(ReviewTest, TheEndMessageListsTheFalseAnswersInTheOrderAsked) {
     EXPECT_EQ(exercise.Answered()[1].Typed, "wrong");
     std::vector<TPair> missed;
     for (const TAskedCompound& compound : exercise.Mistakes()) {
-        missed.emplace_back(compound.AnionIndex, compound.CationIndex);
+        missed.emplace_back(compound.PositiveIonIndex, compound.NegativeIonIndex);
     }
     EXPECT_EQ(missed, played.MissedInOrder);
 
@@ -130,7 +130,7 @@ TEST_P(ReviewTest, TheEndMessageListsTheFalseAnswersInTheOrderAsked) {
 TEST_P(ReviewTest, NoFalseAnswerNoReviewAndNoPractice) {
     TRecordingView view;
     TExercise exercise(view, 4);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(10);
     exercise.ChooseMode(GetParam());
     exercise.btQuestionClick();
@@ -154,7 +154,7 @@ TEST_P(ReviewTest, ThePracticeRoundAsksExactlyTheMissedCompoundsUntilNoneIsLeft)
     const TQuestionType mode = GetParam();
     TRecordingView view;
     TExercise exercise(view, 23);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(25);
     exercise.ChooseMode(mode);
     exercise.btQuestionClick();
@@ -254,7 +254,7 @@ class ForgetTest : public ::testing::TestWithParam<TForgetCase> {};
 TEST_P(ForgetTest, ASwitchOfModeOrANewExerciseForgetsTheMistakes) {
     TRecordingView view;
     TExercise exercise(view, 31);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(10);
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.btQuestionClick();
@@ -282,7 +282,7 @@ TEST_P(ForgetTest, ASwitchOfModeOrANewExerciseForgetsTheMistakes) {
             exercise.ChooseMode(TQuestionType::FindFormula);
             break;
         case TAfterEnd::NewCatalogues:
-            exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+            exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
             break;
     }
     EXPECT_EQ(view.PractiseEnabled, GetParam().Kept);
@@ -307,8 +307,8 @@ TEST(ReviewOfNames, NamesTheCompoundAsItWasShown) {
     for (uint32_t seed = 1; seed <= 16; ++seed) {
         TRecordingView view;
         TExercise exercise(view, seed);
-        exercise.SetCatalogues({test::Anion("Na", "sodium", {1})},
-                               {test::Cation('B', "SO4", "sulfate", -2, 1)});
+        exercise.SetCatalogues({test::PositiveIon("Na", "sodium", {1})},
+                               {test::NegativeIon('B', "SO4", "sulfate", -2, 1)});
         exercise.ChooseMode(TQuestionType::FindFormula);
         exercise.btQuestionClick();
         const std::string shown = view.Name;
@@ -325,7 +325,7 @@ TEST(ReviewOfNames, NamesTheCompoundAsItWasShown) {
 TEST(PracticeRound, StartsAtOnceInTheModeOfTheMistakes) {
     TRecordingView view;
     TExercise exercise(view, 8);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations());
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(10);
     exercise.ChooseMode(TQuestionType::FindFormula);
     exercise.btQuestionClick();

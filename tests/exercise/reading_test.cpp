@@ -17,8 +17,8 @@
 namespace saltwise {
 namespace {
 
-using test::TeachingAnions;
-using test::TeachingCations;
+using test::TeachingNegativeIons;
+using test::TeachingPositiveIons;
 
 // A reading in a few words: "salt Fe(roman 3) Cl", "acid SO4", "ion CO3+1H".
 std::string Describe(const TNameReading& reading) {
@@ -57,7 +57,7 @@ void PrintTo(const TNameReadCase& c, std::ostream* os) {
 class NameReadingTest : public ::testing::TestWithParam<TNameReadCase> {};
 
 TEST_P(NameReadingTest, ReadsTheIonsTheNameNames) {
-    const TNameReader reader(TeachingAnions(), TeachingCations());
+    const TNameReader reader(TeachingPositiveIons(), TeachingNegativeIons());
     std::vector<std::string> described;
     for (const TNameReading& reading : reader.Read(NameForm(GetParam().Answer))) {
         described.push_back(Describe(reading));
@@ -141,7 +141,8 @@ TEST_P(FormulaReadingTest, ReadsTheIonsAndCounts) {
     // The readings point into the form.
     const std::string form = FormulaForm(GetParam().Answer);
     std::vector<std::string> described;
-    for (const TFormulaReading& reading : ReadFormula(form, TeachingAnions(), TeachingCations())) {
+    for (const TFormulaReading& reading :
+         ReadFormula(form, TeachingPositiveIons(), TeachingNegativeIons())) {
         described.push_back(Describe(reading));
     }
     EXPECT_EQ(described, GetParam().Readings);

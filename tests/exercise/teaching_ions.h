@@ -13,56 +13,60 @@
 
 namespace saltwise::test {
 
-inline const TAnions& TeachingAnions() {
-    static const TAnions anions = {
-        Anion("H", "hydrogen", {1}),     Anion("Na", "sodium", {1}),
-        Anion("K", "potassium", {1}),    Anion("Cs", "caesium", {1}),
-        Anion("Ca", "calcium", {2}),     Anion("Al", "aluminium", {3}),
-        Anion("Zn", "zinc", {2}),        Anion("Hg", "mercury", {2}),
-        Anion("Fe", "iron", {2, 3}),     Anion("Cu", "copper", {1, 2}),
-        Anion("Co", "cobalt", {2, 3}),   Anion("Ni", "nickel", {2, 3}),
-        Anion("Cr", "chromium", {2, 3}), Anion("Pb", "lead", {2, 4}),
-        Anion("NH4", "ammonium", {1}),   Anion("Hg2", "mercury(I)", {2}),
+inline const TPositiveIons& TeachingPositiveIons() {
+    static const TPositiveIons positiveIons = {
+        PositiveIon("H", "hydrogen", {1}),     PositiveIon("Na", "sodium", {1}),
+        PositiveIon("K", "potassium", {1}),    PositiveIon("Cs", "caesium", {1}),
+        PositiveIon("Ca", "calcium", {2}),     PositiveIon("Al", "aluminium", {3}),
+        PositiveIon("Zn", "zinc", {2}),        PositiveIon("Hg", "mercury", {2}),
+        PositiveIon("Fe", "iron", {2, 3}),     PositiveIon("Cu", "copper", {1, 2}),
+        PositiveIon("Co", "cobalt", {2, 3}),   PositiveIon("Ni", "nickel", {2, 3}),
+        PositiveIon("Cr", "chromium", {2, 3}), PositiveIon("Pb", "lead", {2, 4}),
+        PositiveIon("NH4", "ammonium", {1}),   PositiveIon("Hg2", "mercury(I)", {2}),
     };
-    return anions;
+    return positiveIons;
 }
 
-inline const TCations& TeachingCations() {
-    static const TCations cations = {
-        Cation('A', "Cl", "chlor_ine", -1),     Cation('A', "Br", "brom_ine", -1),
-        Cation('A', "I", "iod_ine", -1),        Cation('A', "O", "ox_ygen", -2),
-        Cation('A', "S", "sulf_ur", -2),        Cation('A', "N", "nitr_ogen", -3),
-        Cation('B', "OH", "hydroxide", -1),     Cation('B', "O2", "peroxide", -2),
-        Cation('B', "NO3", "nitrate", -1),      Cation('B', "NO2", "nitrite", -1),
-        Cation('B', "SO4", "sulfate", -2),      Cation('B', "SO4", "sulfate", -2, 1),
-        Cation('B', "SO3", "sulfite", -2),      Cation('B', "S2O3", "thiosulfate", -2),
-        Cation('B', "CO3", "carbonate", -2),    Cation('B', "CO3", "carbonate", -2, 1),
-        Cation('B', "PO4", "phosphate", -3),    Cation('B', "PO4", "phosphate", -3, 2),
-        Cation('B', "HPO3", "phosphonate", -2), Cation('B', "P2O7", "diphosphate", -4),
-        Cation('B', "ClO3", "chlorate", -1),    Cation('B', "ClO4", "perchlorate", -1),
-        Cation('B', "CrO4", "chromate", -2),
+inline const TNegativeIons& TeachingNegativeIons() {
+    static const TNegativeIons negativeIons = {
+        NegativeIon('A', "Cl", "chlor_ine", -1),     NegativeIon('A', "Br", "brom_ine", -1),
+        NegativeIon('A', "I", "iod_ine", -1),        NegativeIon('A', "O", "ox_ygen", -2),
+        NegativeIon('A', "S", "sulf_ur", -2),        NegativeIon('A', "N", "nitr_ogen", -3),
+        NegativeIon('B', "OH", "hydroxide", -1),     NegativeIon('B', "O2", "peroxide", -2),
+        NegativeIon('B', "NO3", "nitrate", -1),      NegativeIon('B', "NO2", "nitrite", -1),
+        NegativeIon('B', "SO4", "sulfate", -2),      NegativeIon('B', "SO4", "sulfate", -2, 1),
+        NegativeIon('B', "SO3", "sulfite", -2),      NegativeIon('B', "S2O3", "thiosulfate", -2),
+        NegativeIon('B', "CO3", "carbonate", -2),    NegativeIon('B', "CO3", "carbonate", -2, 1),
+        NegativeIon('B', "PO4", "phosphate", -3),    NegativeIon('B', "PO4", "phosphate", -3, 2),
+        NegativeIon('B', "HPO3", "phosphonate", -2), NegativeIon('B', "P2O7", "diphosphate", -4),
+        NegativeIon('B', "ClO3", "chlorate", -1),    NegativeIon('B', "ClO4", "perchlorate", -1),
+        NegativeIon('B', "CrO4", "chromate", -2),
     };
-    return cations;
+    return negativeIons;
 }
 
 // A compound of the teaching ions: the positive ion by symbol with a charge,
 // the negative ion by symbol with a hydrogen count (the entry with hydrogens
 // when the count is above 0).
 struct TTeachingCompound {
-    TTeachingCompound(const std::string& anion, int32_t charge, const std::string& cation,
-                      int32_t hydrogens)
-        : Anion(Find(TeachingAnions(), anion, [](const TAnion&) { return true; })),
-          Cation(Find(TeachingCations(), cation,
-                      [&](const TCation& c) { return (c.MaxH > 0) == (hydrogens > 0); })),
+    TTeachingCompound(const std::string& positiveIon, int32_t charge,
+                      const std::string& negativeIon, int32_t hydrogens)
+        : PositiveIon(
+              Find(TeachingPositiveIons(), positiveIon, [](const TPositiveIon&) { return true; })),
+          NegativeIon(Find(TeachingNegativeIons(), negativeIon,
+                           [&](const TNegativeIon& c) { return (c.MaxH > 0) == (hydrogens > 0); })),
           Charge(charge),
           Hydrogens(hydrogens),
-          Formula(CompoundFormula(Anion.Symbol, charge, Cation.Symbol, Cation.Charge, hydrogens)),
-          Name(CompoundName(Anion, Cation, charge, hydrogens)) {}
+          Formula(CompoundFormula(PositiveIon.Symbol, charge, NegativeIon.Symbol,
+                                  NegativeIon.Charge, hydrogens)),
+          Name(CompoundName(PositiveIon, NegativeIon, charge, hydrogens)) {}
 
-    TJudgedCompound Asked() const { return {Anion, Cation, Charge, Hydrogens, Formula, Name}; }
+    TJudgedCompound Asked() const {
+        return {PositiveIon, NegativeIon, Charge, Hydrogens, Formula, Name};
+    }
 
-    const TAnion& Anion;
-    const TCation& Cation;
+    const TPositiveIon& PositiveIon;
+    const TNegativeIon& NegativeIon;
     int32_t Charge;
     int32_t Hydrogens;
     std::string Formula;

@@ -36,7 +36,7 @@ std::vector<TAsked> ExerciseQuestions(TQuestionType type, int32_t questions, uin
                                       const TExclusionRules& rules = {}) {
     TRecordingView view;
     TExercise exercise(view, seed);
-    exercise.SetCatalogues(test::FiveAnions(), test::FiveCations(), rules);
+    exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons(), rules);
     exercise.SetQuestionsOption(questions);
     exercise.ChooseMode(type);
     exercise.btQuestionClick();
@@ -62,7 +62,7 @@ std::vector<TAsked> SheetQuestions(const TWorksheet& sheet) {
 }
 
 TWorksheet Sheet(TWorksheetMode mode, int32_t questions, uint32_t seed) {
-    return BuildWorksheet(test::FiveAnions(), test::FiveCations(),
+    return BuildWorksheet(test::FivePositiveIons(), test::FiveNegativeIons(),
                           TWorksheetRequest{mode, questions, seed, "Class 3b"});
 }
 
@@ -98,15 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Whether some charge of the positive ion and some hydrogen count give the
 // question's formula and name together.
 bool BuiltByTheNomenclature(const TWorksheetQuestion& question) {
-    static const TAnions anions = test::FiveAnions();
-    static const TCations cations = test::FiveCations();
-    const TAnion& anion = anions.at(static_cast<size_t>(question.AnionIndex));
-    const TCation& cation = cations.at(static_cast<size_t>(question.CationIndex));
-    for (const int32_t charge : anion.Charges) {
-        for (int32_t hydrogens = 0; hydrogens <= cation.MaxH; ++hydrogens) {
-            if (CompoundFormula(anion.Symbol, charge, cation.Symbol, cation.Charge, hydrogens) ==
-                    question.Formula &&
-                CompoundName(anion, cation, charge, hydrogens) == question.Name) {
+    static const TPositiveIons positiveIons = test::FivePositiveIons();
+    static const TNegativeIons negativeIons = test::FiveNegativeIons();
+    const TPositiveIon& positiveIon =
+        positiveIons.at(static_cast<size_t>(question.PositiveIonIndex));
+    const TNegativeIon& negativeIon =
+        negativeIons.at(static_cast<size_t>(question.NegativeIonIndex));
+    for (const int32_t charge : positiveIon.Charges) {
+        for (int32_t hydrogens = 0; hydrogens <= negativeIon.MaxH; ++hydrogens) {
+            if (CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol, negativeIon.Charge,
+                                hydrogens) == question.Formula &&
+                CompoundName(positiveIon, negativeIon, charge, hydrogens) == question.Name) {
                 return true;
             }
         }
@@ -143,7 +145,7 @@ TEST_P(EveryMode, KeyIsWhatTheNomenclatureGivesAndNoPairComesTwice) {
             EXPECT_TRUE(question.Shown == question.Name || question.Shown == question.Alternate)
                 << question.Shown;
         }
-        EXPECT_TRUE(pairs.emplace(question.AnionIndex, question.CationIndex).second)
+        EXPECT_TRUE(pairs.emplace(question.PositiveIonIndex, question.NegativeIonIndex).second)
             << question.Formula << " comes twice";
     }
 }
@@ -171,31 +173,31 @@ TEST(Worksheet, ASheetMayBeShorterThanAnExerciseButNotEmpty) {
 
 TEST(Worksheet, EmptyCataloguesGiveNoQuestions) {
     const TWorksheetRequest request{TWorksheetMode::Mixed, 10, 1, "t"};
-    EXPECT_TRUE(BuildWorksheet({}, test::FiveCations(), request).Questions.empty());
-    EXPECT_TRUE(BuildWorksheet(test::FiveAnions(), {}, request).Questions.empty());
-    EXPECT_TRUE(BuildWorksheet({test::Anion("X", "x", {})}, test::FiveCations(), request)
+    EXPECT_TRUE(BuildWorksheet({}, test::FiveNegativeIons(), request).Questions.empty());
+    EXPECT_TRUE(BuildWorksheet(test::FivePositiveIons(), {}, request).Questions.empty());
+    EXPECT_TRUE(BuildWorksheet({test::PositiveIon("X", "x", {})}, test::FiveNegativeIons(), request)
                     .Questions.empty());
-    EXPECT_EQ(MostWorksheetQuestions({}, test::FiveCations()), 0);
-    EXPECT_EQ(MostWorksheetQuestions(test::FiveAnions(), test::FiveCations()), 25);
+    EXPECT_EQ(MostWorksheetQuestions({}, test::FiveNegativeIons()), 0);
+    EXPECT_EQ(MostWorksheetQuestions(test::FivePositiveIons(), test::FiveNegativeIons()), 25);
 }
 
 // Exclusions keep compounds off the sheet as off the exercise: iron(II) and
 // the hydroxides are not asked, so 25 pairs become 20 and the sheet is still
 // the exercise of its seed.
 TEST(Worksheet, SheetWithExclusionsAsksWhatTheExerciseWithThemAsks) {
-    const TAnions anions = test::FiveAnions();
-    const TCations cations = test::FiveCations();
+    const TPositiveIons positiveIons = test::FivePositiveIons();
+    const TNegativeIons negativeIons = test::FiveNegativeIons();
     const TExclusionRules rules =
-        ParseExclusions("never Fe+2 with *\nnever * with OH\n", anions, cations);
-    EXPECT_EQ(MostWorksheetQuestions(anions, cations, rules), 20);
+        ParseExclusions("never Fe+2 with *\nnever * with OH\n", positiveIons, negativeIons);
+    EXPECT_EQ(MostWorksheetQuestions(positiveIons, negativeIons, rules), 20);
     for (const TQuestionType type : {TQuestionType::FindName, TQuestionType::FindFormula}) {
         for (const uint32_t seed : {0u, 42u}) {
             SCOPED_TRACE(seed);
             const TWorksheetMode mode = type == TQuestionType::FindName
                                             ? TWorksheetMode::FindName
                                             : TWorksheetMode::FindFormula;
-            const TWorksheet sheet =
-                BuildWorksheet(anions, cations, TWorksheetRequest{mode, 30, seed, "t"}, rules);
+            const TWorksheet sheet = BuildWorksheet(positiveIons, negativeIons,
+                                                    TWorksheetRequest{mode, 30, seed, "t"}, rules);
             EXPECT_EQ(SheetQuestions(sheet), ExerciseQuestions(type, 30, seed, rules));
             EXPECT_EQ(sheet.Questions.size(), 20u);
             for (const TWorksheetQuestion& question : sheet.Questions) {
@@ -222,26 +224,26 @@ TEST(Worksheet, FormsShareTheModeWordsSeedsAndDefaults) {
     EXPECT_EQ(WorksheetQuestionsDefault(20, 6), 6);
     EXPECT_EQ(WorksheetQuestionsDefault(20, 0), 1);
 
-    const TAnions anions = test::FiveAnions();
-    const TCations cations = test::FiveCations();
-    const TExclusionRules all = ParseExclusions("never * with *\n", anions, cations);
-    EXPECT_EQ(EmptyWorksheetText(anions, cations, all), NoCompoundsText);
-    EXPECT_EQ(EmptyWorksheetText({}, cations, all), NoIonsText);
-    EXPECT_EQ(EmptyWorksheetText(anions, {}, {}), NoIonsText);
+    const TPositiveIons positiveIons = test::FivePositiveIons();
+    const TNegativeIons negativeIons = test::FiveNegativeIons();
+    const TExclusionRules all = ParseExclusions("never * with *\n", positiveIons, negativeIons);
+    EXPECT_EQ(EmptyWorksheetText(positiveIons, negativeIons, all), NoCompoundsText);
+    EXPECT_EQ(EmptyWorksheetText({}, negativeIons, all), NoIonsText);
+    EXPECT_EQ(EmptyWorksheetText(positiveIons, {}, {}), NoIonsText);
 }
 
 TEST(Worksheet, MixedDrawsEachKindBeforeItsPair) {
     // One pair, so that the first raw output of the generator decides the kind
     // of the one question: 0 finds the name, 1 the formula.
-    const TAnions anions = {test::Anion("Na", "sodium", {1})};
-    const TCations cations = {test::Cation('A', "Cl", "chlor_ine", -1)};
+    const TPositiveIons positiveIons = {test::PositiveIon("Na", "sodium", {1})};
+    const TNegativeIons negativeIons = {test::NegativeIon('A', "Cl", "chlor_ine", -1)};
     std::set<TQuestionType> kinds;
     for (uint32_t seed = 0; seed < 16; ++seed) {
         TRandomGenerator generator(seed);
         const TQuestionType expected =
             RandomBelow(generator, 2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
-        const TWorksheet sheet =
-            BuildWorksheet(anions, cations, TWorksheetRequest{TWorksheetMode::Mixed, 1, seed, ""});
+        const TWorksheet sheet = BuildWorksheet(
+            positiveIons, negativeIons, TWorksheetRequest{TWorksheetMode::Mixed, 1, seed, ""});
         ASSERT_EQ(sheet.Questions.size(), 1u);
         EXPECT_EQ(sheet.Questions[0].Kind, expected) << seed;
         kinds.insert(sheet.Questions[0].Kind);

@@ -11,24 +11,25 @@ namespace saltwise {
 namespace {
 
 struct TFormulaCase {
-    std::string Anion;
-    int32_t AnionCharge;
-    std::string Cation;
-    int32_t CationCharge;
+    std::string PositiveIon;
+    int32_t PositiveIonCharge;
+    std::string NegativeIon;
+    int32_t NegativeIonCharge;
     int32_t Hydrogens;
     std::string Expected;
 };
 
 void PrintTo(const TFormulaCase& c, std::ostream* out) {
-    *out << "(" << c.Anion << ", " << c.AnionCharge << ", " << c.Cation << ", " << c.CationCharge
-         << ", " << c.Hydrogens << ") -> " << c.Expected;
+    *out << "(" << c.PositiveIon << ", " << c.PositiveIonCharge << ", " << c.NegativeIon << ", "
+         << c.NegativeIonCharge << ", " << c.Hydrogens << ") -> " << c.Expected;
 }
 
 class FormulaTest : public testing::TestWithParam<TFormulaCase> {};
 
 TEST_P(FormulaTest, BuildsTheFormula) {
     const TFormulaCase& c = GetParam();
-    EXPECT_EQ(CompoundFormula(c.Anion, c.AnionCharge, c.Cation, c.CationCharge, c.Hydrogens),
+    EXPECT_EQ(CompoundFormula(c.PositiveIon, c.PositiveIonCharge, c.NegativeIon,
+                              c.NegativeIonCharge, c.Hydrogens),
               c.Expected);
 }
 

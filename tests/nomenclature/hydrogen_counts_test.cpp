@@ -15,23 +15,23 @@ namespace saltwise {
 namespace {
 
 struct TCountsCase {
-    std::string AnionSymbol;
+    std::string PositiveIonSymbol;
     int32_t MaxH;
     std::vector<int32_t> Counts;
     bool Attached;
 };
 
 void PrintTo(const TCountsCase& c, std::ostream* out) {
-    *out << "'" << c.AnionSymbol << "' with MaxH " << c.MaxH;
+    *out << "'" << c.PositiveIonSymbol << "' with MaxH " << c.MaxH;
 }
 
 class HydrogenCountsTest : public testing::TestWithParam<TCountsCase> {};
 
 TEST_P(HydrogenCountsTest, GivesTheCountsAPairCanTake) {
     const TCountsCase& c = GetParam();
-    const TAnion anion{'M', c.AnionSymbol, "any", {1}};
-    const TCation cation{'B', "PO4", "phosphate", -3, c.MaxH};
-    const THydrogenCounts counts = HydrogenCounts(anion, cation);
+    const TPositiveIon positiveIon{'M', c.PositiveIonSymbol, "any", {1}};
+    const TNegativeIon negativeIon{'B', "PO4", "phosphate", -3, c.MaxH};
+    const THydrogenCounts counts = HydrogenCounts(positiveIon, negativeIon);
 
     std::vector<int32_t> walked;
     for (const int32_t count : counts) {
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TCountsCase{"Hg", 2, {1, 2}, true}));
 
 TEST(HydrogenCounts, ReachesTheHighestCountWithoutOverflow) {
-    const TAnion sodium{'M', "Na", "sodium", {1}};
-    const TCation ion{'B', "X", "x", -1, INT_MAX};
+    const TPositiveIon sodium{'M', "Na", "sodium", {1}};
+    const TNegativeIon ion{'B', "X", "x", -1, INT_MAX};
     const THydrogenCounts counts = HydrogenCounts(sodium, ion);
     EXPECT_EQ(counts.First(), 1);
     EXPECT_EQ(counts.Size(), INT_MAX);
@@ -79,19 +79,19 @@ std::string Lowered(std::string_view symbol) {
 // Each listed symbol changes a name, so a catalogue that spells it otherwise
 // gets other names: the lists hold no symbol the name builder ignores.
 TEST(SingledOutSymbols, EachChangesTheNameOfSomeCompound) {
-    const TCation chloride{StemGroup, "Cl", "chlor_ine", -1, 0};
+    const TNegativeIon chloride{StemGroup, "Cl", "chlor_ine", -1, 0};
     for (const std::string_view symbol : SingledOutPositiveSymbols) {
-        const TAnion exact{'M', std::string(symbol), "element", {2}};
-        const TAnion lowered{'M', Lowered(symbol), "element", {2}};
+        const TPositiveIon exact{'M', std::string(symbol), "element", {2}};
+        const TPositiveIon lowered{'M', Lowered(symbol), "element", {2}};
         EXPECT_NE(CompoundName(exact, chloride, 2, 0), CompoundName(lowered, chloride, 2, 0))
             << symbol;
     }
-    const TAnion hydrogen{'M', std::string(HydrogenSymbol), "hydrogen", {1}};
+    const TPositiveIon hydrogen{'M', std::string(HydrogenSymbol), "hydrogen", {1}};
     for (const std::string_view symbol : SingledOutNegativeSymbols) {
         bool changes = false;
         for (const char group : {StemGroup, 'B'}) {
-            const TCation exact{group, std::string(symbol), "stem_rest", -1, 0};
-            const TCation lowered{group, Lowered(symbol), "stem_rest", -1, 0};
+            const TNegativeIon exact{group, std::string(symbol), "stem_rest", -1, 0};
+            const TNegativeIon lowered{group, Lowered(symbol), "stem_rest", -1, 0};
             changes = changes ||
                       CompoundName(hydrogen, exact, 1, 0) != CompoundName(hydrogen, lowered, 1, 0);
         }

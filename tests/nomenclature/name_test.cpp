@@ -15,34 +15,35 @@ namespace {
 // The group letter of a negative ion that is not named by its stem.
 constexpr char Other = 'B';
 
-TAnion Positive(std::string symbol, std::string name, std::vector<int32_t> charges) {
-    return TAnion{'A', std::move(symbol), std::move(name), std::move(charges)};
+TPositiveIon Positive(std::string symbol, std::string name, std::vector<int32_t> charges) {
+    return TPositiveIon{'A', std::move(symbol), std::move(name), std::move(charges)};
 }
 
-TCation Negative(char group, std::string symbol, std::string name, int32_t maxH = 0) {
-    return TCation{group, std::move(symbol), std::move(name), -1, maxH};
+TNegativeIon Negative(char group, std::string symbol, std::string name, int32_t maxH = 0) {
+    return TNegativeIon{group, std::move(symbol), std::move(name), -1, maxH};
 }
 
 struct TNameCase {
-    TAnion Anion;
-    int32_t AnionCharge;
-    TCation Cation;
+    TPositiveIon PositiveIon;
+    int32_t PositiveIonCharge;
+    TNegativeIon NegativeIon;
     int32_t Hydrogens;
     std::string Expected;
 };
 
 void PrintTo(const TNameCase& c, std::ostream* out) {
-    *out << "(" << c.Anion.Symbol << " " << c.Anion.Name << " [" << c.Anion.Charges.size()
-         << " charges] " << c.AnionCharge << ", " << c.Cation.Group << " " << c.Cation.Symbol << " "
-         << c.Cation.Name << " MaxH " << c.Cation.MaxH << ", " << c.Hydrogens << ") -> "
-         << c.Expected;
+    *out << "(" << c.PositiveIon.Symbol << " " << c.PositiveIon.Name << " ["
+         << c.PositiveIon.Charges.size() << " charges] " << c.PositiveIonCharge << ", "
+         << c.NegativeIon.Group << " " << c.NegativeIon.Symbol << " " << c.NegativeIon.Name
+         << " MaxH " << c.NegativeIon.MaxH << ", " << c.Hydrogens << ") -> " << c.Expected;
 }
 
 class NameTest : public testing::TestWithParam<TNameCase> {};
 
 TEST_P(NameTest, BuildsTheName) {
     const TNameCase& c = GetParam();
-    EXPECT_EQ(CompoundName(c.Anion, c.Cation, c.AnionCharge, c.Hydrogens), c.Expected);
+    EXPECT_EQ(CompoundName(c.PositiveIon, c.NegativeIon, c.PositiveIonCharge, c.Hydrogens),
+              c.Expected);
 }
 
 TEST(NameShowsCharge, WithSeveralChargesAndAlwaysForHg) {
@@ -54,11 +55,11 @@ TEST(NameShowsCharge, WithSeveralChargesAndAlwaysForHg) {
     EXPECT_FALSE(NameShowsCharge(Positive("X", "none", {})));
 }
 
-const TAnion Sodium = Positive("Na", "sodium", {1});
-const TAnion Iron = Positive("Fe", "iron", {2, 3});
-const TAnion Calcium = Positive("Ca", "calcium", {2});
-const TAnion Hydrogen = Positive("H", "hydrogen", {1});
-const TCation Chloride = Negative('A', "Cl", "chlor_ine");
+const TPositiveIon Sodium = Positive("Na", "sodium", {1});
+const TPositiveIon Iron = Positive("Fe", "iron", {2, 3});
+const TPositiveIon Calcium = Positive("Ca", "calcium", {2});
+const TPositiveIon Hydrogen = Positive("H", "hydrogen", {1});
+const TNegativeIon Chloride = Negative('A', "Cl", "chlor_ine");
 
 INSTANTIATE_TEST_SUITE_P(
     Salts, NameTest,
@@ -175,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The two ions of a salt on their own, as its name names them.
 struct TIonNamesCase {
-    TAnion Anion;
-    int32_t AnionCharge;
-    TCation Cation;
+    TPositiveIon PositiveIon;
+    int32_t PositiveIonCharge;
+    TNegativeIon NegativeIon;
     int32_t Hydrogens;
     std::string Positive;
     std::string Negative;
@@ -191,9 +192,9 @@ class IonNamesTest : public testing::TestWithParam<TIonNamesCase> {};
 
 TEST_P(IonNamesTest, NameEachIonAsTheSaltNameDoes) {
     const TIonNamesCase& c = GetParam();
-    EXPECT_EQ(PositiveIonName(c.Anion, c.AnionCharge), c.Positive);
-    EXPECT_EQ(NegativeIonName(c.Cation, c.Hydrogens), c.Negative);
-    EXPECT_EQ(CompoundName(c.Anion, c.Cation, c.AnionCharge, c.Hydrogens),
+    EXPECT_EQ(PositiveIonName(c.PositiveIon, c.PositiveIonCharge), c.Positive);
+    EXPECT_EQ(NegativeIonName(c.NegativeIon, c.Hydrogens), c.Negative);
+    EXPECT_EQ(CompoundName(c.PositiveIon, c.NegativeIon, c.PositiveIonCharge, c.Hydrogens),
               c.Positive + " " + c.Negative);
 }
 

@@ -30,30 +30,30 @@ using test::TTempFolder;
 constexpr auto ChildLimit = std::chrono::seconds(20);
 constexpr uint32_t Nobody = 65534;
 
-const std::string AnionLine = "Na        sodium         +1";
-const std::string CationLine = "SO4       sulfate        -2   1";
+const std::string PositiveIonLine = "Na        sodium         +1";
+const std::string NegativeIonLine = "SO4       sulfate        -2   1";
 
 bool IsTrimmed(const std::string& text) {
     return text.empty() || (static_cast<unsigned char>(text.front()) > 32 &&
                             static_cast<unsigned char>(text.back()) > 32);
 }
 
-void ExpectSound(const TAnions& anions) {
-    for (const TAnion& anion : anions) {
-        EXPECT_TRUE(IsTrimmed(anion.Symbol) && IsTrimmed(anion.Name));
-        EXPECT_LE(anion.Symbol.size(), 10u);
-        EXPECT_LE(anion.Name.size(), 15u);
-        EXPECT_GE(anion.Charges.size(), 1u);
-        EXPECT_LE(anion.Charges.size(), 5u);
+void ExpectSound(const TPositiveIons& positiveIons) {
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        EXPECT_TRUE(IsTrimmed(positiveIon.Symbol) && IsTrimmed(positiveIon.Name));
+        EXPECT_LE(positiveIon.Symbol.size(), 10u);
+        EXPECT_LE(positiveIon.Name.size(), 15u);
+        EXPECT_GE(positiveIon.Charges.size(), 1u);
+        EXPECT_LE(positiveIon.Charges.size(), 5u);
     }
 }
 
-void ExpectSound(const TCations& cations) {
-    for (const TCation& cation : cations) {
-        EXPECT_TRUE(IsTrimmed(cation.Symbol) && IsTrimmed(cation.Name));
-        EXPECT_LE(cation.Symbol.size(), 10u);
-        EXPECT_LE(cation.Name.size(), 15u);
-        EXPECT_TRUE(cation.MaxH >= 0 && cation.MaxH <= 9);
+void ExpectSound(const TNegativeIons& negativeIons) {
+    for (const TNegativeIon& negativeIon : negativeIons) {
+        EXPECT_TRUE(IsTrimmed(negativeIon.Symbol) && IsTrimmed(negativeIon.Name));
+        EXPECT_LE(negativeIon.Symbol.size(), 10u);
+        EXPECT_LE(negativeIon.Name.size(), 15u);
+        EXPECT_TRUE(negativeIon.MaxH >= 0 && negativeIon.MaxH <= 9);
     }
 }
 
@@ -74,34 +74,35 @@ std::string RandomBytes(uint32_t seed, size_t size, bool withCtrlZ) {
 TEST(HostileCatalogue, FiftyMegabyteLineLoadsItsColumns) {
     constexpr size_t Filler = 50u << 20;
     TTempFolder folder;
-    const std::string anions =
-        folder.Write("anions.txt", AnionLine + std::string(8, ' ') + std::string(Filler, 'x'));
-    const TAnions loaded = LoadAnions(anions);
+    const std::string positiveIons = folder.Write(
+        "anions.txt", PositiveIonLine + std::string(8, ' ') + std::string(Filler, 'x'));
+    const TPositiveIons loaded = LoadPositiveIons(positiveIons);
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0].Symbol, "Na");
     EXPECT_EQ(loaded[0].Name, "sodium");
     EXPECT_EQ(loaded[0].Charges, std::vector<int32_t>{1});
 
-    const std::string cations = folder.Write("cations.txt", CationLine + std::string(Filler, '7'));
-    const TCations loadedCations = LoadCations(cations);
-    ASSERT_EQ(loadedCations.size(), 1u);
-    EXPECT_EQ(loadedCations[0].Symbol, "SO4");
-    EXPECT_EQ(loadedCations[0].MaxH, 1);
+    const std::string negativeIons =
+        folder.Write("cations.txt", NegativeIonLine + std::string(Filler, '7'));
+    const TNegativeIons loadedNegativeIons = LoadNegativeIons(negativeIons);
+    ASSERT_EQ(loadedNegativeIons.size(), 1u);
+    EXPECT_EQ(loadedNegativeIons[0].Symbol, "SO4");
+    EXPECT_EQ(loadedNegativeIons[0].MaxH, 1);
 }
 
 TEST(HostileCatalogue, FiftyMegabyteLineOfLettersFailsOnItsCharges) {
     TTempFolder folder;
-    const std::string anions = folder.Write("anions.txt", std::string(50u << 20, 'x'));
-    const TConvertError error =
-        ExpectConvertError([&anions] { LoadAnions(anions); }, "\"xx\" is an invalid integer");
+    const std::string positiveIons = folder.Write("anions.txt", std::string(50u << 20, 'x'));
+    const TConvertError error = ExpectConvertError(
+        [&positiveIons] { LoadPositiveIons(positiveIons); }, "\"xx\" is an invalid integer");
     EXPECT_EQ(error.LineNumber(), 1);
 }
 
 TEST(HostileCatalogue, OnlyNulBytesGiveEmptyLists) {
     TTempFolder folder;
     const std::string nuls(1u << 20, '\0');
-    EXPECT_TRUE(LoadAnions(folder.Write("anions.txt", nuls)).empty());
-    EXPECT_TRUE(LoadCations(folder.Write("cations.txt", nuls)).empty());
+    EXPECT_TRUE(LoadPositiveIons(folder.Write("anions.txt", nuls)).empty());
+    EXPECT_TRUE(LoadNegativeIons(folder.Write("cations.txt", nuls)).empty());
 }
 
 class RandomBinary : public ::testing::TestWithParam<uint32_t> {};
@@ -112,16 +113,16 @@ TEST_P(RandomBinary, LoadsSoundRecordsOrFailsClearly) {
     TTempFolder folder;
     for (const bool withCtrlZ : {true, false}) {
         const std::string bytes = RandomBytes(GetParam(), 256u << 10, withCtrlZ);
-        const std::string anions = folder.Write("anions.txt", bytes);
-        const std::string cations = folder.Write("cations.txt", bytes);
+        const std::string positiveIons = folder.Write("anions.txt", bytes);
+        const std::string negativeIons = folder.Write("cations.txt", bytes);
         try {
-            ExpectSound(LoadAnions(anions));
+            ExpectSound(LoadPositiveIons(positiveIons));
         } catch (const TConvertError& error) {
             EXPECT_GE(error.LineNumber(), 1);
-            EXPECT_EQ(error.FileName(), anions);
+            EXPECT_EQ(error.FileName(), positiveIons);
         }
         try {
-            ExpectSound(LoadCations(cations));
+            ExpectSound(LoadNegativeIons(negativeIons));
         } catch (const TConvertError& error) {
             EXPECT_GE(error.LineNumber(), 1);
         }
@@ -131,13 +132,13 @@ TEST_P(RandomBinary, LoadsSoundRecordsOrFailsClearly) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBinary, ::testing::Range(1u, 17u));
 
 // The form without arguments, in a working folder where anions.txt is a folder.
-TEST(HostileCatalogue, FolderNamedAnionsTxtIsADirectory) {
+TEST(HostileCatalogue, FolderNamedPositiveIonsTxtIsADirectory) {
     TTempFolder folder;
     std::filesystem::create_directory(folder.Path() / "anions.txt");
     const auto result = RunInChild(
         [&] {
             std::filesystem::current_path(folder.Path());
-            return LoadOutcome([] { return LoadAnions(); });
+            return LoadOutcome([] { return LoadPositiveIons(); });
         },
         ChildLimit);
     ASSERT_FALSE(result.TimedOut);
@@ -147,8 +148,8 @@ TEST(HostileCatalogue, FolderNamedAnionsTxtIsADirectory) {
 // Tests run as root in CI, and root reads any file; the load runs as nobody.
 TEST(HostileCatalogue, FileWithoutReadPermissionIsAccessDenied) {
     TTempFolder folder;
-    const std::string anions = folder.Write("anions.txt", AnionLine + "\n");
-    std::filesystem::permissions(anions, std::filesystem::perms::none);
+    const std::string positiveIons = folder.Write("anions.txt", PositiveIonLine + "\n");
+    std::filesystem::permissions(positiveIons, std::filesystem::perms::none);
     const auto result = RunInChild(
         [&]() -> std::string {
             if (::geteuid() == 0 &&
@@ -158,7 +159,7 @@ TEST(HostileCatalogue, FileWithoutReadPermissionIsAccessDenied) {
             if (::access(folder.Path().c_str(), X_OK) != 0) {
                 return "skip: the folder is not traversable";
             }
-            return LoadOutcome([&] { return LoadAnions(anions); });
+            return LoadOutcome([&] { return LoadPositiveIons(positiveIons); });
         },
         ChildLimit);
     ASSERT_FALSE(result.TimedOut);
@@ -170,14 +171,14 @@ TEST(HostileCatalogue, FileWithoutReadPermissionIsAccessDenied) {
 
 // Opening a FIFO for reading waits for a writer unless done without blocking;
 // the load must come back at once with an error.
-TEST(HostileCatalogue, FifoNamedCationsTxtFailsPromptly) {
+TEST(HostileCatalogue, FifoNamedNegativeIonsTxtFailsPromptly) {
     TTempFolder folder;
     const std::filesystem::path fifo = folder.Path() / "cations.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     const auto result = RunInChild(
         [&] {
             std::filesystem::current_path(folder.Path());
-            return LoadOutcome([] { return LoadCations(); });
+            return LoadOutcome([] { return LoadNegativeIons(); });
         },
         ChildLimit);
     ASSERT_FALSE(result.TimedOut) << "loading a FIFO hangs";
@@ -186,11 +187,11 @@ TEST(HostileCatalogue, FifoNamedCationsTxtFailsPromptly) {
     EXPECT_NE(result.Report, "input/output error: File not found");
 }
 
-const std::string AnionLines =
-    "* M Metals\n" + AnionLine +
+const std::string PositiveIonLines =
+    "* M Metals\n" + PositiveIonLine +
     "\nFe        iron           +2+3\n\n* N\nNH4       ammonium       +1\n";
-const std::string CationLines =
-    "* A\nCl        chlor_ine      -1\n* B\n" + CationLine + "\nOH        hydroxide      -1\n";
+const std::string NegativeIonLines =
+    "* A\nCl        chlor_ine      -1\n* B\n" + NegativeIonLine + "\nOH        hydroxide      -1\n";
 
 std::string Replaced(std::string text, char from, char to) {
     for (char& c : text) {
@@ -200,8 +201,8 @@ std::string Replaced(std::string text, char from, char to) {
 }
 
 TEST(HostileCatalogue, CarriageReturnsAloneEndLinesLikeLineFeeds) {
-    const TAnions lf = ParseAnions(AnionLines);
-    const TAnions cr = ParseAnions(Replaced(AnionLines, '\n', '\r'));
+    const TPositiveIons lf = ParsePositiveIons(PositiveIonLines);
+    const TPositiveIons cr = ParsePositiveIons(Replaced(PositiveIonLines, '\n', '\r'));
     ASSERT_EQ(lf.size(), 3u);
     ASSERT_EQ(cr.size(), lf.size());
     for (size_t i = 0; i < lf.size(); ++i) {
@@ -210,15 +211,15 @@ TEST(HostileCatalogue, CarriageReturnsAloneEndLinesLikeLineFeeds) {
         EXPECT_EQ(cr[i].Name, lf[i].Name);
         EXPECT_EQ(cr[i].Charges, lf[i].Charges);
     }
-    const TCations lfCations = ParseCations(CationLines);
-    const TCations crCations = ParseCations(Replaced(CationLines, '\n', '\r'));
-    ASSERT_EQ(lfCations.size(), 3u);
-    ASSERT_EQ(crCations.size(), lfCations.size());
-    for (size_t i = 0; i < lfCations.size(); ++i) {
-        EXPECT_EQ(crCations[i].Group, lfCations[i].Group);
-        EXPECT_EQ(crCations[i].Symbol, lfCations[i].Symbol);
-        EXPECT_EQ(crCations[i].Charge, lfCations[i].Charge);
-        EXPECT_EQ(crCations[i].MaxH, lfCations[i].MaxH);
+    const TNegativeIons lfNegativeIons = ParseNegativeIons(NegativeIonLines);
+    const TNegativeIons crNegativeIons = ParseNegativeIons(Replaced(NegativeIonLines, '\n', '\r'));
+    ASSERT_EQ(lfNegativeIons.size(), 3u);
+    ASSERT_EQ(crNegativeIons.size(), lfNegativeIons.size());
+    for (size_t i = 0; i < lfNegativeIons.size(); ++i) {
+        EXPECT_EQ(crNegativeIons[i].Group, lfNegativeIons[i].Group);
+        EXPECT_EQ(crNegativeIons[i].Symbol, lfNegativeIons[i].Symbol);
+        EXPECT_EQ(crNegativeIons[i].Charge, lfNegativeIons[i].Charge);
+        EXPECT_EQ(crNegativeIons[i].MaxH, lfNegativeIons[i].MaxH);
     }
 }
 
@@ -226,45 +227,45 @@ TEST(HostileCatalogue, CarriageReturnsAloneEndLinesLikeLineFeeds) {
 // a header line behind them is a data line without charges.
 TEST(HostileCatalogue, ByteOrderMarkSpoilsTheFirstHeaderLine) {
     TTempFolder folder;
-    const std::string anions = folder.Write("anions.txt", "\xEF\xBB\xBF" + AnionLines);
-    const TConvertError error =
-        ExpectConvertError([&anions] { LoadAnions(anions); }, "\"\" is an invalid integer");
+    const std::string positiveIons = folder.Write("anions.txt", "\xEF\xBB\xBF" + PositiveIonLines);
+    const TConvertError error = ExpectConvertError(
+        [&positiveIons] { LoadPositiveIons(positiveIons); }, "\"\" is an invalid integer");
     EXPECT_EQ(error.LineNumber(), 1);
-    EXPECT_EQ(error.FileName(), anions);
+    EXPECT_EQ(error.FileName(), positiveIons);
 }
 
 TEST(HostileCatalogue, ByteOrderMarkStaysInTheFirstSymbol) {
-    const TCations cations = ParseCations(
+    const TNegativeIons negativeIons = ParseNegativeIons(
         "\xEF\xBB\xBF"
         "Cl     chlor_ine      -1\n");
-    ASSERT_EQ(cations.size(), 1u);
-    EXPECT_EQ(cations[0].Symbol,
+    ASSERT_EQ(negativeIons.size(), 1u);
+    EXPECT_EQ(negativeIons[0].Symbol,
               "\xEF\xBB\xBF"
               "Cl");
-    EXPECT_EQ(cations[0].Name, "chlor_ine");
-    EXPECT_EQ(cations[0].Charge, -1);
+    EXPECT_EQ(negativeIons[0].Name, "chlor_ine");
+    EXPECT_EQ(negativeIons[0].Charge, -1);
 }
 
 TEST(HostileCatalogue, MillionDataLinesAllLoad) {
     constexpr size_t Lines = 1'000'000;
-    std::string anions = "* M\n";
-    std::string cations = "* B\n";
-    anions.reserve(Lines * (AnionLine.size() + 1) + 8);
-    cations.reserve(Lines * (CationLine.size() + 1) + 8);
+    std::string positiveIons = "* M\n";
+    std::string negativeIons = "* B\n";
+    positiveIons.reserve(Lines * (PositiveIonLine.size() + 1) + 8);
+    negativeIons.reserve(Lines * (NegativeIonLine.size() + 1) + 8);
     for (size_t i = 0; i < Lines; ++i) {
-        anions += AnionLine + '\n';
-        cations += CationLine + '\n';
+        positiveIons += PositiveIonLine + '\n';
+        negativeIons += NegativeIonLine + '\n';
     }
     TTempFolder folder;
-    const TAnions loaded = LoadAnions(folder.Write("anions.txt", anions));
+    const TPositiveIons loaded = LoadPositiveIons(folder.Write("anions.txt", positiveIons));
     ASSERT_EQ(loaded.size(), Lines);
     EXPECT_EQ(loaded.back().Group, 'M');
     EXPECT_EQ(loaded.back().Name, "sodium");
     EXPECT_EQ(loaded.back().Charges, std::vector<int32_t>{1});
-    const TCations loadedCations = ParseCations(cations);
-    ASSERT_EQ(loadedCations.size(), Lines);
-    EXPECT_EQ(loadedCations.back().Symbol, "SO4");
-    EXPECT_EQ(loadedCations.back().MaxH, 1);
+    const TNegativeIons loadedNegativeIons = ParseNegativeIons(negativeIons);
+    ASSERT_EQ(loadedNegativeIons.size(), Lines);
+    EXPECT_EQ(loadedNegativeIons.back().Symbol, "SO4");
+    EXPECT_EQ(loadedNegativeIons.back().MaxH, 1);
 }
 
 }  // namespace

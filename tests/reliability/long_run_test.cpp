@@ -29,7 +29,7 @@ std::string Letters(int32_t index) {
 
 // Positive ions with one or two charges; negative ions of charge -1 to -3,
 // some with hydrogens, some named by stem.
-std::string AnionCatalogue() {
+std::string PositiveIonCatalogue() {
     std::string text = "* M Metals\n";
     for (int32_t i = 0; i < Ions; ++i) {
         text +=
@@ -38,7 +38,7 @@ std::string AnionCatalogue() {
     return text;
 }
 
-std::string CationCatalogue() {
+std::string NegativeIonCatalogue() {
     std::string text;
     for (int32_t i = 0; i < Ions; ++i) {
         if (i % 100 == 0) {
@@ -46,8 +46,9 @@ std::string CationCatalogue() {
         }
         const int32_t charge = 1 + i % 3;
         const int32_t maxH = charge - 1;
-        text += test::CationRow("X" + Letters(i), "non_" + Letters(i), "-" + std::to_string(charge),
-                                maxH > 0 ? std::to_string(maxH) : "") +
+        text += test::NegativeIonRow("X" + Letters(i), "non_" + Letters(i),
+                                     "-" + std::to_string(charge),
+                                     maxH > 0 ? std::to_string(maxH) : "") +
                 "\n";
     }
     return text;
@@ -57,14 +58,14 @@ class LongRun : public ::testing::TestWithParam<TQuestionType> {};
 
 TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     const TQuestionType mode = GetParam();
-    TAnions anions = ParseAnions(AnionCatalogue());
-    TCations cations = ParseCations(CationCatalogue());
-    ASSERT_EQ(anions.size(), static_cast<size_t>(Ions));
-    ASSERT_EQ(cations.size(), static_cast<size_t>(Ions));
+    TPositiveIons positiveIons = ParsePositiveIons(PositiveIonCatalogue());
+    TNegativeIons negativeIons = ParseNegativeIons(NegativeIonCatalogue());
+    ASSERT_EQ(positiveIons.size(), static_cast<size_t>(Ions));
+    ASSERT_EQ(negativeIons.size(), static_cast<size_t>(Ions));
 
     test::TRecordingView view;
     TExercise exercise(view, 20240601);
-    exercise.SetCatalogues(std::move(anions), std::move(cations));
+    exercise.SetCatalogues(std::move(positiveIons), std::move(negativeIons));
     exercise.SetQuestionsOption(Pairs + 10'000);
     exercise.ChooseMode(mode);
 
@@ -75,7 +76,8 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     for (int32_t question = 1; question <= Pairs; ++question) {
         exercise.btQuestionClick();  // Start, then Question
         const TExerciseState& state = exercise.State();
-        repeated += asked.insert(int64_t{state.iAnion} * Ions + state.iCation).second ? 0 : 1;
+        repeated +=
+            asked.insert(int64_t{state.iPositiveIon} * Ions + state.iNegativeIon).second ? 0 : 1;
         const bool right = question % 2 == 1;
         const std::string answer = mode == TQuestionType::FindName ? state.sName : state.sFormula;
         if (mode == TQuestionType::FindName) {

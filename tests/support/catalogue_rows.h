@@ -36,20 +36,21 @@ inline std::string Row(std::string_view symbol, std::string_view name, std::stri
 
 // A data line of cations.txt: the charge from column 26 and, unless empty, the
 // hydrogen count in column 31.
-inline std::string CationRow(std::string_view symbol, std::string_view name,
-                             std::string_view charge, std::string_view maxH) {
+inline std::string NegativeIonRow(std::string_view symbol, std::string_view name,
+                                  std::string_view charge, std::string_view maxH) {
     if (maxH.empty()) {
         return Row(symbol, name, charge);
     }
     return Columns({{1, symbol}, {11, name}, {26, charge}, {31, maxH}});
 }
 
-inline auto Fields(const TAnion& anion) {
-    return std::tie(anion.Group, anion.Symbol, anion.Name, anion.Charges);
+inline auto Fields(const TPositiveIon& positiveIon) {
+    return std::tie(positiveIon.Group, positiveIon.Symbol, positiveIon.Name, positiveIon.Charges);
 }
 
-inline auto Fields(const TCation& cation) {
-    return std::tie(cation.Group, cation.Symbol, cation.Name, cation.Charge, cation.MaxH);
+inline auto Fields(const TNegativeIon& negativeIon) {
+    return std::tie(negativeIon.Group, negativeIon.Symbol, negativeIon.Name, negativeIon.Charge,
+                    negativeIon.MaxH);
 }
 
 }  // namespace saltwise::test

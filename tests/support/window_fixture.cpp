@@ -40,7 +40,7 @@ std::vector<TCompound> AllCompounds() {
 
 }  // namespace
 
-std::string FixtureAnions() {
+std::string FixturePositiveIons() {
     std::string text = "* M metals\n";
     for (const TIon& ion : PositiveIonsText) {
         text += Row(ion.Symbol, ion.Name, "+1") + "\n";
@@ -48,7 +48,7 @@ std::string FixtureAnions() {
     return text;
 }
 
-std::string FixtureCations() {
+std::string FixtureNegativeIons() {
     std::string text = "* A halides\n";
     for (const TIon& ion : Halides) {
         text += Row(ion.Symbol, ion.Name, "-1") + "\n";
@@ -108,8 +108,8 @@ void TWorkFolder::Write(const QString& fileName, const std::string& bytes) const
 }
 
 void TWorkFolder::WriteFixture() const {
-    Write(QStringLiteral("anions.txt"), FixtureAnions());
-    Write(QStringLiteral("cations.txt"), FixtureCations());
+    Write(QStringLiteral("anions.txt"), FixturePositiveIons());
+    Write(QStringLiteral("cations.txt"), FixtureNegativeIons());
 }
 
 TFixtureWindow::TFixtureWindow() {

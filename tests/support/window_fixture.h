@@ -27,8 +27,8 @@ struct TCompound {
 // Five positive ions of charge +1 and five negative ions (four halides and
 // sulfate): 25 pairs, each with its own formula and name, none with an
 // alternate name.
-std::string FixtureAnions();
-std::string FixtureCations();
+std::string FixturePositiveIons();
+std::string FixtureNegativeIons();
 
 // Every compound of the fixture, by shown formula and by name.
 const std::map<QString, TCompound>& CompoundsByShownFormula();

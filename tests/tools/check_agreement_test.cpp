@@ -15,7 +15,7 @@
 namespace saltwise::test {
 namespace {
 
-enum class TFile { Anions, Cations };
+enum class TFile { PositiveIons, NegativeIons };
 
 struct TAgreementCase {
     const char* Title;
@@ -39,8 +39,8 @@ struct TLoaded {
 TLoaded Load(TFile file, const std::string& bytes) {
     TLoaded loaded;
     try {
-        loaded.Ions =
-            file == TFile::Anions ? ParseAnions(bytes).size() : ParseCations(bytes).size();
+        loaded.Ions = file == TFile::PositiveIons ? ParsePositiveIons(bytes).size()
+                                                  : ParseNegativeIons(bytes).size();
     } catch (const TRunTimeError& error) {
         loaded.FailingLine = error.LineNumber();
         loaded.Message = error.what();
@@ -53,8 +53,8 @@ class CheckAndLoader : public testing::TestWithParam<TAgreementCase> {};
 TEST_P(CheckAndLoader, ReadTheSameBytesTheSameWay) {
     const TAgreementCase& c = GetParam();
     const TLoaded loaded = Load(c.File, c.Bytes);
-    const TFileReport report =
-        c.File == TFile::Anions ? CheckAnionsText(c.Bytes) : CheckCationsText(c.Bytes);
+    const TFileReport report = c.File == TFile::PositiveIons ? CheckPositiveIonsText(c.Bytes)
+                                                             : CheckNegativeIonsText(c.Bytes);
     ASSERT_EQ(loaded.FailingLine, c.FailingLine) << loaded.Message;
 
     EXPECT_EQ(report.Unreadable, loaded.FailingLine > 0);
@@ -74,46 +74,51 @@ TEST_P(CheckAndLoader, ReadTheSameBytesTheSameWay) {
     }
 }
 
-const std::string AnionsHeader = "* M\n";
-const std::string CationsHeader = "* B\n";
+const std::string PositiveIonsHeader = "* M\n";
+const std::string NegativeIonsHeader = "* B\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, CheckAndLoader,
     testing::Values(
-        TAgreementCase{"TenByteSymbolBeforeItsName", TFile::Anions,
-                       AnionsHeader + Row("Co(NH3)5Cl", "cobaltammine", "+2") + "\n", 0, 0},
-        TAgreementCase{"SameChargesInOtherOrder", TFile::Anions,
-                       AnionsHeader + Row("Fe", "iron", "+2+3") + "\n" + Row("Fe", "iron", "+3+2"),
-                       0, 1},
-        TAgreementCase{"ChargeListedTwice", TFile::Anions,
-                       AnionsHeader + Row("Fe", "iron", "+2+2") + "\n", 0, 1},
-        TAgreementCase{"TabInAName", TFile::Anions,
-                       AnionsHeader + Row("Na", "so\tdium", "+1") + "\n", 0, 1},
-        TAgreementCase{"NameRunningIntoTheCharges", TFile::Anions,
-                       AnionsHeader + Columns({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}),
-                       2, 1},
-        TAgreementCase{"FailureAfterAGoodLine", TFile::Anions,
-                       AnionsHeader + Row("Na", "sodium", "+1") + "\r" +
+        TAgreementCase{"TenByteSymbolBeforeItsName", TFile::PositiveIons,
+                       PositiveIonsHeader + Row("Co(NH3)5Cl", "cobaltammine", "+2") + "\n", 0, 0},
+        TAgreementCase{
+            "SameChargesInOtherOrder", TFile::PositiveIons,
+            PositiveIonsHeader + Row("Fe", "iron", "+2+3") + "\n" + Row("Fe", "iron", "+3+2"), 0,
+            1},
+        TAgreementCase{"ChargeListedTwice", TFile::PositiveIons,
+                       PositiveIonsHeader + Row("Fe", "iron", "+2+2") + "\n", 0, 1},
+        TAgreementCase{"TabInAName", TFile::PositiveIons,
+                       PositiveIonsHeader + Row("Na", "so\tdium", "+1") + "\n", 0, 1},
+        TAgreementCase{
+            "NameRunningIntoTheCharges", TFile::PositiveIons,
+            PositiveIonsHeader + Columns({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}), 2, 1},
+        TAgreementCase{"FailureAfterAGoodLine", TFile::PositiveIons,
+                       PositiveIonsHeader + Row("Na", "sodium", "+1") + "\r" +
                            Row("Ca", "calcium", "2 3") + "\r" + Row("K", "potassium", "x"),
                        3, 1},
-        TAgreementCase{"NothingAfterCtrlZ", TFile::Anions,
-                       AnionsHeader + Row("Na", "sodium", "+1") + "\x1a" + "broken line\n", 0, 0},
+        TAgreementCase{"NothingAfterCtrlZ", TFile::PositiveIons,
+                       PositiveIonsHeader + Row("Na", "sodium", "+1") + "\x1a" + "broken line\n", 0,
+                       0},
         TAgreementCase{
-            "ControlBytesAloneMakeABlankLine", TFile::Anions,
-            AnionsHeader + std::string("\0\t\x1b\x1f", 4) + "\n" + Row("Na", "sodium", "+1"), 0, 0},
-        TAgreementCase{"ByteOrderMarkBeforeAHeader", TFile::Anions,
-                       "\xEF\xBB\xBF" + AnionsHeader + Row("Na", "sodium", "+1"), 1, 0},
-        TAgreementCase{"NoCharges", TFile::Anions, AnionsHeader + Row("Na", "sodium", "  "), 2, 0},
-        TAgreementCase{"HydrogenCountAfterBlanks", TFile::Cations,
-                       CationsHeader + CationRow("PO4", "phosphate", "-3", "2") + "\n", 0, 0},
-        TAgreementCase{"LineEndingInBlanksBeforeColumn31", TFile::Cations,
-                       CationsHeader + Row("OH", "hydroxide", "-1   ") + "\n", 0, 0},
-        TAgreementCase{"BlankInColumn31WithTextAfterIt", TFile::Cations,
-                       CationsHeader + Row("OH", "hydroxide", "-1     x"), 2, 0},
-        TAgreementCase{"OneDigitChargeWithABlank", TFile::Cations,
-                       CationsHeader + Row("F", "fluoride", "1 "), 2, 0},
-        TAgreementCase{"TenByteSymbolOfANegativeIon", TFile::Cations,
-                       CationsHeader + Row("C6H5COOCl", "benzoate", "-1") + "\n" +
+            "ControlBytesAloneMakeABlankLine", TFile::PositiveIons,
+            PositiveIonsHeader + std::string("\0\t\x1b\x1f", 4) + "\n" + Row("Na", "sodium", "+1"),
+            0, 0},
+        TAgreementCase{"ByteOrderMarkBeforeAHeader", TFile::PositiveIons,
+                       "\xEF\xBB\xBF" + PositiveIonsHeader + Row("Na", "sodium", "+1"), 1, 0},
+        TAgreementCase{"NoCharges", TFile::PositiveIons,
+                       PositiveIonsHeader + Row("Na", "sodium", "  "), 2, 0},
+        TAgreementCase{"HydrogenCountAfterBlanks", TFile::NegativeIons,
+                       NegativeIonsHeader + NegativeIonRow("PO4", "phosphate", "-3", "2") + "\n", 0,
+                       0},
+        TAgreementCase{"LineEndingInBlanksBeforeColumn31", TFile::NegativeIons,
+                       NegativeIonsHeader + Row("OH", "hydroxide", "-1   ") + "\n", 0, 0},
+        TAgreementCase{"BlankInColumn31WithTextAfterIt", TFile::NegativeIons,
+                       NegativeIonsHeader + Row("OH", "hydroxide", "-1     x"), 2, 0},
+        TAgreementCase{"OneDigitChargeWithABlank", TFile::NegativeIons,
+                       NegativeIonsHeader + Row("F", "fluoride", "1 "), 2, 0},
+        TAgreementCase{"TenByteSymbolOfANegativeIon", TFile::NegativeIons,
+                       NegativeIonsHeader + Row("C6H5COOCl", "benzoate", "-1") + "\n" +
                            Row("Fe(CN)6Cl3", "hexacyanide", "-3"),
                        0, 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });

@@ -16,18 +16,18 @@ namespace saltwise::test {
 namespace {
 
 // Catalogues that check clean; the cases below append to them or replace them.
-const std::string ShippedAnionLines = "* M Metals\n" + Row("Na", "sodium", "+1") +
-                                      "\n" +                             // lines 1-2
-                                      Row("Fe", "iron", "+2+3") + "\n";  // line 3
-const std::string ShippedCationLines =
+const std::string ShippedPositiveIonLines = "* M Metals\n" + Row("Na", "sodium", "+1") +
+                                            "\n" +                             // lines 1-2
+                                            Row("Fe", "iron", "+2+3") + "\n";  // line 3
+const std::string ShippedNegativeIonLines =
     "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n" +  // lines 1-2
     "* B Whole\n" + Row("SO4", "sulfate", "-2") + "\n" +  // lines 3-4
-    CationRow("SO4", "sulfate", "-2", "1") + "\n";        // line 5
+    NegativeIonRow("SO4", "sulfate", "-2", "1") + "\n";   // line 5
 
 struct TBrokenCase {
     const char* Title;
-    std::string Anions;
-    std::string Cations;
+    std::string PositiveIons;
+    std::string NegativeIons;
     // The starts of the expected finding lines, file names relative to the folder.
     std::vector<std::string> Findings;
     int Status;
@@ -46,8 +46,8 @@ class CheckFindings : public testing::TestWithParam<TBrokenCase> {};
 TEST_P(CheckFindings, NameTheLineThatBreaksTheRule) {
     const TBrokenCase& c = GetParam();
     TTempFolder folder;
-    folder.Write("anions.txt", c.Anions);
-    folder.Write("cations.txt", c.Cations);
+    folder.Write("anions.txt", c.PositiveIons);
+    folder.Write("cations.txt", c.NegativeIons);
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
@@ -67,169 +67,171 @@ TEST_P(CheckFindings, NameTheLineThatBreaksTheRule) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, CheckFindings,
     testing::Values(
-        TBrokenCase{"CleanCatalogues", ShippedAnionLines, ShippedCationLines, {}, 0},
+        TBrokenCase{"CleanCatalogues", ShippedPositiveIonLines, ShippedNegativeIonLines, {}, 0},
         TBrokenCase{"ChargeZero",
-                    ShippedAnionLines + Row("Ba", "barium", "+0") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Ba", "barium", "+0") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: charge 0 of Ba: every charge of a positive ion"},
                     1},
         TBrokenCase{"NegativeChargeOfAPositiveIon",
-                    ShippedAnionLines + Row("Ba", "barium", "-2") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Ba", "barium", "-2") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: charge -2 of Ba"},
                     1},
         TBrokenCase{"SeveralChargesBeyondSix",
-                    ShippedAnionLines + Row("Mn", "manganese", "+2+7") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Mn", "manganese", "+2+7") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: charge +7 of Mn: an ion with several charges"},
                     1},
         TBrokenCase{"OneChargeBeyondSixIsAllowed",
-                    ShippedAnionLines + Row("Os", "osmium", "+8") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Os", "osmium", "+8") + "\n",
+                    ShippedNegativeIonLines,
                     {},
                     0},
         TBrokenCase{"PositiveChargeOfANegativeIon",
-                    ShippedAnionLines,
-                    ShippedCationLines + Row("OH", "hydroxide", "+1") + "\n",
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines + Row("OH", "hydroxide", "+1") + "\n",
                     {"cations.txt:6: error: charge +1 of OH: the charge of a negative ion"},
                     1},
         TBrokenCase{"ZeroChargeOfANegativeIon",
-                    ShippedAnionLines,
-                    ShippedCationLines + Row("OH", "hydroxide", "-0") + "\n",
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines + Row("OH", "hydroxide", "-0") + "\n",
                     {"cations.txt:6: error: charge 0 of OH"},
                     1},
         TBrokenCase{"HydrogenCountAboveTwo",
-                    ShippedAnionLines,
-                    ShippedCationLines + CationRow("PO4", "phosphate", "-3", "3") + "\n",
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines + NegativeIonRow("PO4", "phosphate", "-3", "3") + "\n",
                     {"cations.txt:6: error: hydrogen count 3 of PO4: the hydrogen count must be "
                      "0, 1 or 2"},
                     1},
         TBrokenCase{"HydrogensCancelTheCharge",
-                    ShippedAnionLines,
-                    ShippedCationLines + CationRow("CO3", "carbonate", "-2", "2") + "\n",
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines + NegativeIonRow("CO3", "carbonate", "-2", "2") + "\n",
                     {"cations.txt:6: error: hydrogen count 2 of CO3 with charge -2"},
                     1},
         TBrokenCase{"HydrogenCountInGroupA",
-                    ShippedAnionLines,
-                    "* A Stem\n" + CationRow("S", "sulf_ur", "-2", "1") + "\n",
+                    ShippedPositiveIonLines,
+                    "* A Stem\n" + NegativeIonRow("S", "sulf_ur", "-2", "1") + "\n",
                     {"cations.txt:2: error: hydrogen count 1 of S in group A"},
                     1},
         TBrokenCase{"NoPositiveIons",
                     "* M Metals\n\n",
-                    ShippedCationLines,
+                    ShippedNegativeIonLines,
                     {"anions.txt: error: the file lists no ions"},
                     1},
         TBrokenCase{"EmptyNegativeIonFile",
-                    ShippedAnionLines,
+                    ShippedPositiveIonLines,
                     "",
                     {"cations.txt: error: the file lists no ions"},
                     1},
         TBrokenCase{"MercuryInCapitals",
-                    ShippedAnionLines + Row("HG", "mercury", "+2") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("HG", "mercury", "+2") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: the Symbol \"HG\" must be written \"Hg\""},
                     1},
         TBrokenCase{"HydrogenInLowerCase",
-                    ShippedAnionLines + Row("h", "hydrogen", "+1") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("h", "hydrogen", "+1") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: the Symbol \"h\" must be written \"H\""},
                     1},
         TBrokenCase{"HydroxideMisspelt",
-                    ShippedAnionLines,
-                    ShippedCationLines + Row("oH", "hydroxide", "-1") + "\n",
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines + Row("oH", "hydroxide", "-1") + "\n",
                     {"cations.txt:6: error: the Symbol \"oH\" must be written \"OH\""},
                     1},
-        TBrokenCase{
-            "SymbolCutByItsColumns",
-            ShippedAnionLines,
-            ShippedCationLines + Columns({{1, "C2H3O2C2H3O2"}, {14, "acetate"}, {26, "-1"}}) + "\n",
-            {"cations.txt:6: error: the Symbol runs past column 10"},
-            1},
-        TBrokenCase{
-            "NameCutByItsColumns",
-            ShippedAnionLines + Columns({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}) + "\n",
-            ShippedCationLines,
-            {"anions.txt:4: error: the Name runs past column 25",
-             "anions.txt:4: error: \"ge\" is an invalid integer"},
-            2},
-        TBrokenCase{"NegativeIonNameCutByItsColumns",
-                    ShippedAnionLines,
-                    ShippedCationLines + Columns({{1, "HSO4"}, {11, "hydrogen sulfate"}}) + "\n",
-                    {"cations.txt:6: error: the Name runs past column 25",
-                     "cations.txt:6: error: \"e\" is an invalid integer"},
+        TBrokenCase{"SymbolCutByItsColumns",
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines +
+                        Columns({{1, "C2H3O2C2H3O2"}, {14, "acetate"}, {26, "-1"}}) + "\n",
+                    {"cations.txt:6: error: the Symbol runs past column 10"},
+                    1},
+        TBrokenCase{"NameCutByItsColumns",
+                    ShippedPositiveIonLines +
+                        Columns({{1, "K"}, {11, "potassium hydrogen"}, {29, "+1"}}) + "\n",
+                    ShippedNegativeIonLines,
+                    {"anions.txt:4: error: the Name runs past column 25",
+                     "anions.txt:4: error: \"ge\" is an invalid integer"},
                     2},
+        TBrokenCase{
+            "NegativeIonNameCutByItsColumns",
+            ShippedPositiveIonLines,
+            ShippedNegativeIonLines + Columns({{1, "HSO4"}, {11, "hydrogen sulfate"}}) + "\n",
+            {"cations.txt:6: error: the Name runs past column 25",
+             "cations.txt:6: error: \"e\" is an invalid integer"},
+            2},
         TBrokenCase{"FifteenByteNameFitsExactly",
-                    ShippedAnionLines + Row("X", "abcdefghijklmno", "+1") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("X", "abcdefghijklmno", "+1") + "\n",
+                    ShippedNegativeIonLines,
                     {},
                     0},
         TBrokenCase{"MissingSymbol",
-                    ShippedAnionLines + Columns({{11, "sodium"}, {26, "+1"}}) + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Columns({{11, "sodium"}, {26, "+1"}}) + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: no Symbol in columns 1 to 10"},
                     1},
         TBrokenCase{"PositiveIonListedTwice",
-                    ShippedAnionLines + Row("Na", "sodium", "+1") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Na", "sodium", "+1") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: Na with charges +1 is listed already on line 2"},
                     1},
-        TBrokenCase{"NegativeIonListedTwice",
-                    ShippedAnionLines,
-                    ShippedCationLines + "\n" + CationRow("SO4", "sulfate", "-2", "1") + "\n",
-                    {"cations.txt:7: error: SO4 with charge -2 and hydrogen count 1 is listed "
-                     "already on line 5"},
-                    1},
+        TBrokenCase{
+            "NegativeIonListedTwice",
+            ShippedPositiveIonLines,
+            ShippedNegativeIonLines + "\n" + NegativeIonRow("SO4", "sulfate", "-2", "1") + "\n",
+            {"cations.txt:7: error: SO4 with charge -2 and hydrogen count 1 is listed "
+             "already on line 5"},
+            1},
         TBrokenCase{"SameChargesInOtherOrder",
-                    ShippedAnionLines + Row("Fe", "iron", "+3+2") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Fe", "iron", "+3+2") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: Fe with charges +3+2 is listed already on line 3"},
                     1},
         TBrokenCase{"ChargeListedTwice",
-                    ShippedAnionLines + Row("Cu", "copper", "+2+2") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Cu", "copper", "+2+2") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: charge +2 of Cu is listed twice: list each charge once"},
                     1},
         TBrokenCase{"TenByteSymbolBeforeItsName",
-                    ShippedAnionLines + Row("Co(NH3)5Cl", "cobaltammine", "+2") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Co(NH3)5Cl", "cobaltammine", "+2") + "\n",
+                    ShippedNegativeIonLines,
                     {},
                     0},
         TBrokenCase{
             "TabInAName",
-            ShippedAnionLines + Row("K", "potas\tsium", "+1") + "\n",
-            ShippedCationLines,
+            ShippedPositiveIonLines + Row("K", "potas\tsium", "+1") + "\n",
+            ShippedNegativeIonLines,
             {"anions.txt:4: error: column 16 of the Name holds a tab (byte 9): no typed "
              "answer can match it, and a screen or terminal obeys it instead of showing it; "
              "remove it"},
             1},
         TBrokenCase{"EscapeInASymbol",
-                    ShippedAnionLines,
-                    ShippedCationLines + Row("Br\x1b[0m", "bromide", "-1") + "\n",
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines + Row("Br\x1b[0m", "bromide", "-1") + "\n",
                     {"cations.txt:6: error: column 3 of the Symbol holds the control character "
                      "ESC (byte 27): "},
                     1},
         TBrokenCase{"RightToLeftOverrideInAName",
-                    ShippedAnionLines +
+                    ShippedPositiveIonLines +
                         Row("K",
                             "\xE2\x80\xAE"
                             "muissatop",
                             "+1") +
                         "\n",
-                    ShippedCationLines,
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: column 11 of the Name holds the bidirectional control "
                      "U+202E: "},
                     1},
         TBrokenCase{"NameNotInUtf8",
-                    ShippedAnionLines + Row("Ni", "nickel \xE0", "+2") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Ni", "nickel \xE0", "+2") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: error: column 18 of the Name holds the byte 0xE0, which is not "
                      "UTF-8: save the file as UTF-8"},
                     1},
         // Allowed, but iron with one charge is named without a numeral, so
         // each iron(III) compound comes under a second name.
         TBrokenCase{"SameSymbolWithOtherChargesIsAllowed",
-                    ShippedAnionLines + Row("Fe", "iron", "+3") + "\n",
-                    ShippedCationLines,
+                    ShippedPositiveIonLines + Row("Fe", "iron", "+3") + "\n",
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: warning: one formula under two names: FeCl3 is \"iron(III) "
                      "chloride\" from Fe+3 (anions.txt:3) with Cl (cations.txt:2) and \"iron "
                      "chloride\" from Fe+3 (anions.txt:4)",
@@ -237,127 +239,129 @@ INSTANTIATE_TEST_SUITE_P(
                      "anions.txt:4: warning: one formula under two names: Fe(HSO4)3"},
                     0},
         TBrokenCase{"TitleWithoutStar",
-                    ShippedAnionLines,
-                    "Negative ions\n" + ShippedCationLines,
+                    ShippedPositiveIonLines,
+                    "Negative ions\n" + ShippedNegativeIonLines,
                     {"cations.txt:1: error: \"\" is an invalid integer (the line ends before "
                      "column 26, where the charges begin; a header or title line needs \"*\" in "
                      "column 1)",
                      "cations.txt:1: warning: data line before the first header line"},
                     2},
         TBrokenCase{"ChargeWithATrailingBlank",
-                    ShippedAnionLines,
-                    ShippedCationLines + Row("Br", "brom_ine", "1 ") + "\n",
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines + Row("Br", "brom_ine", "1 ") + "\n",
                     {"cations.txt:6: error: \"1 \" is an invalid integer (the charge stands in "
                      "columns 26 and 27"},
                     2},
-        TBrokenCase{"MissingCharges",
-                    ShippedAnionLines + Columns({{1, "Ca"}, {11, "calcium"}, {26, "    "}}) + "\n",
-                    ShippedCationLines,
-                    {"anions.txt:4: error: \"\" is an invalid integer (no charges in columns 26 "
-                     "to 35)"},
-                    2},
+        TBrokenCase{
+            "MissingCharges",
+            ShippedPositiveIonLines + Columns({{1, "Ca"}, {11, "calcium"}, {26, "    "}}) + "\n",
+            ShippedNegativeIonLines,
+            {"anions.txt:4: error: \"\" is an invalid integer (no charges in columns 26 "
+             "to 35)"},
+            2},
         TBrokenCase{"BlankInColumn31",
-                    ShippedAnionLines,
-                    ShippedCationLines +
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines +
                         Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {32, "2"}}) + "\n",
                     {"cations.txt:6: error: \" \" is an invalid integer (column 31 holds the "
                      "hydrogen count",
                      "cations.txt:6: warning: text after column 31 is not read"},
                     2},
         TBrokenCase{"ByteOrderMark",
-                    "\xEF\xBB\xBF" + ShippedAnionLines,
-                    ShippedCationLines,
+                    "\xEF\xBB\xBF" + ShippedPositiveIonLines,
+                    ShippedNegativeIonLines,
                     {"anions.txt:1: error: \"\" is an invalid integer (the line ends before "
                      "column 26",
                      "anions.txt:1: warning: the file begins with a UTF-8 byte-order mark",
                      "anions.txt:1: warning: data line before the first header line"},
                     2},
         TBrokenCase{"HydrogenCountInUnreadColumns",
-                    ShippedAnionLines,
-                    ShippedCationLines +
+                    ShippedPositiveIonLines,
+                    ShippedNegativeIonLines +
                         Columns({{1, "PO4"}, {11, "phosphate"}, {26, "-3"}, {30, "2"}}) + "\n",
                     {"cations.txt:6: warning: columns 28 to 30 are not read"},
                     0},
         TBrokenCase{"TextAfterTheCharges",
-                    ShippedAnionLines +
+                    ShippedPositiveIonLines +
                         Columns({{1, "K"}, {11, "potassium"}, {26, "+1"}, {37, "alkali"}}) + "\n",
-                    ShippedCationLines,
+                    ShippedNegativeIonLines,
                     {"anions.txt:4: warning: text after column 35 is not read"},
                     0},
         TBrokenCase{"DataBeforeTheFirstHeader",
-                    Row("Li", "lithium", "+1") + "\n" + ShippedAnionLines,
-                    ShippedCationLines,
+                    Row("Li", "lithium", "+1") + "\n" + ShippedPositiveIonLines,
+                    ShippedNegativeIonLines,
                     {"anions.txt:1: warning: data line before the first header line"},
                     0},
         TBrokenCase{"HeaderWithoutGroupLetter",
                     "*\n" + Row("Li", "lithium", "+1") + "\n",
-                    ShippedCationLines,
+                    ShippedNegativeIonLines,
                     {"anions.txt:1: warning: header line without a group letter in column 3"},
                     0},
         TBrokenCase{"GroupANameWithoutStem",
-                    ShippedAnionLines,
+                    ShippedPositiveIonLines,
                     "* A Stem\n" + Row("Cl", "chloride", "-1") + "\n",
                     {"cations.txt:2: error: the Name \"chloride\" in group A has no \"_\""},
                     1},
         TBrokenCase{"LowerCaseGroupLetter",
-                    ShippedAnionLines,
+                    ShippedPositiveIonLines,
                     "* a Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n",
                     {"cations.txt:2: error: the Name \"chlor_ine\" holds \"_\" but the ion is "
                      "not in group A"},
                     1},
         TBrokenCase{"ChargeStartsInColumn25",
                     "* M Metals\n" + Row("Sb", "antimony      +", "3") + "\n",
-                    ShippedCationLines,
+                    ShippedNegativeIonLines,
                     {"anions.txt:2: error: the Name \"antimony      +\" ends in a sign or a digit"},
                     1},
         TBrokenCase{"CrLfLineEndsAndBlankLines",
-                    ShippedAnionLines,
+                    ShippedPositiveIonLines,
                     WithLineEnds("* A Stem\n\n" + Row("Cl", "chlor_ine", "-1") + "\n" +
                                      "\n* B Whole\n" + Row("OH", "hydroxide", "+1") + "\n",
                                  "\r\n"),
                     {"cations.txt:6: error: charge +1 of OH"},
                     1},
-        TBrokenCase{"CrLineEnds",
-                    WithLineEnds(ShippedAnionLines + "\n" + Row("Ba", "barium", "+0") + "\n", "\r"),
-                    ShippedCationLines,
-                    {"anions.txt:5: error: charge 0 of Ba"},
-                    1},
         TBrokenCase{
-            "NothingAfterCtrlZIsRead",
-            ShippedAnionLines + "\x1a" + Row("Ba", "barium", "+0") + "\nnot a catalogue line\n",
-            ShippedCationLines,
-            {},
-            0}),
+            "CrLineEnds",
+            WithLineEnds(ShippedPositiveIonLines + "\n" + Row("Ba", "barium", "+0") + "\n", "\r"),
+            ShippedNegativeIonLines,
+            {"anions.txt:5: error: charge 0 of Ba"},
+            1},
+        TBrokenCase{"NothingAfterCtrlZIsRead",
+                    ShippedPositiveIonLines + "\x1a" + Row("Ba", "barium", "+0") +
+                        "\nnot a catalogue line\n",
+                    ShippedNegativeIonLines,
+                    {},
+                    0}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(Check, ListsErrorsFirstThenWarningsEachInFileAndLineOrder) {
     TTempFolder folder;
-    folder.Write("anions.txt", Row("Li", "lithium", "+1") + "\n" + ShippedAnionLines +
+    folder.Write("anions.txt", Row("Li", "lithium", "+1") + "\n" + ShippedPositiveIonLines +
                                    Row("Ba", "barium", "+0") + "\n");  // warning 1, error 5
     folder.Write("cations.txt",
-                 "* A Stem\n" + CationRow("S", "sulf_ur", "-2", "1") + "\n" +  // error 2
-                     "* B Whole\n" + Row("Cl", "chloride", "-1 x") + "\n" +    // warning 4
-                     Row("OH", "hydroxide", "+1") + "\n");                     // error 5
+                 "* A Stem\n" + NegativeIonRow("S", "sulf_ur", "-2", "1") + "\n" +  // error 2
+                     "* B Whole\n" + Row("Cl", "chloride", "-1 x") + "\n" +         // warning 4
+                     Row("OH", "hydroxide", "+1") + "\n");                          // error 5
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
     EXPECT_EQ(run.Status, 1);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 6u) << run.Out;
-    const std::string anions = folder.File("anions.txt");
-    const std::string cations = folder.File("cations.txt");
-    EXPECT_TRUE(lines[0].starts_with(anions + ":5: error: ")) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with(cations + ":2: error: ")) << lines[1];
-    EXPECT_TRUE(lines[2].starts_with(cations + ":5: error: ")) << lines[2];
-    EXPECT_TRUE(lines[3].starts_with(anions + ":1: warning: ")) << lines[3];
-    EXPECT_TRUE(lines[4].starts_with(cations + ":4: warning: ")) << lines[4];
-    EXPECT_EQ(lines[5],
-              "checked " + anions + " (4 ions) and " + cations + " (3 ions): 3 errors, 2 warnings");
+    const std::string positiveIons = folder.File("anions.txt");
+    const std::string negativeIons = folder.File("cations.txt");
+    EXPECT_TRUE(lines[0].starts_with(positiveIons + ":5: error: ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with(negativeIons + ":2: error: ")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with(negativeIons + ":5: error: ")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with(positiveIons + ":1: warning: ")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with(negativeIons + ":4: warning: ")) << lines[4];
+    EXPECT_EQ(lines[5], "checked " + positiveIons + " (4 ions) and " + negativeIons +
+                            " (3 ions): 3 errors, 2 warnings");
 }
 
 TEST(Check, ReportsAMissingFileAndStillChecksTheOther) {
     TTempFolder folder;
-    folder.Write("anions.txt", ShippedAnionLines + Row("Ba", "barium", "+0") + "\n");
+    folder.Write("anions.txt", ShippedPositiveIonLines + Row("Ba", "barium", "+0") + "\n");
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
@@ -370,10 +374,10 @@ TEST(Check, ReportsAMissingFileAndStillChecksTheOther) {
 
 TEST(Check, ReportsEveryUnreadableLineNotOnlyTheFirst) {
     TTempFolder folder;
-    folder.Write("anions.txt", ShippedAnionLines + Row("Ca", "calcium", "2 3") + "\n" +
+    folder.Write("anions.txt", ShippedPositiveIonLines + Row("Ca", "calcium", "2 3") + "\n" +
                                    Row("Mg", "magnesium", "+2") + "\n" +
                                    Row("Ba", "barium", "+2+") + "\n");
-    folder.Write("cations.txt", ShippedCationLines);
+    folder.Write("cations.txt", ShippedNegativeIonLines);
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
 
@@ -390,8 +394,8 @@ TEST(Check, ReportsEveryUnreadableLineNotOnlyTheFirst) {
 // and the summary counts its rule lines.
 TEST(Check, ReportsEveryErrorOfTheExclusions) {
     TTempFolder folder;
-    folder.Write("anions.txt", ShippedAnionLines);
-    folder.Write("cations.txt", ShippedCationLines);
+    folder.Write("anions.txt", ShippedPositiveIonLines);
+    folder.Write("cations.txt", ShippedNegativeIonLines);
     folder.Write("exclusions.txt",
                  "# iron for later\nnevr Fe with Cl\nnever Fe+4 with Cl Br\n\n"
                  "never Fe+3 with HSO4\nnever Na Cl\n");
@@ -446,8 +450,8 @@ TEST(Check, WarnsOfCompoundsATeacherWouldWantToKnowOfUnlessExcluded) {
 
 TEST(Check, AnExclusionsFileThatCannotBeReadStopsTheCheck) {
     TTempFolder folder;
-    folder.Write("anions.txt", ShippedAnionLines);
-    folder.Write("cations.txt", ShippedCationLines);
+    folder.Write("anions.txt", ShippedPositiveIonLines);
+    folder.Write("cations.txt", ShippedNegativeIonLines);
     std::filesystem::create_directory(folder.File("exclusions.txt"));
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
@@ -460,7 +464,7 @@ TEST(Check, AnExclusionsFileThatCannotBeReadStopsTheCheck) {
 // Rules cannot be told apart from mistakes without the catalogues they name.
 TEST(Check, LeavesTheExclusionsAloneWhenACatalogueCannotBeRead) {
     TTempFolder folder;
-    folder.Write("anions.txt", ShippedAnionLines);
+    folder.Write("anions.txt", ShippedPositiveIonLines);
     folder.Write("exclusions.txt", "never Fe+3 with Cl\n");
 
     const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});

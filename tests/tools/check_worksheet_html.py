@@ -12,7 +12,7 @@ import tempfile
 from pathlib import Path
 
 TITLE = "<script>alert(1)</script> & \"Class\" 'B'\x1b"
-ANION_NAME = "<b>na&amp;"  # a catalogue name that looks like markup
+POSITIVE_ION_NAME = "<b>na&amp;"  # a catalogue name that looks like markup
 ALLOWED = {"html", "head", "meta", "title", "style", "body", "section", "h1", "h2",
            "p", "span", "ol", "li", "sub"}
 
@@ -58,7 +58,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         Path(folder, "anions.txt").write_text(
             "* M metals\n"
-            f"Na        {ANION_NAME:<15}+1\n"
+            f"Na        {POSITIVE_ION_NAME:<15}+1\n"
             "Fe        iron           +2+3\n")
         Path(folder, "cations.txt").write_text(
             "* A stem ions\n"
@@ -84,7 +84,7 @@ def main():
     expected_title = TITLE.replace("\x1b", "\ufffd")
     assert sheet.title == expected_title, repr(sheet.title)
     assert expected_title in sheet.texts, sheet.texts[:5]
-    assert any(ANION_NAME in text for text in sheet.texts), "the catalogue name is lost"
+    assert any(POSITIVE_ION_NAME in text for text in sheet.texts), "the catalogue name is lost"
     assert "\x1b" not in page
 
     assert sheet.sections == ["sheet", "key"], sheet.sections

@@ -116,8 +116,8 @@ TEST(CliMemory, RunningOutWhileLoadingNamesTheFile) {
     constexpr uint64_t Limit = uint64_t{256} << 20;
     TTempFolder folder;
     folder.Write("cations.txt", "* A\n" + Row("Cl", "chlor_ine", "-1") + "\n");
-    const std::string anions = folder.Write("anions.txt", "");
-    ASSERT_EQ(::truncate(anions.c_str(), static_cast<off_t>(FileSize)), 0);
+    const std::string positiveIons = folder.Write("anions.txt", "");
+    ASSERT_EQ(::truncate(positiveIons.c_str(), static_cast<off_t>(FileSize)), 0);
     const std::vector<std::vector<std::string>> entryPoints = {
         {"list"},
         {"check"},

@@ -24,11 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Two positive ions (H, Na) and two negative ions (Cl, SO4): four compounds.
-const char* const FourAnions =
+const char* const FourPositiveIons =
     "* M metals\n"
     "H         hydrogen       +1\n"
     "Na        sodium         +1\n";
-const char* const FourCations =
+const char* const FourNegativeIons =
     "* A stem ions\n"
     "Cl        chlor_ine      -1\n"
     "* B other ions\n"
@@ -82,8 +82,8 @@ std::size_t Count(const std::string& text, const std::string& part) {
 class DrillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_.Write("anions.txt", FourAnions);
-        folder_.Write("cations.txt", FourCations);
+        folder_.Write("anions.txt", FourPositiveIons);
+        folder_.Write("cations.txt", FourNegativeIons);
     }
     TArgs Args(std::vector<std::string> more) const {
         TArgs args = {"--dir", folder_.Path().string()};
@@ -445,7 +445,7 @@ TEST(DrillLoad, MissingCatalogueFails) {
 
 TEST(DrillLoad, BrokenCatalogueFails) {
     TTempFolder folder;
-    folder.Write("anions.txt", FourAnions);
+    folder.Write("anions.txt", FourPositiveIons);
     folder.Write("cations.txt", "* A\nCl        chlor_ine\n");
     const TRun run = Drill({"--dir", folder.Path().string()}, "");
     EXPECT_EQ(run.Status, 2);
@@ -478,7 +478,7 @@ TEST_F(DrillTest, BrokenExclusionsFail) {
 TEST(DrillLoad, EmptyCataloguesLeaveNothingToAsk) {
     TTempFolder folder;
     folder.Write("anions.txt", "* M\n");
-    folder.Write("cations.txt", FourCations);
+    folder.Write("cations.txt", FourNegativeIons);
     const TRun run = Drill({"--dir", folder.Path().string()}, "answer\n");
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "No ions to ask: the ion catalogues are empty.\n");

@@ -21,7 +21,7 @@ TEST(List, WritesEveryChargeAndHydrogenCountInCatalogueOrder) {
                                    Row("H", "hydrogen", "+1") + "\n");
     folder.Write("cations.txt", "* A Stem\n" + Row("Cl", "chlor_ine", "-1") + "\n* B Whole\n" +
                                     Row("SO4", "sulfate", "-2") + "\n" +
-                                    CationRow("PO4", "phosphate", "-3", "2") + "\n");
+                                    NegativeIonRow("PO4", "phosphate", "-3", "2") + "\n");
 
     const TRun run = RunCommand(RunList, {"--dir", folder.Path().string()});
 
@@ -58,7 +58,7 @@ TEST(List, LeavesOutTheExcludedCompoundsAndListsThemApart) {
                                    Row("H", "hydrogen", "+1") + "\n");
     folder.Write("cations.txt", "* A Stem\n" + Row("I", "iod_ine", "-1") + "\n" + "* B Whole\n" +
                                     Row("SO4", "sulfate", "-2") + "\n" +
-                                    CationRow("SO4", "sulfate", "-2", "1") + "\n");
+                                    NegativeIonRow("SO4", "sulfate", "-2", "1") + "\n");
     folder.Write("exclusions.txt",
                  "never Fe+3 with I   # iodide reduces iron(III)\nnever * with HSO4\n"
                  "allow Na with HSO4\n");

@@ -24,9 +24,9 @@ protected:
         folder_.Write("anions.txt", "* M metals\n" + test::Row("H", "hydrogen", "+1") + "\n" +
                                         test::Row("Na", "sodium", "+1") + "\n");
         folder_.Write("cations.txt",
-                      "* A stem ions\n" + test::CationRow("Cl", "chlor_ine", "-1", "") +
-                          "\n* B other ions\n" + test::CationRow("SO4", "sulfate", "-2", "") +
-                          "\n" + test::CationRow("CO3", "carbonate", "-2", "1") + "\n");
+                      "* A stem ions\n" + test::NegativeIonRow("Cl", "chlor_ine", "-1", "") +
+                          "\n* B other ions\n" + test::NegativeIonRow("SO4", "sulfate", "-2", "") +
+                          "\n" + test::NegativeIonRow("CO3", "carbonate", "-2", "1") + "\n");
     }
     TRun Worksheet(std::vector<std::string> more) const {
         TArgs args = {"--dir", folder_.Path().string()};

@@ -17,13 +17,13 @@ namespace {
 
 using test::TRecordingView;
 
-const std::string Anions =
+const std::string PositiveIons =
     "* M metals\n"
     "Na        sodium         +1\n"
     "K         potassium      +1\n"
     "Fe        iron           +2+3\n"
     "NH4       ammonium       +1\n";
-const std::string Cations =
+const std::string NegativeIons =
     "* A stem ions\n"
     "Cl        chlor_ine      -1\n"
     "O         ox_ygen        -2\n"
@@ -50,8 +50,8 @@ public:
 std::vector<std::string> DrillQuestions(const std::string& mode, const std::string& seed,
                                         const std::string& rules) {
     const test::TTempFolder folder;
-    folder.Write("anions.txt", Anions);
-    folder.Write("cations.txt", Cations);
+    folder.Write("anions.txt", PositiveIons);
+    folder.Write("cations.txt", NegativeIons);
     if (!rules.empty()) {
         folder.Write("exclusions.txt", rules);
     }
@@ -82,8 +82,8 @@ TEST(WebSession, ALinkAsksWhatSaltwiseCliDrillAsksForItsSeed) {
                 TWebSession session(view, link.Options, 77);
                 const TCatalogueText exclusions =
                     rules.empty() ? TCatalogueText{} : TCatalogueText{"exclusions.txt", rules};
-                ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations},
-                                                 exclusions),
+                ASSERT_EQ(session.LoadCatalogues({"anions.txt", PositiveIons},
+                                                 {"cations.txt", NegativeIons}, exclusions),
                           "");
                 session.Press();
                 while (session.QuestionEnabled()) {
@@ -106,8 +106,8 @@ TEST(WebSession, ALinkAsksWhatSaltwiseCliDrillAsksForItsSeed) {
 }
 
 struct TBrokenCase {
-    std::string AnionsBytes;
-    std::string CationsBytes;
+    std::string PositiveIonsBytes;
+    std::string NegativeIonsBytes;
     std::string Failure;
     std::string ExclusionsBytes = {};  // none when empty
 };
@@ -132,8 +132,8 @@ TEST_P(WebSessionBrokenTest, NamesTheFileAndLineAndKeepsTheCatalogues) {
     const TCatalogueText exclusions = c.ExclusionsBytes.empty()
                                           ? TCatalogueText{}
                                           : TCatalogueText{"my-exclusions.txt", c.ExclusionsBytes};
-    EXPECT_EQ(session.LoadCatalogues({"my-anions.txt", c.AnionsBytes},
-                                     {"my-cations.txt", c.CationsBytes}, exclusions),
+    EXPECT_EQ(session.LoadCatalogues({"my-anions.txt", c.PositiveIonsBytes},
+                                     {"my-cations.txt", c.NegativeIonsBytes}, exclusions),
               c.Failure);
     EXPECT_EQ(view.Caption, "Answer");
     EXPECT_EQ(view.Formula, "NaCl");
@@ -142,15 +142,16 @@ TEST_P(WebSessionBrokenTest, NamesTheFileAndLineAndKeepsTheCatalogues) {
     EXPECT_EQ(view.Formula, "NaCl");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogues, WebSessionBrokenTest,
-    ::testing::Values(
-        TBrokenCase{"* M\nNa        sodium         +1\nK         potassium      one\n", Cations,
-                    "my-anions.txt:3: \"on\" is an invalid integer"},
-        TBrokenCase{Anions, "* A\n\nCl        chlor_ine      -x\n",
-                    "my-cations.txt:3: \"-x\" is an invalid integer"},
-        TBrokenCase{Anions, Cations, "my-exclusions.txt:2: \"Br\" is no Symbol of cations.txt",
-                    "never Fe+2 with *\nnever Na with Br\n"}));
+INSTANTIATE_TEST_SUITE_P(Catalogues, WebSessionBrokenTest,
+                         ::testing::Values(
+                             TBrokenCase{
+                                 "* M\nNa        sodium         +1\nK         potassium      one\n",
+                                 NegativeIons, "my-anions.txt:3: \"on\" is an invalid integer"},
+                             TBrokenCase{PositiveIons, "* A\n\nCl        chlor_ine      -x\n",
+                                         "my-cations.txt:3: \"-x\" is an invalid integer"},
+                             TBrokenCase{PositiveIons, NegativeIons,
+                                         "my-exclusions.txt:2: \"Br\" is no Symbol of cations.txt",
+                                         "never Fe+2 with *\nnever Na with Br\n"}));
 
 // What saltwise-cli check prints for a folder, with the files named without it.
 std::string CheckedInFolder(const test::TTempFolder& folder) {
@@ -169,21 +170,22 @@ TEST(WebSession, CheckReportIsWhatSaltwiseCliCheckPrints) {
     const std::string unreadable =
         "* M\nNa        sodium         +1\nK         potassium      one\n";
     const std::string readable = "* M\nNa        sodium         +1\nK         potassium      +1\n";
-    const std::string cations = "* A\nCl        chlor_ine      -1\nBr        bromide        -1\n";
+    const std::string negativeIons =
+        "* A\nCl        chlor_ine      -1\nBr        bromide        -1\n";
     const std::string rules = "never Na with I\n# fine\nban K with Cl\n";
     for (const bool withRules : {false, true}) {
         SCOPED_TRACE(withRules);
-        const std::string anions = withRules ? readable : unreadable;
+        const std::string positiveIons = withRules ? readable : unreadable;
         const test::TTempFolder folder;
-        folder.Write("anions.txt", anions);
-        folder.Write("cations.txt", cations);
+        folder.Write("anions.txt", positiveIons);
+        folder.Write("cations.txt", negativeIons);
         if (withRules) {
             folder.Write("exclusions.txt", rules);
         }
         const TCatalogueText exclusions =
             withRules ? TCatalogueText{"exclusions.txt", rules} : TCatalogueText{};
         const std::string report =
-            CheckReport({"anions.txt", anions}, {"cations.txt", cations}, exclusions);
+            CheckReport({"anions.txt", positiveIons}, {"cations.txt", negativeIons}, exclusions);
         EXPECT_EQ(report, CheckedInFolder(folder));
         EXPECT_EQ(report.find("anions.txt:3: error: ") != std::string::npos, !withRules) << report;
         EXPECT_NE(report.find("cations.txt:3: error: "), std::string::npos) << report;
@@ -194,9 +196,9 @@ TEST(WebSession, CheckReportIsWhatSaltwiseCliCheckPrints) {
     }
     // Sound catalogues: only the summary.
     const test::TTempFolder folder;
-    folder.Write("anions.txt", Anions);
-    folder.Write("cations.txt", Cations);
-    EXPECT_EQ(CheckReport({"anions.txt", Anions}, {"cations.txt", Cations}),
+    folder.Write("anions.txt", PositiveIons);
+    folder.Write("cations.txt", NegativeIons);
+    EXPECT_EQ(CheckReport({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons}),
               CheckedInFolder(folder));
 }
 
@@ -266,9 +268,10 @@ TEST(WebSession, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
         SCOPED_TRACE(mode);
         TRecordingView view;
         TWebSession session(view, {}, 1);
-        ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations},
-                                         {"exclusions.txt", rules}, TCatalogueSource::Shipped),
-                  "");
+        ASSERT_EQ(
+            session.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons},
+                                   {"exclusions.txt", rules}, TCatalogueSource::Shipped),
+            "");
         EXPECT_EQ(session.MostWorksheetQuestions(), 16);
         EXPECT_EQ(session.WorksheetQuestionsEntryDefault(), 16);
         const TWebWorksheet sheet = session.Worksheet({mode, "12", "4242", "Lesson <3>"});
@@ -279,8 +282,8 @@ TEST(WebSession, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
         EXPECT_EQ(sheet.FileName, "worksheet-4242.html");
 
         const test::TTempFolder folder;
-        folder.Write("anions.txt", Anions);
-        folder.Write("cations.txt", Cations);
+        folder.Write("anions.txt", PositiveIons);
+        folder.Write("cations.txt", NegativeIons);
         folder.Write("exclusions.txt", rules);
         const test::TRun printed = test::RunCommand(
             RunWorksheet, {"--dir", folder.Path().string(), "--mode", mode, "--questions", "12",
@@ -290,9 +293,10 @@ TEST(WebSession, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
         EXPECT_EQ(sheet.Fragment, "seed=4242&mode=" + mode + "&questions=12");
         TQuestionsView linked;
         TWebSession learner(linked, ReadPageAddress(sheet.Fragment).Options, 77);
-        ASSERT_EQ(learner.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations},
-                                         {"exclusions.txt", rules}, TCatalogueSource::Shipped),
-                  "");
+        ASSERT_EQ(
+            learner.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons},
+                                   {"exclusions.txt", rules}, TCatalogueSource::Shipped),
+            "");
         while (linked.Asked.size() < 12) {
             learner.Press();
             ASSERT_TRUE(learner.QuestionEnabled());
@@ -315,15 +319,16 @@ TEST(WebSession, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
 TEST(WebSession, WorksheetHasNoLinkTheClassCouldNotFollow) {
     TRecordingView view;
     TWebSession session(view, {}, 1);
-    ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations}), "");
+    ASSERT_EQ(session.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons}),
+              "");
     TWebWorksheet sheet = session.Worksheet({"name", "10", "1", ""});
     ASSERT_EQ(sheet.Message, "");
     EXPECT_EQ(sheet.Fragment, "");
     EXPECT_EQ(sheet.NoLink,
               "A link to the page drills its own catalogues, not those opened on this device.");
 
-    ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations}, {},
-                                     TCatalogueSource::Shipped),
+    ASSERT_EQ(session.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons},
+                                     {}, TCatalogueSource::Shipped),
               "");
     sheet = session.Worksheet({"mixed", "10", "1", ""});
     ASSERT_EQ(sheet.Message, "");
@@ -336,7 +341,7 @@ TEST(WebSession, WorksheetHasNoLinkTheClassCouldNotFollow) {
 TEST(WebSession, WorksheetWithoutQuestionsSaysWhy) {
     TRecordingView view;
     TWebSession session(view, {}, 1);
-    ASSERT_EQ(session.LoadCatalogues({"anions.txt", Anions}, {"cations.txt", Cations},
+    ASSERT_EQ(session.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons},
                                      {"exclusions.txt", "never * with *\n"}),
               "");
     EXPECT_EQ(session.MostWorksheetQuestions(), 0);

@@ -197,13 +197,13 @@
 
   // The opened files read and handed to the engine: the failure ("" for none)
   // and, with a failure, saltwise-cli check's report of the files.
-  async function loadOpened(anionsFile, cationsFile, exclusionsFile) {
+  async function loadOpened(positiveIonsFile, negativeIonsFile, exclusionsFile) {
     try {
       const noFile = Promise.resolve(new Uint8Array(0));
-      const [anionBytes, cationBytes, exclusionBytes] = await Promise.all([
-        readBytes(anionsFile), readBytes(cationsFile), exclusionsFile ? readBytes(exclusionsFile) : noFile,
+      const [positiveIonBytes, negativeIonBytes, exclusionBytes] = await Promise.all([
+        readBytes(positiveIonsFile), readBytes(negativeIonsFile), exclusionsFile ? readBytes(exclusionsFile) : noFile,
       ]);
-      return page.loadCatalogues(anionsFile.name, anionBytes, cationsFile.name, cationBytes,
+      return page.loadCatalogues(positiveIonsFile.name, positiveIonBytes, negativeIonsFile.name, negativeIonBytes,
         exclusionsFile ? exclusionsFile.name : "", exclusionBytes);
     } catch (error) {
       return { failure: String(error), report: "" };
@@ -220,8 +220,8 @@
     const exercise = $("exercise");
     exercise.setAttribute("aria-busy", "true");
     const closedBy = await showModal($("dlgOpen"));
-    const anionsFile = $("openAnions").files[0];
-    const cationsFile = $("openCations").files[0];
+    const positiveIonsFile = $("openPositiveIons").files[0];
+    const negativeIonsFile = $("openNegativeIons").files[0];
     const exclusionsFile = $("openExclusions").files[0];
     $("dlgOpen").querySelector("form").reset();
     let outcome = { failure: "", report: "" };
@@ -229,10 +229,10 @@
       outcome.failure = page.loadShipped();
     } else if (closedBy !== "ok") {
       outcome = null;
-    } else if (!anionsFile || !cationsFile) {
+    } else if (!positiveIonsFile || !negativeIonsFile) {
       outcome.failure = "Choose both catalogues: anions.txt and cations.txt";
     } else {
-      outcome = await loadOpened(anionsFile, cationsFile, exclusionsFile);
+      outcome = await loadOpened(positiveIonsFile, negativeIonsFile, exclusionsFile);
     }
     exercise.removeAttribute("aria-busy");
     if (outcome && outcome.failure) {

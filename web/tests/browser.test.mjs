@@ -198,11 +198,11 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
     writeFileSync(file, text);
     return file;
   };
-  const open = async (page, anions, cations, exclusions = null) => {
+  const open = async (page, positiveIons, negativeIons, exclusions = null) => {
     await page.focus("#mFileOpen");
     await press(page, "Enter");
-    await (await page.$("#openAnions")).uploadFile(anions);
-    await (await page.$("#openCations")).uploadFile(cations);
+    await (await page.$("#openPositiveIons")).uploadFile(positiveIons);
+    await (await page.$("#openNegativeIons")).uploadFile(negativeIons);
     if (exclusions) {
       await (await page.$("#openExclusions")).uploadFile(exclusions);
     }
@@ -215,26 +215,26 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
     await settle(page);
   };
   const pad = (text, width) => text.padEnd(width);
-  const anionLine = (symbol, name, charges) => pad(pad(symbol, 10) + name, 25) + charges;
-  const cationLine = (symbol, name, charge, maxH) => pad(pad(symbol, 10) + name, 25) + pad(charge, 5) + maxH;
-  const goodCations = write("cations.txt", `*  B\n${cationLine("Cl", "chloride", "-1", "0")}\n`);
-  const brokenAnions = write("anions.txt", `*  A\n${anionLine("Na", "sodium", "+1")}\n${anionLine("K", "potassium", "one")}\n`);
+  const positiveIonLine = (symbol, name, charges) => pad(pad(symbol, 10) + name, 25) + charges;
+  const negativeIonLine = (symbol, name, charge, maxH) => pad(pad(symbol, 10) + name, 25) + pad(charge, 5) + maxH;
+  const goodNegativeIons = write("cations.txt", `*  B\n${negativeIonLine("Cl", "chloride", "-1", "0")}\n`);
+  const brokenPositiveIons = write("anions.txt", `*  A\n${positiveIonLine("Na", "sodium", "+1")}\n${positiveIonLine("K", "potassium", "one")}\n`);
 
   const page = await openPage(browser, server.url);
-  await open(page, brokenAnions, goodCations);
+  await open(page, brokenPositiveIons, goodNegativeIons);
   let shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgError");
-  assert.match(shown.dialogText, /^anions\.txt:3: /);
+  assert.match(shown.dialogText, /^positiveIons\.txt:3: /);
   // Under it, every finding as saltwise-cli check lists them.
   const report = await page.$eval("#errorDetail", (pre) => ({ text: pre.textContent, shown: !pre.closest("[hidden]") }));
   assert.ok(report.shown);
-  assert.match(report.text, /^anions\.txt:3: error: /m);
-  assert.match(report.text, /^checked anions\.txt \(.*\): 1 error, 0 warnings$/m);
+  assert.match(report.text, /^positiveIons\.txt:3: error: /m);
+  assert.match(report.text, /^checked positiveIons\.txt \(.*\): 1 error, 0 warnings$/m);
   await press(page, "Enter");
 
   const markup = "<img src=x>";
-  const hostile = write("anions.txt", `*  A\n${anionLine("Q", markup, "+1")}\n`);
-  await open(page, hostile, goodCations);
+  const hostile = write("anions.txt", `*  A\n${positiveIonLine("Q", markup, "+1")}\n`);
+  await open(page, hostile, goodNegativeIons);
   shown = await readPage(page);
   assert.equal(shown.openDialog, "", shown.dialogText);
   assert.equal(shown.caption, "Start");
@@ -249,9 +249,9 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
 
   // The exclusions file opened with them: a broken rule is named by its line,
   // and a sound one keeps its compounds out of the exercise.
-  const twoMetals = write("anions.txt", `*  A\n${anionLine("Na", "sodium", "+1")}\n${anionLine("K", "potassium", "+1")}\n`);
+  const twoMetals = write("anions.txt", `*  A\n${positiveIonLine("Na", "sodium", "+1")}\n${positiveIonLine("K", "potassium", "+1")}\n`);
   const brokenRules = write("exclusions.txt", "# the compounds not asked\nnever Rb with Cl\n");
-  await open(page, twoMetals, goodCations, brokenRules);
+  await open(page, twoMetals, goodNegativeIons, brokenRules);
   shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgError");
   assert.match(shown.dialogText, /^exclusions\.txt:2: /);
@@ -261,7 +261,7 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   await press(page, "Enter");
 
   const noPotassium = write("exclusions.txt", "never K with Cl\n");
-  await open(page, twoMetals, goodCations, noPotassium);
+  await open(page, twoMetals, goodNegativeIons, noPotassium);
   shown = await readPage(page);
   assert.equal(shown.openDialog, "", shown.dialogText);
   await press(page, "Enter");
@@ -406,7 +406,7 @@ test("help and about", async () => {
   await press(page, "Enter");
   shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgHelp");
-  assert.match(await page.$eval("#helpText", (e) => e.textContent), /anions\.txt/);
+  assert.match(await page.$eval("#helpText", (e) => e.textContent), /positiveIons\.txt/);
 });
 
 test("a wrong setting in the link is named and the defaults are used", async () => {

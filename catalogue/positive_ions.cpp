@@ -28,23 +28,24 @@ void SplitCharges(std::string_view text, std::vector<int32_t>& charges) {
 
 }  // namespace
 
-void ReadAnionLine(std::string_view line, TAnion& anion) {
-    anion.Symbol.assign(Trim(Cut(line, SymbolFirstColumn, SymbolLastColumn)));
-    anion.Name.assign(Trim(Cut(line, NameFirstColumn, NameLastColumn)));
-    SplitCharges(Trim(Cut(line, AnionChargesFirstColumn, AnionChargesLastColumn)), anion.Charges);
+void ReadPositiveIonLine(std::string_view line, TPositiveIon& positiveIon) {
+    positiveIon.Symbol.assign(Trim(Cut(line, SymbolFirstColumn, SymbolLastColumn)));
+    positiveIon.Name.assign(Trim(Cut(line, NameFirstColumn, NameLastColumn)));
+    SplitCharges(Trim(Cut(line, PositiveIonChargesFirstColumn, PositiveIonChargesLastColumn)),
+                 positiveIon.Charges);
 }
 
-TAnions ParseAnions(std::string_view bytes, const std::string& fileName) {
-    return ReadCatalogue<TAnion>(bytes, fileName, ReadAnionLine);
+TPositiveIons ParsePositiveIons(std::string_view bytes, const std::string& fileName) {
+    return ReadCatalogue<TPositiveIon>(bytes, fileName, ReadPositiveIonLine);
 }
 
-TAnions LoadAnions(const std::string& fileName) {
+TPositiveIons LoadPositiveIons(const std::string& fileName) {
     return ReportingMemory(fileName,
-                           [&] { return ParseAnions(ReadWholeFile(fileName), fileName); });
+                           [&] { return ParsePositiveIons(ReadWholeFile(fileName), fileName); });
 }
 
-TAnions LoadAnions() {
-    return LoadAnions("anions.txt");
+TPositiveIons LoadPositiveIons() {
+    return LoadPositiveIons("anions.txt");
 }
 
 }  // namespace saltwise

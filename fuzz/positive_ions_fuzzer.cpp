@@ -9,23 +9,23 @@
 
 namespace {
 
-bool SameAnion(const saltwise::TAnion& a, const saltwise::TAnion& b) {
+bool SamePositiveIon(const saltwise::TPositiveIon& a, const saltwise::TPositiveIon& b) {
     return a.Group == b.Group && a.Symbol == b.Symbol && a.Name == b.Name && a.Charges == b.Charges;
 }
 
-saltwise::TAnions Parse(std::string_view bytes) {
-    return saltwise::ParseAnions(bytes);
+saltwise::TPositiveIons Parse(std::string_view bytes) {
+    return saltwise::ParsePositiveIons(bytes);
 }
 
 // The check of saltwise-cli check, keeping nothing for the compounds.
 saltwise::TFileReport Check(std::string_view bytes) {
-    return saltwise::CheckAnionsText(bytes);
+    return saltwise::CheckPositiveIonsText(bytes);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    saltwise::fuzz::FuzzLoader<saltwise::TAnions>(data, size, Parse, saltwise::fuzz::CheckAnions,
-                                                  SameAnion, Check);
+    saltwise::fuzz::FuzzLoader<saltwise::TPositiveIons>(
+        data, size, Parse, saltwise::fuzz::CheckPositiveIons, SamePositiveIon, Check);
     return 0;
 }

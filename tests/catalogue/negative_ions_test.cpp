@@ -16,16 +16,16 @@ using test::ExpectConvertError;
 using test::Fields;
 using test::Row;
 
-TEST(Cations, WorkedExample) {
+TEST(NegativeIons, WorkedExample) {
     const std::string bytes =
         "* A\n" + Row("Cl", "chlor_ine", "-1") + "\n* B\n" + Row("SO4", "sulfate", "-2   1") +
         "\n" + Row("PO4", "phosphate", "-3   2") + "\n" + Row("OH", "hydroxide", "-1") + "\n";
-    const TCations cations = ParseCations(bytes);
-    ASSERT_EQ(cations.size(), 4u);
-    EXPECT_EQ(Fields(cations[0]), Fields(TCation{'A', "Cl", "chlor_ine", -1, 0}));
-    EXPECT_EQ(Fields(cations[1]), Fields(TCation{'B', "SO4", "sulfate", -2, 1}));
-    EXPECT_EQ(Fields(cations[2]), Fields(TCation{'B', "PO4", "phosphate", -3, 2}));
-    EXPECT_EQ(Fields(cations[3]), Fields(TCation{'B', "OH", "hydroxide", -1, 0}));
+    const TNegativeIons negativeIons = ParseNegativeIons(bytes);
+    ASSERT_EQ(negativeIons.size(), 4u);
+    EXPECT_EQ(Fields(negativeIons[0]), Fields(TNegativeIon{'A', "Cl", "chlor_ine", -1, 0}));
+    EXPECT_EQ(Fields(negativeIons[1]), Fields(TNegativeIon{'B', "SO4", "sulfate", -2, 1}));
+    EXPECT_EQ(Fields(negativeIons[2]), Fields(TNegativeIon{'B', "PO4", "phosphate", -3, 2}));
+    EXPECT_EQ(Fields(negativeIons[3]), Fields(TNegativeIon{'B', "OH", "hydroxide", -1, 0}));
 }
 
 struct TNumbersCase {
@@ -38,17 +38,17 @@ void PrintTo(const TNumbersCase& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.columns);
 }
 
-class CationNumbers : public ::testing::TestWithParam<TNumbersCase> {};
+class NegativeIonNumbers : public ::testing::TestWithParam<TNumbersCase> {};
 
-TEST_P(CationNumbers, AreReadFromTheirColumns) {
-    const TCations cations = ParseCations(Row("SO4", "sulfate", GetParam().columns));
-    ASSERT_EQ(cations.size(), 1u);
-    EXPECT_EQ(cations[0].Charge, GetParam().charge);
-    EXPECT_EQ(cations[0].MaxH, GetParam().maxH);
+TEST_P(NegativeIonNumbers, AreReadFromTheirColumns) {
+    const TNegativeIons negativeIons = ParseNegativeIons(Row("SO4", "sulfate", GetParam().columns));
+    ASSERT_EQ(negativeIons.size(), 1u);
+    EXPECT_EQ(negativeIons[0].Charge, GetParam().charge);
+    EXPECT_EQ(negativeIons[0].MaxH, GetParam().maxH);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, CationNumbers,
+    Fields, NegativeIonNumbers,
     ::testing::Values(TNumbersCase{"-1", -1, 0}, TNumbersCase{"-2   1", -2, 1},
                       TNumbersCase{"-3   2", -3, 2},
                       // a line that ends in blanks before column 31 has no hydrogens
@@ -69,13 +69,13 @@ void PrintTo(const TBadNumbersCase& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.columns);
 }
 
-class CationNumbersInvalid : public ::testing::TestWithParam<TBadNumbersCase> {};
+class NegativeIonNumbersInvalid : public ::testing::TestWithParam<TBadNumbersCase> {};
 
-TEST_P(CationNumbersInvalid, FailOnTheField) {
+TEST_P(NegativeIonNumbersInvalid, FailOnTheField) {
     const TConvertError error = ExpectConvertError(
         [] {
-            ParseCations("* B\n\n" + Row("SO4", "sulfate", GetParam().columns) + "\n",
-                         "/data/cations.txt");
+            ParseNegativeIons("* B\n\n" + Row("SO4", "sulfate", GetParam().columns) + "\n",
+                              "/data/cations.txt");
         },
         GetParam().message);
     EXPECT_EQ(error.FileName(), "/data/cations.txt");
@@ -83,7 +83,7 @@ TEST_P(CationNumbersInvalid, FailOnTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, CationNumbersInvalid,
+    Fields, NegativeIonNumbersInvalid,
     ::testing::Values(TBadNumbersCase{"", "\"\" is an invalid integer"},
                       TBadNumbersCase{"2 ", "\"2 \" is an invalid integer"},
                       TBadNumbersCase{"-", "\"-\" is an invalid integer"},
@@ -93,17 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TBadNumbersCase{"-1   x", "\"x\" is an invalid integer"},
                       TBadNumbersCase{"-1   -", "\"-\" is an invalid integer"}));
 
-TEST(Cations, ShortLineFailsWithAnEmptyText) {
-    const TConvertError error = ExpectConvertError([] { ParseCations("* A\nCl        chlor_ine"); },
-                                                   "\"\" is an invalid integer");
+TEST(NegativeIons, ShortLineFailsWithAnEmptyText) {
+    const TConvertError error = ExpectConvertError(
+        [] { ParseNegativeIons("* A\nCl        chlor_ine"); }, "\"\" is an invalid integer");
     EXPECT_EQ(error.LineNumber(), 2);
 }
 
-TEST(Cations, SymbolAndNameAreTrimmed) {
-    const TCations cations = ParseCations(Row("  CN", " cyan_ide  ", "-1"));
-    ASSERT_EQ(cations.size(), 1u);
-    EXPECT_EQ(cations[0].Symbol, "CN");
-    EXPECT_EQ(cations[0].Name, "cyan_ide");
+TEST(NegativeIons, SymbolAndNameAreTrimmed) {
+    const TNegativeIons negativeIons = ParseNegativeIons(Row("  CN", " cyan_ide  ", "-1"));
+    ASSERT_EQ(negativeIons.size(), 1u);
+    EXPECT_EQ(negativeIons[0].Symbol, "CN");
+    EXPECT_EQ(negativeIons[0].Name, "cyan_ide");
 }
 
 }  // namespace

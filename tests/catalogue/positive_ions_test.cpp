@@ -16,15 +16,15 @@ using test::ExpectConvertError;
 using test::Fields;
 using test::Row;
 
-TEST(Anions, WorkedExample) {
+TEST(PositiveIons, WorkedExample) {
     const std::string bytes = "* M positive ions of the metals\n" + Row("Na", "sodium", "+1") +
                               "\n" + Row("Fe", "iron", "+2+3") + "\n\n* N\n" +
                               Row("NH4", "ammonium", "+1") + "\n";
-    const TAnions anions = ParseAnions(bytes);
-    ASSERT_EQ(anions.size(), 3u);
-    EXPECT_EQ(Fields(anions[0]), Fields(TAnion{'M', "Na", "sodium", {1}}));
-    EXPECT_EQ(Fields(anions[1]), Fields(TAnion{'M', "Fe", "iron", {2, 3}}));
-    EXPECT_EQ(Fields(anions[2]), Fields(TAnion{'N', "NH4", "ammonium", {1}}));
+    const TPositiveIons positiveIons = ParsePositiveIons(bytes);
+    ASSERT_EQ(positiveIons.size(), 3u);
+    EXPECT_EQ(Fields(positiveIons[0]), Fields(TPositiveIon{'M', "Na", "sodium", {1}}));
+    EXPECT_EQ(Fields(positiveIons[1]), Fields(TPositiveIon{'M', "Fe", "iron", {2, 3}}));
+    EXPECT_EQ(Fields(positiveIons[2]), Fields(TPositiveIon{'N', "NH4", "ammonium", {1}}));
 }
 
 struct TChargesCase {
@@ -36,16 +36,16 @@ void PrintTo(const TChargesCase& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.field);
 }
 
-class AnionCharges : public ::testing::TestWithParam<TChargesCase> {};
+class PositiveIonCharges : public ::testing::TestWithParam<TChargesCase> {};
 
-TEST_P(AnionCharges, SplitInPiecesOfTwoBytes) {
-    const TAnions anions = ParseAnions(Row("Me", "metal", GetParam().field));
-    ASSERT_EQ(anions.size(), 1u);
-    EXPECT_EQ(anions[0].Charges, GetParam().charges);
+TEST_P(PositiveIonCharges, SplitInPiecesOfTwoBytes) {
+    const TPositiveIons positiveIons = ParsePositiveIons(Row("Me", "metal", GetParam().field));
+    ASSERT_EQ(positiveIons.size(), 1u);
+    EXPECT_EQ(positiveIons[0].Charges, GetParam().charges);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, AnionCharges,
+    Fields, PositiveIonCharges,
     ::testing::Values(TChargesCase{"+1", {1}}, TChargesCase{"+2+3", {2, 3}},
                       TChargesCase{"+2+3+4", {2, 3, 4}}, TChargesCase{"+2 3", {2, 3}},
                       TChargesCase{"+2+3 4", {2, 3, 4}}, TChargesCase{"2", {2}},
@@ -67,15 +67,16 @@ void PrintTo(const TBadChargesCase& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.field);
 }
 
-class AnionChargesInvalid : public ::testing::TestWithParam<TBadChargesCase> {};
+class PositiveIonChargesInvalid : public ::testing::TestWithParam<TBadChargesCase> {};
 
-TEST_P(AnionChargesInvalid, FailOnThePiece) {
+TEST_P(PositiveIonChargesInvalid, FailOnThePiece) {
     const TConvertError error = ExpectConvertError(
-        [] { ParseAnions("* M\n" + Row("Me", "metal", GetParam().field)); }, GetParam().message);
+        [] { ParsePositiveIons("* M\n" + Row("Me", "metal", GetParam().field)); },
+        GetParam().message);
     EXPECT_EQ(error.LineNumber(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, AnionChargesInvalid,
+INSTANTIATE_TEST_SUITE_P(Fields, PositiveIonChargesInvalid,
                          ::testing::Values(TBadChargesCase{"2 3", "\"2 \" is an invalid integer"},
                                            TBadChargesCase{"+2+", "\"+\" is an invalid integer"},
                                            TBadChargesCase{"", "\"\" is an invalid integer"},
@@ -83,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(Fields, AnionChargesInvalid,
                                            TBadChargesCase{"+2y3", "\"y3\" is an invalid integer"},
                                            TBadChargesCase{"II", "\"II\" is an invalid integer"}));
 
-TEST(Anions, LineEndingBeforeTheChargesFails) {
+TEST(PositiveIons, LineEndingBeforeTheChargesFails) {
     for (const std::string line : {"Na", "Na        sodium"}) {
-        EXPECT_THROW(ParseAnions(line), TConvertError) << line;
+        EXPECT_THROW(ParsePositiveIons(line), TConvertError) << line;
     }
 }
 
-TEST(Anions, NameRunningIntoTheChargesFails) {
-    ExpectConvertError([] { ParseAnions("Xx        averyverylongname+1"); },
+TEST(PositiveIons, NameRunningIntoTheChargesFails) {
+    ExpectConvertError([] { ParsePositiveIons("Xx        averyverylongname+1"); },
                        "\"me\" is an invalid integer");
 }
 
@@ -105,16 +106,17 @@ void PrintTo(const TTextCase& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.symbolColumns + "|" + c.nameColumns);
 }
 
-class AnionTexts : public ::testing::TestWithParam<TTextCase> {};
+class PositiveIonTexts : public ::testing::TestWithParam<TTextCase> {};
 
-TEST_P(AnionTexts, AreTrimmedAtBothEndsOnly) {
-    const TAnions anions = ParseAnions(Row(GetParam().symbolColumns, GetParam().nameColumns, "+2"));
-    ASSERT_EQ(anions.size(), 1u);
-    EXPECT_EQ(anions[0].Symbol, GetParam().symbol);
-    EXPECT_EQ(anions[0].Name, GetParam().name);
+TEST_P(PositiveIonTexts, AreTrimmedAtBothEndsOnly) {
+    const TPositiveIons positiveIons =
+        ParsePositiveIons(Row(GetParam().symbolColumns, GetParam().nameColumns, "+2"));
+    ASSERT_EQ(positiveIons.size(), 1u);
+    EXPECT_EQ(positiveIons[0].Symbol, GetParam().symbol);
+    EXPECT_EQ(positiveIons[0].Name, GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, AnionTexts,
+INSTANTIATE_TEST_SUITE_P(Fields, PositiveIonTexts,
                          ::testing::Values(TTextCase{"Fe", "  iron", "Fe", "iron"},
                                            TTextCase{"  Fe", "\tiron\t", "Fe", "iron"},
                                            TTextCase{"Hg2", "mercury one", "Hg2", "mercury one"},

@@ -9,24 +9,24 @@
 
 namespace {
 
-bool SameCation(const saltwise::TCation& a, const saltwise::TCation& b) {
+bool SameNegativeIon(const saltwise::TNegativeIon& a, const saltwise::TNegativeIon& b) {
     return a.Group == b.Group && a.Symbol == b.Symbol && a.Name == b.Name && a.Charge == b.Charge &&
            a.MaxH == b.MaxH;
 }
 
-saltwise::TCations Parse(std::string_view bytes) {
-    return saltwise::ParseCations(bytes);
+saltwise::TNegativeIons Parse(std::string_view bytes) {
+    return saltwise::ParseNegativeIons(bytes);
 }
 
 // The check of saltwise-cli check, keeping nothing for the compounds.
 saltwise::TFileReport Check(std::string_view bytes) {
-    return saltwise::CheckCationsText(bytes);
+    return saltwise::CheckNegativeIonsText(bytes);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    saltwise::fuzz::FuzzLoader<saltwise::TCations>(data, size, Parse, saltwise::fuzz::CheckCations,
-                                                   SameCation, Check);
+    saltwise::fuzz::FuzzLoader<saltwise::TNegativeIons>(
+        data, size, Parse, saltwise::fuzz::CheckNegativeIons, SameNegativeIon, Check);
     return 0;
 }
