@@ -26,7 +26,7 @@ constexpr int32_t FirstPart = AllPairs / 10 * 9;
 constexpr uint32_t BenchSeed = 20240521;
 constexpr const char* LastPart = "last10_ns_per_op";
 
-// One exercise cycle on the benchmark catalogue, in mode 1, the number of
+// One exercise cycle on the benchmark catalogue, in find-the-name mode, the number of
 // questions set to `length`.
 class TDrill {
 public:
@@ -42,16 +42,17 @@ public:
     // Asks and evaluates `count` questions.
     void Ask(int32_t count) {
         for (int32_t i = 0; i < count; ++i) {
-            exercise_.btQuestionClick();
-            exercise_.btQuestionClick();
+            exercise_.Press();
+            exercise_.Press();
         }
     }
 
     // Empty when the exercise has ended after exactly `length` questions, else what is wrong.
     std::string Fault(int32_t length) const {
         const TExerciseState& state = exercise_.State();
-        if (state.iQuestion != length || static_cast<int32_t>(state.aDone.size()) != length) {
-            return "asked " + std::to_string(state.iQuestion) + " questions instead of " +
+        if (state.QuestionsAsked != length ||
+            static_cast<int32_t>(state.AskedPairs.size()) != length) {
+            return "asked " + std::to_string(state.QuestionsAsked) + " questions instead of " +
                    std::to_string(length);
         }
         if (view_.QuestionEnabled()) {

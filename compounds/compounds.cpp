@@ -113,7 +113,7 @@ TfCompounds::TfCompounds(QWidget* parent)
     ui_->setupUi(this);
     SetUpForm();
     if (!RunGuarded([this] { FormCreate(); })) {
-        // The learner chose to go on: the window opens all the same, in mode 1;
+        // The learner chose to go on: the window opens all the same, in find-the-name mode;
         // a catalogue that failed stays empty.
         ui_->mFileName->trigger();
     }
@@ -233,7 +233,8 @@ void TfCompounds::ConnectHandlers() {
             guarded(&TfCompounds::mOptionsQuestionsClick));
     connect(ui_->mHelpHelp, &QAction::triggered, this, guarded(&TfCompounds::mHelpHelpClick));
     connect(ui_->mHelpAbout, &QAction::triggered, this, guarded(&TfCompounds::mHelpAboutClick));
-    connect(ui_->btQuestion, &QPushButton::clicked, this, guarded(&TfCompounds::btQuestionClick));
+    connect(ui_->btQuestion, &QPushButton::clicked, this,
+            guarded(&TfCompounds::QuestionButtonClicked));
 }
 
 void TfCompounds::FormCreate() {
@@ -279,17 +280,17 @@ void TfCompounds::mFilePractiseClick() {
 void TfCompounds::mFileWorksheetClick() {
     const TExerciseState& state = exercise_.State();
     TfWorksheet dialog(
-        MostWorksheetQuestions(state.aPositiveIons, state.aNegativeIons, exclusionRules_),
-        state.iQuestionsOption, FreshWorksheetSeed(ClockSeed()), this);
+        MostWorksheetQuestions(state.PositiveIons, state.NegativeIons, exclusionRules_),
+        state.QuestionsOption, FreshWorksheetSeed(ClockSeed()), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const TWorksheet sheet =
-        BuildWorksheet(state.aPositiveIons, state.aNegativeIons, dialog.Request(), exclusionRules_);
+        BuildWorksheet(state.PositiveIons, state.NegativeIons, dialog.Request(), exclusionRules_);
     if (sheet.Questions.empty()) {
         ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
                              ToQString(std::string(EmptyWorksheetText(
-                                 state.aPositiveIons, state.aNegativeIons, exclusionRules_))));
+                                 state.PositiveIons, state.NegativeIons, exclusionRules_))));
         return;
     }
     QPrinter printer;
@@ -310,7 +311,7 @@ void TfCompounds::mFileExitClick() {
 }
 
 void TfCompounds::mOptionsQuestionsClick() {
-    const QString current = QString::number(exercise_.State().iQuestionsOption);
+    const QString current = QString::number(exercise_.State().QuestionsOption);
     bool accepted = false;
     QString entry = QInputDialog::getText(this, ToQString(std::string(MessageTitle)),
                                           QStringLiteral("Number of exercise questions"),
@@ -333,8 +334,8 @@ void TfCompounds::mHelpAboutClick() {
     ShowPlainInformation(this, QStringLiteral("About \"Saltwise\""), AboutText());
 }
 
-void TfCompounds::btQuestionClick() {
-    exercise_.btQuestionClick();
+void TfCompounds::QuestionButtonClicked() {
+    exercise_.Press();
 }
 
 std::string TfCompounds::QuestionCaption() const {

@@ -28,7 +28,7 @@ namespace saltwise {
 class TfCompounds : public QMainWindow, public TExerciseView {
 public:
     // Loads the form, scales it to the screen and runs FormCreate; an error in
-    // FormCreate is shown, and the window still opens in mode 1.
+    // FormCreate is shown, and the window still opens in find-the-name mode.
     explicit TfCompounds(QWidget* parent = nullptr);
     ~TfCompounds() override;
 
@@ -37,14 +37,14 @@ public:
 
     // Creation: moves the mode-2 controls into the rows of their mode-1
     // counterparts, loads both catalogues and the exclusions, sets 20
-    // questions, seeds the random generator and chooses mode 1. May throw a
+    // questions, seeds the random generator and chooses find-the-name. May throw a
     // catalogue error; an error in the exclusions is shown and skipped.
     void FormCreate();
 
-    // File, "Find compound name": mode 1, a formula is shown and its name typed.
+    // File, "Find compound name": find the name, a formula is shown and its name typed.
     // Either mode leaves the focus on the button, which reads "Start".
     void mFileNameClick();
-    // File, "Find compound formula": mode 2, a name is shown and its formula typed.
+    // File, "Find compound formula": find the formula, a name is shown and its formula typed.
     void mFileFormulaClick();
     // File, "Practise mistakes": starts a round of the compounds answered false
     // in the exercise that has just ended.
@@ -64,7 +64,7 @@ public:
     // Help, "About": shows the About box.
     void mHelpAboutClick();
     // A press of btQuestion: one step of the exercise cycle.
-    void btQuestionClick();
+    void QuestionButtonClicked();
 
     // TExerciseView, on the window's controls.
     std::string QuestionCaption() const override;

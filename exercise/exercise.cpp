@@ -50,9 +50,9 @@ void TExercise::SetCatalogues(TPositiveIons positiveIons, TNegativeIons negative
 
 void TExercise::TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                                TExclusionMatcher matcher) {
-    state_.aPositiveIons = std::move(positiveIons);
-    state_.aNegativeIons = std::move(negativeIons);
-    state_.aDone.clear();
+    state_.PositiveIons = std::move(positiveIons);
+    state_.NegativeIons = std::move(negativeIons);
+    state_.AskedPairs.clear();
     // The answers and the compounds missed point into the catalogues replaced.
     answered_.clear();
     round_.clear();
@@ -61,8 +61,8 @@ void TExercise::TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativ
     judge_.reset();
     askedValid_ = false;
     matcher_ = std::move(matcher);
-    pairs_ = TAskablePairs(state_.aPositiveIons, state_.aNegativeIons, matcher_);
-    draw_ = TCompoundDraw(state_.aPositiveIons, state_.aNegativeIons, pairs_);
+    pairs_ = TAskablePairs(state_.PositiveIons, state_.NegativeIons, matcher_);
+    draw_ = TCompoundDraw(state_.PositiveIons, state_.NegativeIons, pairs_);
     index_.reset();
     indexTried_ = false;
     next_.reset();
@@ -73,22 +73,22 @@ void TExercise::Seed(uint32_t seed) {
 }
 
 void TExercise::SetQuestionsOption(int32_t questions) {
-    state_.iQuestionsOption = questions;
+    state_.QuestionsOption = questions;
 }
 
 void TExercise::SetMixedKinds(bool mixed) {
     mixedKinds_ = mixed;
 }
 
-void TExercise::btQuestionClick() {
+void TExercise::Press() {
     if (!enabled_) {
         return;
     }
     const std::string caption = view_.QuestionCaption();
     if (caption == CaptionOf(TCycleState::Start)) {
         if (PairCount() == 0) {
-            const bool ruledOut = matcher_.HasRules() && !state_.aPositiveIons.empty() &&
-                                  !state_.aNegativeIons.empty();
+            const bool ruledOut =
+                matcher_.HasRules() && !state_.PositiveIons.empty() && !state_.NegativeIons.empty();
             view_.ShowInformation(std::string(MessageTitle),
                                   std::string(ruledOut ? NoCompoundsText : NoIonsText), "");
             state_.State = TCycleState::Start;
@@ -104,11 +104,11 @@ void TExercise::btQuestionClick() {
 }
 
 void TExercise::ChooseMode(TQuestionType questionType) {
-    if (questionType != state_.iQuestionType) {
+    if (questionType != state_.QuestionType) {
         ForgetMistakes();
     }
     practising_ = false;
-    state_.iQuestionType = questionType;
+    state_.QuestionType = questionType;
     view_.ShowModeControls(questionType);
     ClearQuestionTexts();
     enabled_ = true;
@@ -135,16 +135,16 @@ void TExercise::PractiseMistakes() {
     view_.SetQuestionEnabled(true);
     view_.SetAnswerReadOnly(false);
 
-    state_.aDone.clear();
+    state_.AskedPairs.clear();
     answered_.clear();
-    state_.iQuestionsTotal = static_cast<int32_t>(round_.size());
-    state_.iQuestion = 0;
-    state_.iCorrect = 0;
+    state_.QuestionsTotal = static_cast<int32_t>(round_.size());
+    state_.QuestionsAsked = 0;
+    state_.CorrectAnswers = 0;
     AskQuestion();
 }
 
 void TExercise::ClearQuestionTexts() {
-    if (state_.iQuestionType == TQuestionType::FindName) {
+    if (state_.QuestionType == TQuestionType::FindName) {
         view_.SetFormulaText("");
         view_.SetUNameText("");
     } else {
@@ -173,17 +173,17 @@ void TExercise::SetCycleState(TCycleState state) {
 void TExercise::StartExercise() {
     ForgetMistakes();
     next_.reset();
-    state_.aDone.clear();
+    state_.AskedPairs.clear();
     answered_.clear();
     // An exercise never asks for more pairs than there are; it may end
     // earlier when the pairs left can only give formulas asked already.
     const uint64_t pairs = PairCount();
-    const int32_t option = state_.iQuestionsOption;
-    state_.iQuestionsTotal =
+    const int32_t option = state_.QuestionsOption;
+    state_.QuestionsTotal =
         option > 0 && static_cast<uint64_t>(option) > pairs ? static_cast<int32_t>(pairs) : option;
-    draw_.Restart(static_cast<std::size_t>(std::max(state_.iQuestionsTotal, 0)));
-    state_.iQuestion = 0;
-    state_.iCorrect = 0;
+    draw_.Restart(static_cast<std::size_t>(std::max(state_.QuestionsTotal, 0)));
+    state_.QuestionsAsked = 0;
+    state_.CorrectAnswers = 0;
 }
 
 void TExercise::AskQuestion() {
@@ -195,40 +195,40 @@ void TExercise::AskQuestion() {
         EndExercise();
         return;
     }
-    ++state_.iQuestion;
-    view_.SetStatusText(QuestionOfText(state_.iQuestion, state_.iQuestionsTotal));
+    ++state_.QuestionsAsked;
+    view_.SetStatusText(QuestionOfText(state_.QuestionsAsked, state_.QuestionsTotal));
     TAskedCompound compound;
     if (practising_) {
         if (mixedKinds_) {
             nextKind_ = Random(2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
         }
-        compound = round_[static_cast<std::size_t>(state_.iQuestion - 1)];
+        compound = round_[static_cast<std::size_t>(state_.QuestionsAsked - 1)];
     } else {
         draw_.Commit(*next_);
         const TCompound& drawn = next_->Compound;
         const TPositiveIon& positiveIon =
-            state_.aPositiveIons[static_cast<std::size_t>(drawn.PositiveIonIndex)];
+            state_.PositiveIons[static_cast<std::size_t>(drawn.PositiveIonIndex)];
         compound = TAskedCompound{drawn.PositiveIonIndex, drawn.NegativeIonIndex,
                                   positiveIon.Charges[static_cast<std::size_t>(drawn.ChargeIndex)],
                                   drawn.Hydrogens};
     }
     if (mixedKinds_) {
-        state_.iQuestionType = nextKind_;
-        view_.ShowModeControls(state_.iQuestionType);
+        state_.QuestionType = nextKind_;
+        view_.ShowModeControls(state_.QuestionType);
     }
-    state_.iPositiveIon = compound.PositiveIonIndex;
-    state_.iNegativeIon = compound.NegativeIonIndex;
-    state_.aDone.push_back(TDonePair{compound.PositiveIonIndex, compound.NegativeIonIndex});
+    state_.PositiveIonIndex = compound.PositiveIonIndex;
+    state_.NegativeIonIndex = compound.NegativeIonIndex;
+    state_.AskedPairs.push_back(TDonePair{compound.PositiveIonIndex, compound.NegativeIonIndex});
     if (practising_) {
         TCompoundTexts texts = TextsOf(compound);
-        state_.sFormula = std::move(texts.Formula);
-        state_.sName = std::move(texts.Name);
+        state_.Formula = std::move(texts.Formula);
+        state_.Name = std::move(texts.Name);
     } else {
-        state_.sFormula = std::move(next_->Formula);
-        state_.sName = NameOf(state_.aPositiveIons, state_.aNegativeIons, next_->Compound);
+        state_.Formula = std::move(next_->Formula);
+        state_.Name = NameOf(state_.PositiveIons, state_.NegativeIons, next_->Compound);
         next_.reset();
     }
-    current_ = TAnsweredQuestion{compound, state_.iQuestionType, false, false, {}};
+    current_ = TAnsweredQuestion{compound, state_.QuestionType, false, false, {}};
     askedValid_ = true;
     ShowQuestion();
 }
@@ -242,9 +242,9 @@ std::optional<TDrawnCompound> TExercise::DrawNext() {
 
 TCompoundTexts TExercise::TextsOf(const TAskedCompound& compound) const {
     const TPositiveIon& positiveIon =
-        state_.aPositiveIons[static_cast<size_t>(compound.PositiveIonIndex)];
+        state_.PositiveIons[static_cast<size_t>(compound.PositiveIonIndex)];
     const TNegativeIon& negativeIon =
-        state_.aNegativeIons[static_cast<size_t>(compound.NegativeIonIndex)];
+        state_.NegativeIons[static_cast<size_t>(compound.NegativeIonIndex)];
     return TCompoundTexts{
         CompoundFormula(positiveIon.Symbol, compound.PositiveIonCharge, negativeIon.Symbol,
                         negativeIon.Charge, compound.Hydrogens),
@@ -283,21 +283,21 @@ std::string TExercise::ReviewDetailText() const {
 }
 
 void TExercise::ShowQuestion() {
-    if (state_.iQuestionType == TQuestionType::FindName) {
+    if (state_.QuestionType == TQuestionType::FindName) {
         view_.SetFormulaText(
-            ShownQuestion(TQuestionType::FindName, state_.sFormula, state_.sName, false));
+            ShownQuestion(TQuestionType::FindName, state_.Formula, state_.Name, false));
         view_.SetUNameText("");
         view_.FocusUName();
     } else {
         // An alternate that writes out an oxidation state is never shown.
         current_.AlternateShown =
-            Random(2) == 0 && AlternateName(state_.sName).find('(') == std::string::npos;
-        view_.SetNameText(ShownQuestion(TQuestionType::FindFormula, state_.sFormula, state_.sName,
+            Random(2) == 0 && AlternateName(state_.Name).find('(') == std::string::npos;
+        view_.SetNameText(ShownQuestion(TQuestionType::FindFormula, state_.Formula, state_.Name,
                                         current_.AlternateShown));
         view_.SetUFormulaText("");
         view_.FocusUFormula();
     }
-    FindAccepted(ShownQuestion(TQuestionType::FindFormula, state_.sFormula, state_.sName,
+    FindAccepted(ShownQuestion(TQuestionType::FindFormula, state_.Formula, state_.Name,
                                current_.AlternateShown));
     view_.SetEvalText("");
     view_.SetHintText("", THintKind::Hint);
@@ -312,17 +312,17 @@ TVerdict TExercise::Judge(const std::string& answer, const std::vector<std::stri
         return {exact ? TVerdictKind::Exact : TVerdictKind::False, {}};
     }
     if (!judge_) {
-        judge_.emplace(state_.aPositiveIons, state_.aNegativeIons);
+        judge_.emplace(state_.PositiveIons, state_.NegativeIons);
     }
     const TAskedCompound& compound = current_.Compound;
     const TJudgedCompound judged{
-        state_.aPositiveIons[static_cast<size_t>(compound.PositiveIonIndex)],
-        state_.aNegativeIons[static_cast<size_t>(compound.NegativeIonIndex)],
+        state_.PositiveIons[static_cast<size_t>(compound.PositiveIonIndex)],
+        state_.NegativeIons[static_cast<size_t>(compound.NegativeIonIndex)],
         compound.PositiveIonCharge,
         compound.Hydrogens,
-        state_.sFormula,
-        state_.sName};
-    return state_.iQuestionType == TQuestionType::FindName
+        state_.Formula,
+        state_.Name};
+    return state_.QuestionType == TQuestionType::FindName
                ? judge_->JudgeName(answer, accepted, judged)
                : judge_->JudgeFormula(answer, accepted, judged);
 }
@@ -331,22 +331,22 @@ void TExercise::FindAccepted(const std::string& shownName) {
     if (!indexTried_) {
         indexTried_ = true;
         if (pairs_.CompoundCount() <= TAnswerIndex::MostCompounds) {
-            index_.emplace(state_.aPositiveIons, state_.aNegativeIons, pairs_);
+            index_.emplace(state_.PositiveIons, state_.NegativeIons, pairs_);
         }
     }
-    std::vector<std::string>& accepted = state_.aAccepted;
+    std::vector<std::string>& accepted = state_.Accepted;
     accepted.clear();
-    if (state_.iQuestionType == TQuestionType::FindName) {
-        accepted.push_back(state_.sName);
-        std::string alternate = AlternateName(state_.sName);
-        if (alternate != state_.sName) {
+    if (state_.QuestionType == TQuestionType::FindName) {
+        accepted.push_back(state_.Name);
+        std::string alternate = AlternateName(state_.Name);
+        if (alternate != state_.Name) {
             accepted.push_back(std::move(alternate));
         }
         if (index_) {
-            index_->AddNamesOf(state_.sFormula, accepted);
+            index_->AddNamesOf(state_.Formula, accepted);
         }
     } else {
-        accepted.push_back(state_.sFormula);
+        accepted.push_back(state_.Formula);
         if (index_) {
             index_->AddFormulasOf(shownName, accepted);
         }
@@ -355,33 +355,33 @@ void TExercise::FindAccepted(const std::string& shownName) {
 
 void TExercise::EvaluateAnswer() {
     TVerdict verdict;
-    if (state_.iQuestionType == TQuestionType::FindName) {
-        state_.sUName = view_.UNameText();
-        verdict = Judge(state_.sUName, state_.aAccepted);
+    if (state_.QuestionType == TQuestionType::FindName) {
+        state_.TypedName = view_.UNameText();
+        verdict = Judge(state_.TypedName, state_.Accepted);
     } else {
-        state_.sUFormula = view_.UFormulaText();
-        view_.SetUFormulaText(SubscriptFormula(state_.sUFormula));
-        verdict = Judge(state_.sUFormula, state_.aAccepted);
+        state_.TypedFormula = view_.UFormulaText();
+        view_.SetUFormulaText(SubscriptFormula(state_.TypedFormula));
+        verdict = Judge(state_.TypedFormula, state_.Accepted);
     }
     const bool correct = verdict.Correct();
     current_.Correct = correct;
     if (!correct) {
         current_.Typed =
-            state_.iQuestionType == TQuestionType::FindName ? state_.sUName : state_.sUFormula;
+            state_.QuestionType == TQuestionType::FindName ? state_.TypedName : state_.TypedFormula;
     }
     answered_.push_back(std::move(current_));
 
     if (correct) {
         view_.SetEvalText(std::string(CorrectText));
-        ++state_.iCorrect;
+        ++state_.CorrectAnswers;
     } else {
         view_.SetEvalText(std::string(FalsePrefix) +
-                          CorrectionOf(state_.iQuestionType, state_.sFormula, state_.sName));
+                          CorrectionOf(state_.QuestionType, state_.Formula, state_.Name));
     }
     view_.SetHintText(verdict.Line, correct ? THintKind::Note : THintKind::Hint);
     ShowScore();
 
-    if (state_.iQuestion < state_.iQuestionsTotal) {
+    if (state_.QuestionsAsked < state_.QuestionsTotal) {
         if (!practising_) {
             next_ = DrawNext();
         }
@@ -395,17 +395,19 @@ void TExercise::EvaluateAnswer() {
 }
 
 void TExercise::ShowScore() {
-    view_.SetScoreCell(0, FormatCount(state_.iQuestion, ""));
-    view_.SetScoreCell(1, FormatCount(state_.iCorrect, ""));
-    view_.SetScoreCell(2, FormatCount(state_.iQuestion - state_.iCorrect, ""));
-    view_.SetScoreCell(3, FormatCount(SuccessPercent(state_.iCorrect, state_.iQuestion), "%"));
+    view_.SetScoreCell(0, FormatCount(state_.QuestionsAsked, ""));
+    view_.SetScoreCell(1, FormatCount(state_.CorrectAnswers, ""));
+    view_.SetScoreCell(2, FormatCount(state_.QuestionsAsked - state_.CorrectAnswers, ""));
+    view_.SetScoreCell(
+        3, FormatCount(SuccessPercent(state_.CorrectAnswers, state_.QuestionsAsked), "%"));
 }
 
 void TExercise::EndExercise() {
     practising_ = false;
     round_.clear();
     view_.ShowInformation(std::string(MessageTitle),
-                          EndMessageText(state_.iCorrect, state_.iQuestion), ReviewDetailText());
+                          EndMessageText(state_.CorrectAnswers, state_.QuestionsAsked),
+                          ReviewDetailText());
     enabled_ = false;
     view_.SetQuestionEnabled(false);
     view_.SetAnswerReadOnly(true);

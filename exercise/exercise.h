@@ -40,26 +40,26 @@ inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
 
 // The state of the cycle, named as the window's fields are.
 struct TExerciseState {
-    TQuestionType iQuestionType = TQuestionType::FindName;  // the mode of the File menu
-    int32_t iPositiveIon = 0;     // index into aPositiveIons of the current question
-    int32_t iNegativeIon = 0;     // index into aNegativeIons of the current question
-    int32_t iQuestionsTotal = 0;  // length of the running exercise
-    int32_t iQuestionsOption = DefaultQuestions;  // the number-of-questions setting
-    int32_t iQuestion = 0;  // questions asked so far, the current one included
-    int32_t iCorrect = 0;   // answers judged correct so far
-    std::string sFormula;   // correct formula, plain digits
-    std::string sName;      // correct name
-    std::string sUFormula;  // last formula typed
-    std::string sUName;     // last name typed
-    TPositiveIons aPositiveIons;
-    TNegativeIons aNegativeIons;
-    std::vector<TDonePair> aDone;  // pairs asked in the running exercise, in order
+    TQuestionType QuestionType = TQuestionType::FindName;  // the mode of the File menu
+    int32_t PositiveIonIndex = 0;                // index into PositiveIons of the current question
+    int32_t NegativeIonIndex = 0;                // index into NegativeIons of the current question
+    int32_t QuestionsTotal = 0;                  // length of the running exercise
+    int32_t QuestionsOption = DefaultQuestions;  // the number-of-questions setting
+    int32_t QuestionsAsked = 0;                  // questions asked so far, the current one included
+    int32_t CorrectAnswers = 0;                  // answers judged correct so far
+    std::string Formula;                         // correct formula, plain digits
+    std::string Name;                            // correct name
+    std::string TypedFormula;                    // last formula typed
+    std::string TypedName;                       // last name typed
+    TPositiveIons PositiveIons;
+    TNegativeIons NegativeIons;
+    std::vector<TDonePair> AskedPairs;  // pairs asked in the running exercise, in order
     // The answers the question on show accepts: in FindName the names and
     // alternate names of every compound that can be asked with the shown
     // formula, in FindFormula the formulas of every compound that can be asked
     // under the shown name; the drawn compound's own first. Kept when the
     // catalogues are replaced, so that the question on show is still judged.
-    std::vector<std::string> aAccepted;
+    std::vector<std::string> Accepted;
     TCycleState State = TCycleState::Start;
 };
 
@@ -97,7 +97,7 @@ public:
     void SetMixedKinds(bool mixed);
 
     // One press of the question button: start, ask or evaluate, as the caption says.
-    void btQuestionClick();
+    void Press();
     // Chooses the kind of question: shows its controls, empties the texts and the
     // score, enables the button with "Start". Choosing the other kind forgets the
     // compounds missed; choosing the same kind keeps them until an exercise starts.

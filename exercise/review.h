@@ -20,8 +20,8 @@ namespace saltwise {
 // One compound as asked: the pair of ions, the charge drawn for the positive
 // ion and the hydrogens attached to the negative one.
 struct TAskedCompound {
-    int32_t PositiveIonIndex = 0;  // into aPositiveIons
-    int32_t NegativeIonIndex = 0;  // into aNegativeIons
+    int32_t PositiveIonIndex = 0;  // into PositiveIons
+    int32_t NegativeIonIndex = 0;  // into NegativeIons
     int32_t PositiveIonCharge = 0;
     int32_t Hydrogens = 0;
     bool operator==(const TAskedCompound&) const = default;

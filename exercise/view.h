@@ -28,15 +28,16 @@ public:
     virtual void SetQuestionEnabled(bool enabled) = 0;
     virtual void FocusQuestion() = 0;
 
-    // The read-only boxes: the formula asked in mode 1, the name asked in mode 2,
-    // the evaluation line.
+    // The read-only boxes: the formula asked in find-the-name mode, the name
+    // asked in find-the-formula mode, the evaluation line.
     virtual void SetFormulaText(const std::string& text) = 0;  // edFormula
     virtual void SetNameText(const std::string& text) = 0;     // edName
     virtual void SetEvalText(const std::string& text) = 0;     // edEval
     // The hint line under the evaluation line; an empty text clears it.
     virtual void SetHintText(const std::string& text, THintKind kind) = 0;
 
-    // The answer boxes: the name typed in mode 1, the formula typed in mode 2.
+    // The answer boxes: the name typed in find-the-name mode, the formula
+    // typed in find-the-formula mode.
     virtual std::string UNameText() const = 0;  // edUName
     virtual void SetUNameText(const std::string& text) = 0;
     virtual void FocusUName() = 0;

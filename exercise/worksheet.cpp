@@ -11,7 +11,7 @@ namespace saltwise {
 namespace {
 
 // The screen of the exercise a sheet is drawn from: it keeps the name shown
-// in mode 2 and leaves every answer box empty.
+// in find-the-formula mode and leaves every answer box empty.
 class TSheetView final : public TSilentView {
 public:
     void SetNameText(const std::string& text) override { shownName_ = text; }
@@ -22,12 +22,12 @@ private:
 };
 
 TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView& view) {
-    TWorksheetQuestion question{state.iQuestionType, {}, state.sFormula,
-                                state.sName,         {}, state.iPositiveIon,
-                                state.iNegativeIon};
+    TWorksheetQuestion question{
+        state.QuestionType,    {}, state.Formula, state.Name, {}, state.PositiveIonIndex,
+        state.NegativeIonIndex};
     question.Shown =
-        state.iQuestionType == TQuestionType::FindName ? state.sFormula : view.ShownName();
-    if (std::string alternate = AlternateName(state.sName); alternate != state.sName) {
+        state.QuestionType == TQuestionType::FindName ? state.Formula : view.ShownName();
+    if (std::string alternate = AlternateName(state.Name); alternate != state.Name) {
         question.Alternate = std::move(alternate);
     }
     return question;
@@ -49,18 +49,18 @@ TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons
                                                                     : TQuestionType::FindName);
     exercise.SetMixedKinds(request.Mode == TWorksheetMode::Mixed);
 
-    exercise.btQuestionClick();
+    exercise.Press();
     if (exercise.State().State != TCycleState::Answer) {
         return sheet;  // nothing to ask
     }
-    sheet.Questions.reserve(static_cast<std::size_t>(exercise.State().iQuestionsTotal));
+    sheet.Questions.reserve(static_cast<std::size_t>(exercise.State().QuestionsTotal));
     for (;;) {
         sheet.Questions.push_back(QuestionOnShow(exercise.State(), view));
-        exercise.btQuestionClick();  // the empty answer
+        exercise.Press();  // the empty answer
         if (!exercise.QuestionEnabled()) {
             return sheet;
         }
-        exercise.btQuestionClick();  // the next question
+        exercise.Press();  // the next question
     }
 }
 

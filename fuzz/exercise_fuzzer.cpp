@@ -233,10 +233,10 @@ public:
         if (mistakes_.empty()) {
             const bool enabled = view_.Enabled;
             const std::string caption = view_.Caption;
-            const int32_t question = exercise_.State().iQuestion;
+            const int32_t question = exercise_.State().QuestionsAsked;
             exercise_.PractiseMistakes();
             Require(view_.Messages.size() == messages && view_.Enabled == enabled &&
-                        view_.Caption == caption && exercise_.State().iQuestion == question,
+                        view_.Caption == caption && exercise_.State().QuestionsAsked == question,
                     "Practise mistakes without mistakes changed the exercise");
             return;
         }
@@ -258,15 +258,15 @@ public:
 
     // The answer the cycle takes as right for the question shown.
     std::string RightAnswer() const {
-        return mode_ == saltwise::TQuestionType::FindName ? exercise_.State().sName
-                                                          : exercise_.State().sFormula;
+        return mode_ == saltwise::TQuestionType::FindName ? exercise_.State().Name
+                                                          : exercise_.State().Formula;
     }
 
 private:
     void Start() {
         const size_t messages = view_.Messages.size();
         if (nothingToAsk_) {
-            exercise_.btQuestionClick();
+            exercise_.Press();
             const std::string text =
                 ruledOut_
                     ? "No compounds to ask: the exclusions leave none of the catalogues' compounds."
@@ -291,7 +291,7 @@ private:
 
     void Ask() {
         const size_t messages = view_.Messages.size();
-        exercise_.btQuestionClick();
+        exercise_.Press();
         CheckAsked(messages);
     }
 
@@ -299,23 +299,25 @@ private:
     void CheckAsked(size_t messages) {
         const saltwise::TExerciseState& state = exercise_.State();
         ++asked_;
-        Require(state.iQuestion == asked_, "iQuestion does not count the questions asked");
-        Require(state.iPositiveIon >= 0 &&
-                    static_cast<size_t>(state.iPositiveIon) < positiveIonCount_ &&
-                    state.iNegativeIon >= 0 &&
-                    static_cast<size_t>(state.iNegativeIon) < negativeIonCount_,
+        Require(state.QuestionsAsked == asked_,
+                "QuestionsAsked does not count the questions asked");
+        Require(state.PositiveIonIndex >= 0 &&
+                    static_cast<size_t>(state.PositiveIonIndex) < positiveIonCount_ &&
+                    state.NegativeIonIndex >= 0 &&
+                    static_cast<size_t>(state.NegativeIonIndex) < negativeIonCount_,
                 "a drawn index outside its catalogue");
-        Require(done_.insert({state.iPositiveIon, state.iNegativeIon}).second,
+        Require(done_.insert({state.PositiveIonIndex, state.NegativeIonIndex}).second,
                 "a pair asked twice in one exercise");
-        Require(formulas_.insert(state.sFormula).second, "a formula asked twice in one exercise");
+        Require(formulas_.insert(state.Formula).second, "a formula asked twice in one exercise");
         Require(std::any_of(askable_.begin(), askable_.end(),
                             [&](const TAskable& c) {
-                                return c.PositiveIon == state.iPositiveIon &&
-                                       c.NegativeIon == state.iNegativeIon &&
-                                       c.Formula == state.sFormula && c.Name == state.sName;
+                                return c.PositiveIon == state.PositiveIonIndex &&
+                                       c.NegativeIon == state.NegativeIonIndex &&
+                                       c.Formula == state.Formula && c.Name == state.Name;
                             }),
                 "a compound asked that the rules keep out");
-        Require(state.aDone.size() == done_.size(), "aDone does not hold the pairs asked");
+        Require(state.AskedPairs.size() == done_.size(),
+                "AskedPairs does not hold the pairs asked");
         Require(view_.Caption == "Answer" && view_.Eval.empty() && view_.Hint.empty(),
                 "a question not shown as asked");
         Require(view_.Messages.size() == messages, "a message while asking");
@@ -323,30 +325,30 @@ private:
                                                          static_cast<int32_t>(total_)),
                 "the status bar does not count the question");
         if (practising_) {
-            const auto missed = round_.find({state.iPositiveIon, state.iNegativeIon});
+            const auto missed = round_.find({state.PositiveIonIndex, state.NegativeIonIndex});
             Require(missed != round_.end(), "a practice round asks a compound not missed");
-            Require(missed != round_.end() && missed->second == state.sFormula,
+            Require(missed != round_.end() && missed->second == state.Formula,
                     "a practice round asks a compound with another charge or hydrogen count");
         }
         if (mode_ == saltwise::TQuestionType::FindName) {
-            Require(view_.Formula == saltwise::SubscriptFormula(state.sFormula),
-                    "mode 1 does not show the formula with subscripts");
+            Require(view_.Formula == saltwise::SubscriptFormula(state.Formula),
+                    "find-the-name does not show the formula with subscripts");
             Require(view_.UName.empty() && view_.Focus == TFocus::UName,
-                    "mode 1 answer box not emptied and focused");
+                    "find-the-name answer box not emptied and focused");
         } else {
-            const std::string alternate = saltwise::AlternateName(state.sName);
-            Require(view_.Name == state.sName ||
+            const std::string alternate = saltwise::AlternateName(state.Name);
+            Require(view_.Name == state.Name ||
                         (view_.Name == alternate && alternate.find('(') == std::string::npos),
-                    "mode 2 shows neither the name nor an alternate without \"(\"");
+                    "find-the-formula shows neither the name nor an alternate without \"(\"");
             Require(view_.UFormula.empty() && view_.Focus == TFocus::UFormula,
-                    "mode 2 answer box not emptied and focused");
+                    "find-the-formula answer box not emptied and focused");
         }
     }
 
     void Evaluate(const std::string& answer, bool formed) {
         const saltwise::TExerciseState& state = exercise_.State();
-        const std::string name = state.sName;
-        const std::string formula = state.sFormula;
+        const std::string name = state.Name;
+        const std::string formula = state.Formula;
         const std::string shown = view_.Name;
         // Exact: a name of any askable compound of the shown formula, or the
         // formula of any askable compound of the shown name.
@@ -362,9 +364,9 @@ private:
         } else {
             view_.UFormula = answer;
         }
-        const std::pair<int32_t, int32_t> pair = {state.iPositiveIon, state.iNegativeIon};
+        const std::pair<int32_t, int32_t> pair = {state.PositiveIonIndex, state.NegativeIonIndex};
         const size_t messages = view_.Messages.size();
-        exercise_.btQuestionClick();
+        exercise_.Press();
         const bool right = view_.Eval == "This is correct.";
         correct_ += right ? 1 : 0;
         if (!right) {

@@ -87,36 +87,37 @@ struct TFormulaPart {
 
 }  // namespace
 
-std::string_view FormulaHydrogenPrefix(int32_t iHydrogens) {
-    return iHydrogens == 1 ? "H" : iHydrogens == 2 ? "H2" : "";
+std::string_view FormulaHydrogenPrefix(int32_t hydrogens) {
+    return hydrogens == 1 ? "H" : hydrogens == 2 ? "H2" : "";
 }
 
-std::string CompoundFormula(std::string sPositiveIon, int32_t iPositiveIonCharge,
-                            std::string sNegativeIon, int32_t iNegativeIonCharge,
-                            int32_t iHydrogens) {
+std::string CompoundFormula(std::string positiveSymbol, int32_t positiveCharge,
+                            std::string negativeSymbol, int32_t negativeCharge, int32_t hydrogens) {
     // Attached hydrogen lowers the negative ion's charge; 64 bits keep INT_MAX + 2 exact.
-    const std::string_view hydrogenPrefix = FormulaHydrogenPrefix(iHydrogens);
+    const std::string_view hydrogenPrefix = FormulaHydrogenPrefix(hydrogens);
     const int64_t negativeIonCharge =
-        int64_t{iNegativeIonCharge} + (hydrogenPrefix.empty() ? 0 : int64_t{iHydrogens});
-    const TNegativeSymbol negative{hydrogenPrefix, sNegativeIon};
+        int64_t{negativeCharge} + (hydrogenPrefix.empty() ? 0 : int64_t{hydrogens});
+    const TNegativeSymbol negative{hydrogenPrefix, negativeSymbol};
 
-    const int64_t p = Magnitude(iPositiveIonCharge);
+    const int64_t p = Magnitude(positiveCharge);
     const int64_t q = Magnitude(negativeIonCharge);
 
     std::string formula;
     if (p == q || p == 0 || q == 0) {
         // Balanced as they stand, or a zero charge that no count can balance.
-        formula.reserve(sPositiveIon.size() + negative.Length() + FixUpGrowth);
-        formula += sPositiveIon;
+        formula.reserve(positiveSymbol.size() + negative.Length() + FixUpGrowth);
+        formula += positiveSymbol;
         formula += hydrogenPrefix;
-        formula += sNegativeIon;
+        formula += negativeSymbol;
     } else {
         const int64_t lcm = Lcm64(p, q);
         const int64_t positiveCount = lcm / p;
         const int64_t negativeCount = lcm / q;
-        const TFormulaPart positivePart{
-            {}, sPositiveIon, PositiveNeedsParentheses(sPositiveIon, positiveCount), positiveCount};
-        const TFormulaPart negativePart{hydrogenPrefix, sNegativeIon,
+        const TFormulaPart positivePart{{},
+                                        positiveSymbol,
+                                        PositiveNeedsParentheses(positiveSymbol, positiveCount),
+                                        positiveCount};
+        const TFormulaPart negativePart{hydrogenPrefix, negativeSymbol,
                                         NegativeNeedsParentheses(negative, negativeCount),
                                         negativeCount};
         formula.reserve(positivePart.Length() + negativePart.Length() + FixUpGrowth);

@@ -72,11 +72,11 @@ std::string AcidName(const TNegativeIon& negativeIon) {
 }
 
 // The hydrogen prefix of an acid salt's negative ion; empty without hydrogen.
-std::string_view HydrogenPrefix(const TNegativeIon& negativeIon, int32_t iHydrogens) {
-    if (iHydrogens <= 0) {
+std::string_view HydrogenPrefix(const TNegativeIon& negativeIon, int32_t hydrogens) {
+    if (hydrogens <= 0) {
         return {};
     }
-    return negativeIon.MaxH == 1 || iHydrogens == 1 ? "hydrogen " : "dihydrogen ";
+    return negativeIon.MaxH == 1 || hydrogens == 1 ? "hydrogen " : "dihydrogen ";
 }
 
 // The oxidation state a salt name shows: the drawn charge when the ion has
@@ -99,19 +99,19 @@ struct TNegativeName {
     std::string_view Ending;
 };
 
-TNegativeName NegativeName(const TNegativeIon& negativeIon, int32_t iHydrogens) {
+TNegativeName NegativeName(const TNegativeIon& negativeIon, int32_t hydrogens) {
     if (negativeIon.Group == StemGroup) {
         return {{}, Stem(negativeIon.Name), "ide"};
     }
-    return {HydrogenPrefix(negativeIon, iHydrogens), negativeIon.Name, {}};
+    return {HydrogenPrefix(negativeIon, hydrogens), negativeIon.Name, {}};
 }
 
 // A positive ion other than hydrogen with a negative ion: a salt.
 std::string SaltName(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon,
-                     int32_t iPositiveIonCharge, int32_t iHydrogens) {
-    const TChargeNumeral numeral(iPositiveIonCharge);
+                     int32_t positiveCharge, int32_t hydrogens) {
+    const TChargeNumeral numeral(positiveCharge);
     const std::string_view oxidationState = OxidationState(positiveIon, numeral);
-    const auto [prefix, negativeName, ending] = NegativeName(negativeIon, iHydrogens);
+    const auto [prefix, negativeName, ending] = NegativeName(negativeIon, hydrogens);
 
     std::string name;
     name.reserve(positiveIon.Name.size() +
@@ -133,19 +133,19 @@ std::string SaltName(const TPositiveIon& positiveIon, const TNegativeIon& negati
 }  // namespace
 
 std::string CompoundName(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon,
-                         int32_t iPositiveIonCharge, int32_t iHydrogens) {
+                         int32_t positiveCharge, int32_t hydrogens) {
     if (positiveIon.Symbol == HydrogenSymbol) {
         return AcidName(negativeIon);
     }
-    return SaltName(positiveIon, negativeIon, iPositiveIonCharge, iHydrogens);
+    return SaltName(positiveIon, negativeIon, positiveCharge, hydrogens);
 }
 
 bool NameShowsCharge(const TPositiveIon& positiveIon) {
     return !OxidationState(positiveIon, TChargeNumeral(0)).empty();
 }
 
-std::string PositiveIonName(const TPositiveIon& positiveIon, int32_t iPositiveIonCharge) {
-    const TChargeNumeral numeral(iPositiveIonCharge);
+std::string PositiveIonName(const TPositiveIon& positiveIon, int32_t positiveCharge) {
+    const TChargeNumeral numeral(positiveCharge);
     const std::string_view oxidationState = OxidationState(positiveIon, numeral);
     std::string name = positiveIon.Name;
     if (!oxidationState.empty()) {
@@ -156,8 +156,8 @@ std::string PositiveIonName(const TPositiveIon& positiveIon, int32_t iPositiveIo
     return name;
 }
 
-std::string NegativeIonName(const TNegativeIon& negativeIon, int32_t iHydrogens) {
-    const auto [prefix, negativeName, ending] = NegativeName(negativeIon, iHydrogens);
+std::string NegativeIonName(const TNegativeIon& negativeIon, int32_t hydrogens) {
+    const auto [prefix, negativeName, ending] = NegativeName(negativeIon, hydrogens);
     return Concatenate(prefix, negativeName, ending);
 }
 

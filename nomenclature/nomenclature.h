@@ -49,27 +49,26 @@ int32_t GCD(int32_t a, int32_t b);
 int32_t LCM(int32_t a, int32_t b);
 
 // The formula of the neutral compound, e.g. ("Al", 3, "SO4", -2, 0) -> "Al2(SO4)3".
-std::string CompoundFormula(std::string sPositiveIon, int32_t iPositiveIonCharge,
-                            std::string sNegativeIon, int32_t iNegativeIonCharge,
-                            int32_t iHydrogens);
+std::string CompoundFormula(std::string positiveSymbol, int32_t positiveCharge,
+                            std::string negativeSymbol, int32_t negativeCharge, int32_t hydrogens);
 
 // The hydrogen a formula writes before a negative ion that carries this many:
 // "H" for 1, "H2" for 2, nothing for any other count.
-std::string_view FormulaHydrogenPrefix(int32_t iHydrogens);
+std::string_view FormulaHydrogenPrefix(int32_t hydrogens);
 
 // The English name of the compound, e.g. iron(III) sulfate, sulfuric acid.
 std::string CompoundName(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon,
-                         int32_t iPositiveIonCharge, int32_t iHydrogens);
+                         int32_t positiveCharge, int32_t hydrogens);
 
 // Whether a salt name shows the positive ion's charge as a numeral: when the
 // ion has several charges, and always for Hg.
 bool NameShowsCharge(const TPositiveIon& positiveIon);
 
 // The positive ion as a salt name begins, e.g. iron(III), mercury(II), sodium.
-std::string PositiveIonName(const TPositiveIon& positiveIon, int32_t iPositiveIonCharge);
+std::string PositiveIonName(const TPositiveIon& positiveIon, int32_t positiveCharge);
 
 // The negative ion as a salt name ends, e.g. chloride, hydrogen carbonate.
-std::string NegativeIonName(const TNegativeIon& negativeIon, int32_t iHydrogens);
+std::string NegativeIonName(const TNegativeIon& negativeIon, int32_t hydrogens);
 
 // The one alternate name accepted beside a name, e.g. sodium bicarbonate.
 std::string AlternateName(const std::string& name);

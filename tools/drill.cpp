@@ -71,9 +71,9 @@ TRead AnswerUntilTheEnd(TExercise& exercise, TTerminalView& view, TAnswerReader&
             return read;
         }
         view.TypeAnswer(answer);
-        exercise.btQuestionClick();
+        exercise.Press();
         if (exercise.QuestionEnabled()) {
-            exercise.btQuestionClick();
+            exercise.Press();
         }
     }
     return TRead::Line;
@@ -115,7 +115,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
     exercise.SetQuestionsOption(options.Questions);
     exercise.ChooseMode(options.QuestionType);
 
-    exercise.btQuestionClick();
+    exercise.Press();
     if (exercise.State().State == TCycleState::Start) {
         // Nothing to ask; the exercise has said why.
         return ExitFailure;

@@ -70,7 +70,7 @@ void TWebSession::ChooseMode(TQuestionType questionType) {
 }
 
 std::string TWebSession::QuestionsEntryDefault() const {
-    return std::to_string(exercise_.State().iQuestionsOption);
+    return std::to_string(exercise_.State().QuestionsOption);
 }
 
 std::string TWebSession::EnterQuestions(const std::string& entry) {
@@ -86,11 +86,11 @@ std::string TWebSession::EnterQuestions(const std::string& entry) {
 
 int32_t TWebSession::MostWorksheetQuestions() const {
     const TExerciseState& state = exercise_.State();
-    return saltwise::MostWorksheetQuestions(state.aPositiveIons, state.aNegativeIons, rules_);
+    return saltwise::MostWorksheetQuestions(state.PositiveIons, state.NegativeIons, rules_);
 }
 
 int32_t TWebSession::WorksheetQuestionsEntryDefault() const {
-    return WorksheetQuestionsDefault(exercise_.State().iQuestionsOption, MostWorksheetQuestions());
+    return WorksheetQuestionsDefault(exercise_.State().QuestionsOption, MostWorksheetQuestions());
 }
 
 TWebWorksheet TWebSession::Worksheet(const TWorksheetEntries& entries) const {
@@ -101,10 +101,10 @@ TWebWorksheet TWebSession::Worksheet(const TWorksheetEntries& entries) const {
         return result;
     }
     const TExerciseState& state = exercise_.State();
-    const TWorksheet sheet = BuildWorksheet(state.aPositiveIons, state.aNegativeIons,
+    const TWorksheet sheet = BuildWorksheet(state.PositiveIons, state.NegativeIons,
                                             std::get<TWorksheetRequest>(request), rules_);
     if (sheet.Questions.empty()) {
-        result.Message = EmptyWorksheetText(state.aPositiveIons, state.aNegativeIons, rules_);
+        result.Message = EmptyWorksheetText(state.PositiveIons, state.NegativeIons, rules_);
         return result;
     }
     const auto count = static_cast<int32_t>(sheet.Questions.size());

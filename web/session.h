@@ -58,7 +58,7 @@ public:
     // File, "Find compound name" or "Find compound formula".
     void ChooseMode(TQuestionType questionType);
     // One press of the question button.
-    void Press() { exercise_.btQuestionClick(); }
+    void Press() { exercise_.Press(); }
     // File, "Practise mistakes": a round of the compounds missed in the last
     // exercise; nothing when none was missed.
     void PractiseMistakes() { exercise_.PractiseMistakes(); }
@@ -77,7 +77,7 @@ public:
     // and exclusions; the exercise on view is left as it is.
     TWebWorksheet Worksheet(const TWorksheetEntries& entries) const;
 
-    TQuestionType QuestionType() const { return exercise_.State().iQuestionType; }
+    TQuestionType QuestionType() const { return exercise_.State().QuestionType; }
     bool QuestionEnabled() const { return exercise_.QuestionEnabled(); }
     const TExercise& Exercise() const { return exercise_; }
 

@@ -141,8 +141,8 @@ private slots:
             << good << "\"<b\" is an invalid integer" << 0 << int(TLeave::Ok);
     }
 
-    // The box comes first; after OK the window opens in mode 1 with "Start",
-    // mode 1's controls shown and mode 2's hidden, and the catalogue that
+    // The box comes first; after OK the window opens in find-the-name mode with "Start",
+    // find-the-name's controls shown and find-the-formula's hidden, and the catalogue that
     // failed is empty, never half-loaded.
     void brokenCatalogueAtStart() {
         QFETCH(QString, positiveIons);
@@ -180,15 +180,15 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Start"));
         QVERIFY(button->isEnabled());
         VerifyModeControls(window, 1);
-        QCOMPARE(window.State().iQuestionType, TQuestionType::FindName);
-        QCOMPARE(int(window.State().aPositiveIons.size()), positiveIonsLoaded);
-        QVERIFY(window.State().aNegativeIons.empty());
+        QCOMPARE(window.State().QuestionType, TQuestionType::FindName);
+        QCOMPARE(int(window.State().PositiveIons.size()), positiveIonsLoaded);
+        QVERIFY(window.State().NegativeIons.empty());
 
         // Nothing can be drawn: the press shows at most a message and asks nothing.
         answers.Then(AnswerBox(&box));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(formula->text(), QString());
-        QCOMPARE(window.State().iQuestion, 0);
+        QCOMPARE(window.State().QuestionsAsked, 0);
         QCOMPARE(answers.Unexpected(), 0);
     }
 
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("btQuestion"))->text(),
                  QStringLiteral("Start"));
         QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("edFormula"))->isVisible());
-        QVERIFY(window.State().aPositiveIons.empty());
+        QVERIFY(window.State().PositiveIons.empty());
         QCOMPARE(answers.Unexpected(), 0);
     }
 
@@ -263,17 +263,17 @@ private slots:
             QCOMPARE(box.Text, ErrorBoxText(message.toStdString()));
             QCOMPARE(box.Format, Qt::PlainText);
         }
-        QCOMPARE(int(window.State().aPositiveIons.size()), 5);
-        QCOMPARE(int(window.State().aNegativeIons.size()), 5);
+        QCOMPARE(int(window.State().PositiveIons.size()), 5);
+        QCOMPARE(int(window.State().NegativeIons.size()), 5);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* button = window.findChild<QPushButton*>(QStringLiteral("btQuestion"));
         QCOMPARE(button->text(), QStringLiteral("Start"));
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(window.State().iQuestionsTotal, questions);
+        QCOMPARE(window.State().QuestionsTotal, questions);
         if (questions == 10) {
-            const std::string formula = window.State().sFormula;
+            const std::string formula = window.State().Formula;
             QVERIFY2(formula.starts_with("Cs") || formula.starts_with("Rb"), formula.c_str());
         }
         int offered = 0;

@@ -50,7 +50,7 @@ bool ShowsTheStart(QLineEdit& box) {
 }
 
 // The texts the read-only boxes can show for the shipped catalogues: every
-// formula with subscripts, every name and alternate name shown in mode 2, and
+// formula with subscripts, every name and alternate name shown in find-the-formula mode, and
 // the corrections of both modes.
 struct TShownTexts {
     std::vector<std::string> Formulas;

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(input.Shown);
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(answers.Unexpected(), 0);
-        QCOMPARE(Window().State().iQuestionsOption, stored);
+        QCOMPARE(Window().State().QuestionsOption, stored);
         if (!error.isEmpty()) {
             QCOMPARE(errorBox.Text, ErrorBoxText(error.toStdString()));
             QCOMPARE(errorBox.Title, QStringLiteral("compounds_options_test"));
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(button != nullptr && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(button->text(), QStringLiteral("Answer"));
-        QCOMPARE(Window().State().iQuestionsTotal, std::min(stored, 25));
+        QCOMPARE(Window().State().QuestionsTotal, std::min(stored, 25));
     }
 
     // The error box's exact text for the entry twelve, and Escape leaving it as OK does.
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(errorBox.Text, QStringLiteral("\"twelve\" is an invalid integer.\n\n"
                                                "Press OK to ignore and risk data corruption.\n"
                                                "Press Abort to kill the program."));
-        QCOMPARE(Window().State().iQuestionsOption, 20);
+        QCOMPARE(Window().State().QuestionsOption, 20);
         QVERIFY(Window().isVisible());
         QCOMPARE(answers.Unexpected(), 0);
     }
@@ -166,10 +166,10 @@ private slots:
         TInputSeen input;
         answers.Then(AnswerInput(&input, QStringLiteral("12")));
         TriggerAction(Window(), "mOptionsQuestions");
-        QCOMPARE(Window().State().iQuestionsTotal, 20);
+        QCOMPARE(Window().State().QuestionsTotal, 20);
         TriggerAction(Window(), "mFileName");
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(Window().State().iQuestionsTotal, 12);
+        QCOMPARE(Window().State().QuestionsTotal, 12);
         QCOMPARE(answers.Unexpected(), 0);
     }
 
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(box.Icon, QMessageBox::Information);
         QCOMPARE(box.Format, Qt::PlainText);
         QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(Window().State().iQuestionsOption, 20);
+        QCOMPARE(Window().State().QuestionsOption, 20);
         QCOMPARE(answers.Unexpected(), 0);
     }
 };

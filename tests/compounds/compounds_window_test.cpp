@@ -129,9 +129,9 @@ private slots:
         }
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c.btQuestion->isEnabled());
-        QCOMPARE(Window().State().aPositiveIons.size(), size_t{5});
-        QCOMPARE(Window().State().aNegativeIons.size(), size_t{5});
-        QCOMPARE(Window().State().iQuestionsOption, 20);
+        QCOMPARE(Window().State().PositiveIons.size(), size_t{5});
+        QCOMPARE(Window().State().NegativeIons.size(), size_t{5});
+        QCOMPARE(Window().State().QuestionsOption, 20);
     }
 
     void questionBoxesAreReadOnlyAndOutOfTheTabChain() {
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(c.btQuestion->isEnabled());
         QVERIFY(!answer->isReadOnly());
         QCOMPARE(c.laStatus->text(), QString());
-        QCOMPARE(Window().State().iQuestionType,
+        QCOMPARE(Window().State().QuestionType,
                  mode == 1 ? TQuestionType::FindName : TQuestionType::FindFormula);
 
         // The next press starts a new exercise: its first question counts as 1.
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(c.sgEval->item(0, 1)->text(), QStringLiteral("    1"));
     }
 
-    // A whole exercise of 20 questions in mode 1, typed and pressed through the
+    // A whole exercise of 20 questions in find-the-name mode, typed and pressed through the
     // widgets; every third answer is wrong. Odd answers are sent by a click,
     // even ones by Enter in the answer box.
     void wholeExerciseFindingNames() {
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(answers.Unexpected(), 0);
     }
 
-    // A whole exercise in mode 2: the typed formula comes back with subscript
+    // A whole exercise in find-the-formula mode: the typed formula comes back with subscript
     // digits, right or wrong.
     void wholeExerciseFindingFormulas() {
         const TControls c(&Window());

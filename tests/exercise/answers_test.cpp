@@ -33,7 +33,7 @@ void PrintTo(const TAnswerCase& c, std::ostream* os) {
     *os << '"' << c.Typed << '"';
 }
 
-// Mode 1 on zinc chloride, whose alternate zinc(II) chloride is accepted too.
+// Find-the-name on zinc chloride, whose alternate zinc(II) chloride is accepted too.
 class NameAnswerTest : public ::testing::TestWithParam<TAnswerCase> {};
 
 TEST_P(NameAnswerTest, ComparesExactlyWithTheNameOrItsAlternate) {
@@ -42,7 +42,7 @@ TEST_P(NameAnswerTest, ComparesExactlyWithTheNameOrItsAlternate) {
     exercise.SetCatalogues({PositiveIon("Zn", "zinc", {2})},
                            {NegativeIon('A', "Cl", "chlor_ine", -1)});
     AskTheOnlyPair(exercise, TQuestionType::FindName);
-    ASSERT_EQ(exercise.State().sName, "zinc chloride");
+    ASSERT_EQ(exercise.State().Name, "zinc chloride");
     EXPECT_EQ(view.Formula, "ZnCl\u2082");
     EXPECT_EQ(view.UName, "");
 
@@ -51,8 +51,8 @@ TEST_P(NameAnswerTest, ComparesExactlyWithTheNameOrItsAlternate) {
     EXPECT_EQ(view.Hint, GetParam().Hint);
     const bool correct = GetParam().Eval == "This is correct.";
     EXPECT_EQ(view.HintKind, correct ? THintKind::Note : THintKind::Hint);
-    EXPECT_EQ(exercise.State().sUName, GetParam().Typed);
-    EXPECT_EQ(exercise.State().iCorrect, correct ? 1 : 0);
+    EXPECT_EQ(exercise.State().TypedName, GetParam().Typed);
+    EXPECT_EQ(exercise.State().CorrectAnswers, correct ? 1 : 0);
 }
 
 const std::string ZincCorrection = "False! Correct is: zinc chloride";
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         TAnswerCase{"zinc(III) chloride", ZincCorrection, "zinc has only one charge: no numeral"},
         TAnswerCase{"", ZincCorrection, ZincWorking}));
 
-// Mode 2 on calcium chloride: the typed formula against CaCl2.
+// Find-the-formula on calcium chloride: the typed formula against CaCl2.
 class FormulaAnswerTest : public ::testing::TestWithParam<TAnswerCase> {};
 
 TEST_P(FormulaAnswerTest, ComparesAsTypedAndShowsItBackWithSubscripts) {
@@ -80,15 +80,15 @@ TEST_P(FormulaAnswerTest, ComparesAsTypedAndShowsItBackWithSubscripts) {
     exercise.SetCatalogues({PositiveIon("Ca", "calcium", {2})},
                            {NegativeIon('A', "Cl", "chlor_ine", -1)});
     AskTheOnlyPair(exercise, TQuestionType::FindFormula);
-    ASSERT_EQ(exercise.State().sFormula, "CaCl2");
+    ASSERT_EQ(exercise.State().Formula, "CaCl2");
     EXPECT_EQ(view.Name, "calcium chloride");
 
     Answer(exercise, view, GetParam().Typed);
     EXPECT_EQ(view.Eval, GetParam().Eval);
     EXPECT_EQ(view.Hint, GetParam().Hint);
-    EXPECT_EQ(exercise.State().sUFormula, GetParam().Typed);
+    EXPECT_EQ(exercise.State().TypedFormula, GetParam().Typed);
     EXPECT_EQ(view.UFormula, SubscriptFormula(GetParam().Typed));
-    EXPECT_EQ(exercise.State().iCorrect, GetParam().Eval == "This is correct." ? 1 : 0);
+    EXPECT_EQ(exercise.State().CorrectAnswers, GetParam().Eval == "This is correct." ? 1 : 0);
 }
 
 const std::string CalciumCorrection = "False! Correct is: CaCl\u2082";
@@ -152,7 +152,7 @@ TEST(ShownName, TheFormulaToTypeIsTheSameForEitherName) {
                            {NegativeIon('B', "CO3", "carbonate", -2, 1)});
     for (int32_t run = 0; run < Exercises; ++run) {
         AskTheOnlyPair(exercise, TQuestionType::FindFormula);
-        EXPECT_EQ(exercise.State().sName, "sodium hydrogen carbonate");
+        EXPECT_EQ(exercise.State().Name, "sodium hydrogen carbonate");
         Answer(exercise, view, "NaHCO3");
         EXPECT_EQ(view.Eval, "This is correct.") << "shown as " << view.Name;
     }
@@ -181,7 +181,7 @@ std::map<std::string, int> PhosphateFormulas(const TPositiveIon& positiveIon) {
     std::map<std::string, int> formulas;
     for (int32_t run = 0; run < Exercises; ++run) {
         AskTheOnlyPair(exercise, TQuestionType::FindName);
-        ++formulas[exercise.State().sFormula];
+        ++formulas[exercise.State().Formula];
     }
     return formulas;
 }
@@ -206,7 +206,7 @@ TEST(Charge, EachListedChargeIsDrawn) {
     std::map<std::string, std::string> asked;
     for (int32_t run = 0; run < Exercises; ++run) {
         AskTheOnlyPair(exercise, TQuestionType::FindFormula);
-        asked[exercise.State().sName] = exercise.State().sFormula;
+        asked[exercise.State().Name] = exercise.State().Formula;
     }
     EXPECT_EQ(asked, (std::map<std::string, std::string>{{"iron(II) oxide", "FeO"},
                                                          {"iron(III) oxide", "Fe2O3"}}));

@@ -48,7 +48,7 @@ int32_t AnswerAllCorrectly(TExercise& exercise, TRecordingView& view) {
         ++asked;
         Answer(exercise, view, CorrectAnswer(exercise));
         if (exercise.QuestionEnabled()) {
-            exercise.btQuestionClick();
+            exercise.Press();
         }
     }
     return asked;
@@ -65,11 +65,11 @@ TEST_P(WholeExerciseTest, EndsAfterTheTwentiethEvaluation) {
     EXPECT_EQ(view.Caption, "Start");
     EXPECT_TRUE(view.Enabled);
 
-    exercise.btQuestionClick();
+    exercise.Press();
     for (int32_t question = 1; question <= 20; ++question) {
         ASSERT_EQ(view.Caption, "Answer") << "question " << question;
         EXPECT_EQ(exercise.State().State, TCycleState::Answer);
-        EXPECT_EQ(exercise.State().iQuestion, question);
+        EXPECT_EQ(exercise.State().QuestionsAsked, question);
         EXPECT_EQ(view.Focus, mode == TQuestionType::FindName ? TFocus::UName : TFocus::UFormula);
         EXPECT_EQ(view.Eval, "");
         EXPECT_FALSE((mode == TQuestionType::FindName ? view.Formula : view.Name).empty());
@@ -86,7 +86,7 @@ TEST_P(WholeExerciseTest, EndsAfterTheTwentiethEvaluation) {
             EXPECT_EQ(exercise.State().State, TCycleState::Question);
             EXPECT_EQ(view.Focus, TFocus::Question);
             EXPECT_TRUE(view.Enabled);
-            exercise.btQuestionClick();
+            exercise.Press();
         }
     }
     EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated("20 of 20 correct (100%)")});
@@ -97,10 +97,10 @@ TEST_P(WholeExerciseTest, EndsAfterTheTwentiethEvaluation) {
     EXPECT_EQ(view.Score[0], "   20");
 
     // The disabled button takes no presses.
-    exercise.btQuestionClick();
+    exercise.Press();
     EXPECT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(exercise.State().iQuestion, 20);
-    EXPECT_EQ(exercise.State().iCorrect, 20);
+    EXPECT_EQ(exercise.State().QuestionsAsked, 20);
+    EXPECT_EQ(exercise.State().CorrectAnswers, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, WholeExerciseTest,
@@ -112,20 +112,20 @@ TEST(Exercise, NeverAsksAPairTwiceAndMayAskItAgainNextTime) {
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(25);
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 25);
 
-    const std::vector<TDonePair>& done = exercise.State().aDone;
+    const std::vector<TDonePair>& done = exercise.State().AskedPairs;
     ASSERT_EQ(done.size(), 25u);
     EXPECT_EQ(DistinctPairs(done).size(), 25u);
     EXPECT_EQ(done.back(),
-              (TDonePair{exercise.State().iPositiveIon, exercise.State().iNegativeIon}));
+              (TDonePair{exercise.State().PositiveIonIndex, exercise.State().NegativeIonIndex}));
 
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
-    ASSERT_EQ(exercise.State().aDone.size(), 1u);
-    EXPECT_EQ(exercise.State().iQuestion, 1);
-    EXPECT_EQ(exercise.State().iQuestionsTotal, 25);
+    exercise.Press();
+    ASSERT_EQ(exercise.State().AskedPairs.size(), 1u);
+    EXPECT_EQ(exercise.State().QuestionsAsked, 1);
+    EXPECT_EQ(exercise.State().QuestionsTotal, 25);
 }
 
 TEST(Exercise, EndsOnceEveryPairOfATwoByThreeCatalogueIsAsked) {
@@ -137,12 +137,12 @@ TEST(Exercise, EndsOnceEveryPairOfATwoByThreeCatalogueIsAsked) {
          NegativeIon('A', "I", "iod_ine", -1)});
     EXPECT_EQ(exercise.PairCount(), 6u);
     exercise.ChooseMode(TQuestionType::FindFormula);
-    exercise.btQuestionClick();
-    EXPECT_EQ(exercise.State().iQuestionsTotal, 6);
+    exercise.Press();
+    EXPECT_EQ(exercise.State().QuestionsTotal, 6);
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 6);
     EXPECT_EQ(view.Messages, std::vector<TMessage>{Terminated("6 of 6 correct (100%)")});
     EXPECT_EQ(view.Score[0], "    6");
-    EXPECT_EQ(DistinctPairs(exercise.State().aDone).size(), 6u);
+    EXPECT_EQ(DistinctPairs(exercise.State().AskedPairs).size(), 6u);
 }
 
 TEST(Exercise, ReadsTheSettingOnlyWhenAnExerciseStarts) {
@@ -150,13 +150,13 @@ TEST(Exercise, ReadsTheSettingOnlyWhenAnExerciseStarts) {
     TExercise exercise(view, 8);
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     exercise.SetQuestionsOption(12);
-    EXPECT_EQ(exercise.State().iQuestionsTotal, 20);
+    EXPECT_EQ(exercise.State().QuestionsTotal, 20);
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 20);
 
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 12);
 }
 
@@ -166,12 +166,12 @@ TEST(Exercise, TheHintLineIsEmptiedWithTheEvaluationLine) {
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
     EXPECT_EQ(view.Hint, "");
-    exercise.btQuestionClick();
+    exercise.Press();
     Answer(exercise, view, "wrong");
     EXPECT_NE(view.Hint, "");
     EXPECT_EQ(view.HintKind, THintKind::Hint);
 
-    exercise.btQuestionClick();  // the next question
+    exercise.Press();  // the next question
     EXPECT_EQ(view.Eval, "");
     EXPECT_EQ(view.Hint, "");
     Answer(exercise, view, "");
@@ -187,11 +187,11 @@ TEST(Exercise, ChoosingAModeAbandonsTheExercise) {
     TExercise exercise(view, 21);
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     Answer(exercise, view, CorrectAnswer(exercise));
-    exercise.btQuestionClick();
+    exercise.Press();
     Answer(exercise, view, "wrong");
-    exercise.btQuestionClick();
+    exercise.Press();
     view.UName = "half typed";
     const std::string shownFormula = view.Formula;
 
@@ -204,16 +204,16 @@ TEST(Exercise, ChoosingAModeAbandonsTheExercise) {
     EXPECT_EQ(view.Caption, "Start");
     EXPECT_EQ(exercise.State().State, TCycleState::Start);
     EXPECT_TRUE(view.Enabled);
-    // The hidden edits of mode 1 keep their texts; the counters wait for the next start.
+    // The hidden edits of find-the-name keep their texts; the counters wait for the next start.
     EXPECT_EQ(view.Formula, shownFormula);
     EXPECT_EQ(view.UName, "half typed");
-    EXPECT_EQ(exercise.State().iQuestion, 3);
-    EXPECT_EQ(exercise.State().iQuestionType, TQuestionType::FindFormula);
+    EXPECT_EQ(exercise.State().QuestionsAsked, 3);
+    EXPECT_EQ(exercise.State().QuestionType, TQuestionType::FindFormula);
 
-    exercise.btQuestionClick();
-    EXPECT_EQ(exercise.State().iQuestion, 1);
-    EXPECT_EQ(exercise.State().iCorrect, 0);
-    EXPECT_EQ(exercise.State().aDone.size(), 1u);
+    exercise.Press();
+    EXPECT_EQ(exercise.State().QuestionsAsked, 1);
+    EXPECT_EQ(exercise.State().CorrectAnswers, 0);
+    EXPECT_EQ(exercise.State().AskedPairs.size(), 1u);
     EXPECT_EQ(view.Caption, "Answer");
     EXPECT_EQ(view.Focus, TFocus::UFormula);
     EXPECT_FALSE(view.Name.empty());
@@ -227,7 +227,7 @@ TEST(Exercise, ChoosingAModeAfterTheEndEnablesTheButton) {
     exercise.SetCatalogues({PositiveIon("Na", "sodium", {1})},
                            {NegativeIon('A', "Cl", "chlor_ine", -1)});
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     Answer(exercise, view, "sodium chloride");
     ASSERT_FALSE(view.Enabled);
 
@@ -236,7 +236,7 @@ TEST(Exercise, ChoosingAModeAfterTheEndEnablesTheButton) {
     EXPECT_EQ(view.Caption, "Start");
     EXPECT_EQ(view.Formula, "");
     EXPECT_EQ(view.UName, "");
-    exercise.btQuestionClick();
+    exercise.Press();
     EXPECT_EQ(view.Formula, "NaCl");
 }
 
@@ -258,15 +258,15 @@ TEST_P(EmptyCatalogueTest, StartSaysSoAndStaysAtStart) {
     exercise.SetCatalogues(GetParam().PositiveIons, GetParam().NegativeIons);
     exercise.ChooseMode(TQuestionType::FindName);
     for (size_t press = 1; press <= 2; ++press) {
-        exercise.btQuestionClick();
+        exercise.Press();
         EXPECT_EQ(view.Messages, std::vector<TMessage>(press, NoIons));
         EXPECT_EQ(view.Caption, "Start");
         EXPECT_EQ(exercise.State().State, TCycleState::Start);
         EXPECT_TRUE(view.Enabled);
         EXPECT_EQ(view.Formula, "");
         EXPECT_EQ(view.Focus, TFocus::None);
-        EXPECT_EQ(exercise.State().iQuestion, 0);
-        EXPECT_TRUE(exercise.State().aDone.empty());
+        EXPECT_EQ(exercise.State().QuestionsAsked, 0);
+        EXPECT_TRUE(exercise.State().AskedPairs.empty());
     }
 }
 
@@ -288,10 +288,10 @@ TEST(Exercise, NeverDrawsAPositiveIonWithoutCharges) {
         {NegativeIon('A', "Cl", "chlor_ine", -1), NegativeIon('A', "Br", "brom_ine", -1)});
     EXPECT_EQ(exercise.PairCount(), 2u);
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
-    EXPECT_EQ(exercise.State().iQuestionsTotal, 2);
+    exercise.Press();
+    EXPECT_EQ(exercise.State().QuestionsTotal, 2);
     EXPECT_EQ(AnswerAllCorrectly(exercise, view), 2);
-    for (const TDonePair& pair : exercise.State().aDone) {
+    for (const TDonePair& pair : exercise.State().AskedPairs) {
         EXPECT_EQ(pair.PositiveIonIndex, 1);
     }
 }
@@ -301,11 +301,11 @@ TEST(Exercise, EndsWhenReplacedCataloguesLeaveNoNewPair) {
     TExercise exercise(view, 6);
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     Answer(exercise, view, "wrong");
     exercise.SetCatalogues({PositiveIon("Na", "sodium", {1})},
                            {NegativeIon('A', "Cl", "chlor_ine", -1)});
-    exercise.btQuestionClick();
+    exercise.Press();
     EXPECT_EQ(view.Formula, "NaCl");
     // The one pair of the new catalogues has been asked: the exercise ends
     // with this answer.
@@ -320,8 +320,8 @@ TEST(Exercise, CataloguesReplacedWhileAQuestionWaitsLeaveTheTextsToCompare) {
     TExercise exercise(view, 6);
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
-    const std::string name = exercise.State().sName;
+    exercise.Press();
+    const std::string name = exercise.State().Name;
     // The question's ions are gone from the new catalogues.
     exercise.SetCatalogues({PositiveIon("Na", "sodium", {1})},
                            {NegativeIon('A', "Cl", "chlor_ine", -1)});
@@ -338,9 +338,9 @@ TEST(Exercise, TheSameSeedAsksTheSamePairs) {
         TExercise exercise(view, 1234);
         exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
         exercise.ChooseMode(TQuestionType::FindFormula);
-        exercise.btQuestionClick();
+        exercise.Press();
         AnswerAllCorrectly(exercise, view);
-        run = exercise.State().aDone;
+        run = exercise.State().AskedPairs;
     }
     EXPECT_EQ(runs[0], runs[1]);
 }
@@ -351,28 +351,28 @@ TEST(Exercise, MixedKindsShowAndJudgeEachQuestionAsItsOwnKind) {
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.ChooseMode(TQuestionType::FindName);
     exercise.SetMixedKinds(true);
-    exercise.btQuestionClick();
+    exercise.Press();
     std::set<TQuestionType> kinds;
     while (exercise.QuestionEnabled()) {
-        const TQuestionType kind = exercise.State().iQuestionType;
+        const TQuestionType kind = exercise.State().QuestionType;
         kinds.insert(kind);
         EXPECT_EQ(view.ShownMode, kind);
         EXPECT_EQ(view.Focus, kind == TQuestionType::FindName ? TFocus::UName : TFocus::UFormula);
         Answer(exercise, view, CorrectAnswer(exercise));
         EXPECT_EQ(view.Eval, "This is correct.");
-        exercise.btQuestionClick();
+        exercise.Press();
     }
     EXPECT_EQ(kinds.size(), 2u);
-    EXPECT_EQ(exercise.State().iCorrect, 20);
+    EXPECT_EQ(exercise.State().CorrectAnswers, 20);
 
     // Off again, the kind chosen in the menu holds for every question.
     exercise.SetMixedKinds(false);
     exercise.ChooseMode(TQuestionType::FindFormula);
-    exercise.btQuestionClick();
+    exercise.Press();
     while (exercise.QuestionEnabled()) {
-        EXPECT_EQ(exercise.State().iQuestionType, TQuestionType::FindFormula);
+        EXPECT_EQ(exercise.State().QuestionType, TQuestionType::FindFormula);
         Answer(exercise, view, CorrectAnswer(exercise));
-        exercise.btQuestionClick();
+        exercise.Press();
     }
 }
 
@@ -396,10 +396,10 @@ TEST_P(ScoreGridTest, ShowsCountsAndRoundedPercentage) {
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(c.Questions);
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     for (int32_t question = 1; question <= c.Questions; ++question) {
         Answer(exercise, view, question <= c.Correct ? CorrectAnswer(exercise) : "");
-        exercise.btQuestionClick();
+        exercise.Press();
     }
     EXPECT_EQ(view.Score, c.Cells);
     ASSERT_EQ(view.Messages.size(), 1u);

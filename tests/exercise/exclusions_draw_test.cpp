@@ -33,7 +33,7 @@ TMessage AllRight(int32_t asked) {
     return TMessage{"Ionic compounds", EndMessageText(asked, asked), ""};
 }
 
-// The formulas of one whole exercise, asked in mode 1 with right answers.
+// The formulas of one whole exercise, asked in find-the-name mode with right answers.
 struct TRun {
     std::vector<std::string> Formulas;
     std::vector<TDonePair> Pairs;
@@ -48,17 +48,17 @@ TRun RunToTheEnd(const TPositiveIons& positiveIons, const TNegativeIons& negativ
                            ParseExclusions(rules, positiveIons, negativeIons));
     exercise.SetQuestionsOption(questions);
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     TRun run;
-    run.Total = exercise.State().iQuestionsTotal;
+    run.Total = exercise.State().QuestionsTotal;
     while (exercise.QuestionEnabled()) {
-        run.Formulas.push_back(exercise.State().sFormula);
+        run.Formulas.push_back(exercise.State().Formula);
         Answer(exercise, view, CorrectAnswer(exercise));
         if (exercise.QuestionEnabled()) {
-            exercise.btQuestionClick();
+            exercise.Press();
         }
     }
-    run.Pairs = exercise.State().aDone;
+    run.Pairs = exercise.State().AskedPairs;
     EXPECT_EQ(view.Messages,
               std::vector<TMessage>{AllRight(static_cast<int32_t>(run.Formulas.size()))});
     return run;
@@ -171,7 +171,7 @@ TEST(ExcludedDraw, NothingLeftToAskSaysSo) {
                            ParseExclusions("never * with *\n", positiveIons, negativeIons));
     EXPECT_EQ(exercise.PairCount(), 0u);
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     const TMessage nothingLeft{"Ionic compounds",
                                "No compounds to ask: the exclusions leave none of the catalogues' "
                                "compounds.",

@@ -36,23 +36,23 @@ inline TNegativeIons FiveNegativeIons() {
 // The correct answer of the question on show, as the learner would type it.
 inline std::string CorrectAnswer(const TExercise& exercise) {
     const TExerciseState& state = exercise.State();
-    return state.iQuestionType == TQuestionType::FindName ? state.sName : state.sFormula;
+    return state.QuestionType == TQuestionType::FindName ? state.Name : state.Formula;
 }
 
 // Types an answer into the answer box of the running mode and presses "Answer".
 inline void Answer(TExercise& exercise, TRecordingView& view, const std::string& answer) {
-    if (exercise.State().iQuestionType == TQuestionType::FindName) {
+    if (exercise.State().QuestionType == TQuestionType::FindName) {
         view.UName = answer;
     } else {
         view.UFormula = answer;
     }
-    exercise.btQuestionClick();
+    exercise.Press();
 }
 
 // Chooses a mode and starts an exercise of one question on a catalogue of one pair.
 inline void AskTheOnlyPair(TExercise& exercise, TQuestionType questionType) {
     exercise.ChooseMode(questionType);
-    exercise.btQuestionClick();
+    exercise.Press();
 }
 
 }  // namespace saltwise::test

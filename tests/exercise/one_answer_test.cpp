@@ -70,12 +70,12 @@ TEST_P(SharedFormula, AcceptsTheNameOfEitherCompound) {
             exercise.SetCatalogues(Lead, OxideAndPeroxide,
                                    ParseExclusions(OnlyPbO2, Lead, OxideAndPeroxide));
             exercise.ChooseMode(TQuestionType::FindName);
-            exercise.btQuestionClick();
+            exercise.Press();
             ASSERT_EQ(view.Formula, "PbO₂");
-            const std::string drawn = exercise.State().sName;
+            const std::string drawn = exercise.State().Name;
             drawnNames.insert(drawn);
             EXPECT_EQ(
-                exercise.State().aAccepted,
+                exercise.State().Accepted,
                 (std::vector<std::string>{
                     drawn, drawn == "lead(IV) oxide" ? "lead(II) peroxide" : "lead(IV) oxide"}));
             Answer(exercise, view, answerRight ? GetParam().Typed : "lead oxide");
@@ -85,7 +85,7 @@ TEST_P(SharedFormula, AcceptsTheNameOfEitherCompound) {
             }
             // The other pair can only give PbO2 again: the exercise ends here.
             EXPECT_EQ(MessageTexts(view), Ended(answerRight ? 1 : 0, 1));
-            EXPECT_EQ(exercise.State().iQuestionsTotal, 2);
+            EXPECT_EQ(exercise.State().QuestionsTotal, 2);
             EXPECT_EQ(view.Score[0], "    1");
         }
     }
@@ -106,14 +106,14 @@ TEST(SharedFormula, TheNameOfAnExcludedCompoundIsFalse) {
     TExercise exercise(view, 5);
     exercise.SetCatalogues(Lead, OxideAndPeroxide, ParseExclusions(rules, Lead, OxideAndPeroxide));
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
-    EXPECT_EQ(exercise.State().aAccepted, std::vector<std::string>{"lead(IV) oxide"});
+    exercise.Press();
+    EXPECT_EQ(exercise.State().Accepted, std::vector<std::string>{"lead(IV) oxide"});
     Answer(exercise, view, "lead(II) peroxide");
     EXPECT_EQ(view.Eval, "False! Correct is: lead(IV) oxide");
 }
 
 // mercury(I) chloride names Hg2Cl2 (the ion Hg2) and HgCl (mercury with the
-// charges 1 and 2): in mode 2 either formula is right.
+// charges 1 and 2): in find-the-formula mode either formula is right.
 TEST(SharedName, AcceptsTheFormulaOfEitherCompound) {
     const TPositiveIons positiveIons = {PositiveIon("Hg", "mercury", {1, 2}),
                                         PositiveIon("Hg2", "mercury(I)", {2})};
@@ -127,17 +127,17 @@ TEST(SharedName, AcceptsTheFormulaOfEitherCompound) {
         exercise.SetCatalogues(positiveIons, negativeIons, rules);
         exercise.SetQuestionsOption(10);
         exercise.ChooseMode(TQuestionType::FindFormula);
-        exercise.btQuestionClick();
+        exercise.Press();
         ASSERT_EQ(view.Name, "mercury(I) chloride");
-        const std::string own = exercise.State().sFormula;
+        const std::string own = exercise.State().Formula;
         drawn.insert(own);
         const std::string other = own == "HgCl" ? "Hg2Cl2" : "HgCl";
-        EXPECT_EQ(exercise.State().aAccepted, (std::vector<std::string>{own, other}));
+        EXPECT_EQ(exercise.State().Accepted, (std::vector<std::string>{own, other}));
         Answer(exercise, view, other);
         EXPECT_EQ(view.Eval, "This is correct.");
         // Both pairs have different formulas: the second is asked too.
-        exercise.btQuestionClick();
-        EXPECT_EQ(exercise.State().sFormula, other);
+        exercise.Press();
+        EXPECT_EQ(exercise.State().Formula, other);
         Answer(exercise, view, "HgCl2");
         EXPECT_EQ(view.Eval, "False! Correct is: " + SubscriptFormula(other));
         EXPECT_EQ(MessageTexts(view), Ended(1, 2));
@@ -158,15 +158,15 @@ TEST(FormulaTwice, IsNeverAskedInOneExerciseAndTheExerciseEndsEarly) {
             TExercise exercise(view, seed);
             exercise.SetCatalogues(positiveIons, negativeIons);
             exercise.ChooseMode(mode);
-            exercise.btQuestionClick();
-            EXPECT_EQ(exercise.State().iQuestionsTotal, 4);
+            exercise.Press();
+            EXPECT_EQ(exercise.State().QuestionsTotal, 4);
             std::vector<std::string> formulas;
             while (exercise.QuestionEnabled()) {
-                formulas.push_back(exercise.State().sFormula);
+                formulas.push_back(exercise.State().Formula);
                 Answer(exercise, view, CorrectAnswer(exercise));
                 if (exercise.QuestionEnabled()) {
                     EXPECT_TRUE(view.Messages.empty());
-                    exercise.btQuestionClick();
+                    exercise.Press();
                 }
             }
             EXPECT_EQ(std::multiset<std::string>(formulas.begin(), formulas.end()),
@@ -195,15 +195,15 @@ TEST(FormulaTwice, EndsAfterEveryFormulaOfARepetitiveCatalogue) {
     exercise.SetCatalogues(positiveIons, negativeIons);
     exercise.SetQuestionsOption(1000000);
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
-    EXPECT_EQ(exercise.State().iQuestionsTotal, 120 * 120);
+    exercise.Press();
+    EXPECT_EQ(exercise.State().QuestionsTotal, 120 * 120);
     std::set<std::string> formulas;
     while (exercise.QuestionEnabled()) {
-        EXPECT_TRUE(formulas.insert(exercise.State().sFormula).second)
-            << exercise.State().sFormula << " twice";
+        EXPECT_TRUE(formulas.insert(exercise.State().Formula).second)
+            << exercise.State().Formula << " twice";
         Answer(exercise, view, "");
         if (exercise.QuestionEnabled()) {
-            exercise.btQuestionClick();
+            exercise.Press();
         }
     }
     EXPECT_EQ(formulas, (std::set<std::string>{"NaCl", "Na2SO4", "NaHSO4", "FeCl2", "FeCl3",

@@ -35,12 +35,12 @@ const std::string StartAgainOrPractise =
 using TPair = std::pair<int32_t, int32_t>;
 
 TPair PairOnShow(const TExercise& exercise) {
-    return {exercise.State().iPositiveIon, exercise.State().iNegativeIon};
+    return {exercise.State().PositiveIonIndex, exercise.State().NegativeIonIndex};
 }
 
 // The question as shown in the running mode.
 std::string Shown(const TExercise& exercise, const TRecordingView& view) {
-    return exercise.State().iQuestionType == TQuestionType::FindName ? view.Formula : view.Name;
+    return exercise.State().QuestionType == TQuestionType::FindName ? view.Formula : view.Name;
 }
 
 // What a learner did in one exercise: the review lines expected, and the
@@ -58,14 +58,14 @@ TPlayed PlayToTheEnd(TExercise& exercise, TRecordingView& view,
     TPlayed played;
     for (int32_t question = 1; exercise.QuestionEnabled(); ++question) {
         EXPECT_EQ(view.Status, "Question " + std::to_string(question) + " of " +
-                                   std::to_string(exercise.State().iQuestionsTotal));
+                                   std::to_string(exercise.State().QuestionsTotal));
         EXPECT_FALSE(view.PractiseEnabled && !exercise.Practising()) << "question " << question;
         const auto wrong = wrongAt.find(question);
         if (wrong == wrongAt.end()) {
             Answer(exercise, view, CorrectAnswer(exercise));
         } else {
             const std::string shown = Shown(exercise, view);
-            played.Missed[PairOnShow(exercise)] = exercise.State().sFormula;
+            played.Missed[PairOnShow(exercise)] = exercise.State().Formula;
             played.MissedInOrder.push_back(PairOnShow(exercise));
             Answer(exercise, view, wrong->second);
             const std::string prefix = "False! Correct is: ";
@@ -75,7 +75,7 @@ TPlayed PlayToTheEnd(TExercise& exercise, TRecordingView& view,
                                     " \u2014 correct: " + view.Eval.substr(prefix.size()));
         }
         if (exercise.QuestionEnabled()) {
-            exercise.btQuestionClick();
+            exercise.Press();
         }
     }
     return played;
@@ -99,7 +99,7 @@ TEST_P(ReviewTest, TheEndMessageListsTheFalseAnswersInTheOrderAsked) {
     exercise.ChooseMode(GetParam());
     EXPECT_FALSE(view.AnswerReadOnly);
     EXPECT_EQ(view.Status, "");
-    exercise.btQuestionClick();
+    exercise.Press();
     const TPlayed played = PlayToTheEnd(exercise, view, {{2, "wrong"}, {5, ""}, {9, " \t"}});
 
     ASSERT_EQ(view.Messages.size(), 1u);
@@ -133,7 +133,7 @@ TEST_P(ReviewTest, NoFalseAnswerNoReviewAndNoPractice) {
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(10);
     exercise.ChooseMode(GetParam());
-    exercise.btQuestionClick();
+    exercise.Press();
     PlayToTheEnd(exercise, view, {});
     EXPECT_EQ(view.Messages, (std::vector<TMessage>{{"Ionic compounds",
                                                      "Exercise terminated...\n10 of 10 correct "
@@ -147,7 +147,7 @@ TEST_P(ReviewTest, NoFalseAnswerNoReviewAndNoPractice) {
     EXPECT_EQ(view.Messages.size(), 1u);
     EXPECT_FALSE(view.Enabled);
     EXPECT_EQ(view.Caption, "Answer");
-    EXPECT_EQ(exercise.State().iQuestion, 10);
+    EXPECT_EQ(exercise.State().QuestionsAsked, 10);
 }
 
 TEST_P(ReviewTest, ThePracticeRoundAsksExactlyTheMissedCompoundsUntilNoneIsLeft) {
@@ -157,7 +157,7 @@ TEST_P(ReviewTest, ThePracticeRoundAsksExactlyTheMissedCompoundsUntilNoneIsLeft)
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(25);
     exercise.ChooseMode(mode);
-    exercise.btQuestionClick();
+    exercise.Press();
     // All 25 missed, iron (two charges) and sulfate (hydrogen or not) among
     // them: each must come back with the charge and hydrogens it was missed with.
     std::map<int32_t, std::string> wrongAt;
@@ -170,7 +170,7 @@ TEST_P(ReviewTest, ThePracticeRoundAsksExactlyTheMissedCompoundsUntilNoneIsLeft)
     // First round: all 25, each once, in a new order, with the same formulas.
     exercise.PractiseMistakes();
     EXPECT_TRUE(exercise.Practising());
-    EXPECT_EQ(exercise.State().iQuestionsTotal, 25);
+    EXPECT_EQ(exercise.State().QuestionsTotal, 25);
     std::vector<TPair> order;
     std::map<int32_t, std::string> halfWrong;
     for (int32_t question = 1; question <= 25; question += 2) {
@@ -183,10 +183,10 @@ TEST_P(ReviewTest, ThePracticeRoundAsksExactlyTheMissedCompoundsUntilNoneIsLeft)
         ASSERT_LE(question, 25);
         order.push_back(PairOnShow(exercise));
         EXPECT_TRUE(asked.insert(PairOnShow(exercise)).second) << "asked twice";
-        EXPECT_EQ(missed.at(PairOnShow(exercise)), exercise.State().sFormula);
+        EXPECT_EQ(missed.at(PairOnShow(exercise)), exercise.State().Formula);
         Answer(exercise, view, halfWrong.count(question) != 0 ? "" : CorrectAnswer(exercise));
         if (exercise.QuestionEnabled()) {
-            exercise.btQuestionClick();
+            exercise.Press();
         }
     }
     EXPECT_EQ(asked.size(), 25u);
@@ -209,11 +209,11 @@ TEST_P(ReviewTest, ThePracticeRoundAsksExactlyTheMissedCompoundsUntilNoneIsLeft)
     EXPECT_EQ(view.Status, StartAgainOrPractise);
 
     exercise.PractiseMistakes();
-    EXPECT_EQ(exercise.State().iQuestionsTotal, 1);
+    EXPECT_EQ(exercise.State().QuestionsTotal, 1);
     EXPECT_EQ(PairOnShow(exercise), played.MissedInOrder.at(0));
-    EXPECT_EQ(exercise.State().sFormula, missed.at(played.MissedInOrder.at(0)));
+    EXPECT_EQ(exercise.State().Formula, missed.at(played.MissedInOrder.at(0)));
     if (mode == TQuestionType::FindFormula) {
-        const std::string& name = exercise.State().sName;
+        const std::string& name = exercise.State().Name;
         EXPECT_TRUE(view.Name == name || view.Name == AlternateName(name)) << view.Name;
     }
     Answer(exercise, view, CorrectAnswer(exercise));
@@ -257,7 +257,7 @@ TEST_P(ForgetTest, ASwitchOfModeOrANewExerciseForgetsTheMistakes) {
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(10);
     exercise.ChooseMode(TQuestionType::FindName);
-    exercise.btQuestionClick();
+    exercise.Press();
     PlayToTheEnd(exercise, view, {{3, "x"}, {4, "y"}});
     ASSERT_TRUE(view.PractiseEnabled);
     const std::vector<TAskedCompound> mistakes = exercise.Mistakes();
@@ -268,7 +268,7 @@ TEST_P(ForgetTest, ASwitchOfModeOrANewExerciseForgetsTheMistakes) {
             break;
         case TAfterEnd::SameModeThenStart:
             exercise.ChooseMode(TQuestionType::FindName);
-            exercise.btQuestionClick();
+            exercise.Press();
             break;
         case TAfterEnd::SameMode:
             exercise.ChooseMode(TQuestionType::FindName);
@@ -310,7 +310,7 @@ TEST(ReviewOfNames, NamesTheCompoundAsItWasShown) {
         exercise.SetCatalogues({test::PositiveIon("Na", "sodium", {1})},
                                {test::NegativeIon('B', "SO4", "sulfate", -2, 1)});
         exercise.ChooseMode(TQuestionType::FindFormula);
-        exercise.btQuestionClick();
+        exercise.Press();
         const std::string shown = view.Name;
         shownNames.insert(shown);
         Answer(exercise, view, "Na2SO4");
@@ -328,17 +328,17 @@ TEST(PracticeRound, StartsAtOnceInTheModeOfTheMistakes) {
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons());
     exercise.SetQuestionsOption(10);
     exercise.ChooseMode(TQuestionType::FindFormula);
-    exercise.btQuestionClick();
+    exercise.Press();
     PlayToTheEnd(exercise, view, {{10, "NaCl2"}});
     view.Name = "left over";
     view.Eval = "left over";
 
     exercise.PractiseMistakes();
-    EXPECT_EQ(exercise.State().iQuestionType, TQuestionType::FindFormula);
-    EXPECT_EQ(exercise.State().iQuestionsTotal, 1);
-    EXPECT_EQ(exercise.State().iQuestion, 1);
-    EXPECT_EQ(exercise.State().iCorrect, 0);
-    EXPECT_EQ(exercise.State().aDone.size(), 1u);
+    EXPECT_EQ(exercise.State().QuestionType, TQuestionType::FindFormula);
+    EXPECT_EQ(exercise.State().QuestionsTotal, 1);
+    EXPECT_EQ(exercise.State().QuestionsAsked, 1);
+    EXPECT_EQ(exercise.State().CorrectAnswers, 0);
+    EXPECT_EQ(exercise.State().AskedPairs.size(), 1u);
     EXPECT_EQ(view.Caption, "Answer");
     EXPECT_EQ(view.Focus, test::TFocus::UFormula);
     EXPECT_NE(view.Name, "left over");

@@ -39,14 +39,14 @@ std::vector<TAsked> ExerciseQuestions(TQuestionType type, int32_t questions, uin
     exercise.SetCatalogues(test::FivePositiveIons(), test::FiveNegativeIons(), rules);
     exercise.SetQuestionsOption(questions);
     exercise.ChooseMode(type);
-    exercise.btQuestionClick();
+    exercise.Press();
     std::vector<TAsked> asked;
     while (exercise.QuestionEnabled()) {
         const TExerciseState& state = exercise.State();
-        asked.push_back({type == TQuestionType::FindName ? view.Formula : view.Name, state.sFormula,
-                         state.sName});
+        asked.push_back({type == TQuestionType::FindName ? view.Formula : view.Name, state.Formula,
+                         state.Name});
         test::Answer(exercise, view, "wrong");
-        exercise.btQuestionClick();
+        exercise.Press();
     }
     return asked;
 }

@@ -74,18 +74,20 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     int32_t misjudged = 0;
     int32_t endedEarly = 0;
     for (int32_t question = 1; question <= Pairs; ++question) {
-        exercise.btQuestionClick();  // Start, then Question
+        exercise.Press();  // Start, then Question
         const TExerciseState& state = exercise.State();
         repeated +=
-            asked.insert(int64_t{state.iPositiveIon} * Ions + state.iNegativeIon).second ? 0 : 1;
+            asked.insert(int64_t{state.PositiveIonIndex} * Ions + state.NegativeIonIndex).second
+                ? 0
+                : 1;
         const bool right = question % 2 == 1;
-        const std::string answer = mode == TQuestionType::FindName ? state.sName : state.sFormula;
+        const std::string answer = mode == TQuestionType::FindName ? state.Name : state.Formula;
         if (mode == TQuestionType::FindName) {
             view.UName = right ? answer : answer + "?";
         } else {
             view.UFormula = right ? answer : answer + "?";
         }
-        exercise.btQuestionClick();  // Answer
+        exercise.Press();  // Answer
         misjudged += (view.Eval == "This is correct.") == right ? 0 : 1;
         endedEarly += question < Pairs && !view.Messages.empty() ? 1 : 0;
     }
@@ -109,7 +111,7 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     EXPECT_EQ(view.Score[1], "45000");
     EXPECT_EQ(view.Score[2], "45000");
     EXPECT_EQ(view.Score[3], "  50%");
-    EXPECT_EQ(exercise.State().aDone.size(), static_cast<size_t>(Pairs));
+    EXPECT_EQ(exercise.State().AskedPairs.size(), static_cast<size_t>(Pairs));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, LongRun,

@@ -48,7 +48,7 @@ assert.equal(page.loadShipped(), "");
 assert.equal(view.shown.caption, "Start");
 assert.equal(view.shown.mode, 1);
 
-// Mode 1: a formula with subscript digits is asked; a wrong name is corrected.
+// Find-the-name: a formula with subscript digits is asked; a wrong name is corrected.
 page.press();
 assert.equal(view.shown.caption, "Answer");
 assert.equal(view.shown.focus, "uName");
@@ -62,7 +62,7 @@ assert.equal(view.shown.hintKind, "hint");
 assert.deepEqual(view.shown.score, ["    1", "    0", "    1", "   0%"]);
 assert.equal(view.shown.caption, "Question");
 
-// Mode 2: a name is asked and the typed formula comes back with subscripts.
+// Find-the-formula: a name is asked and the typed formula comes back with subscripts.
 page.chooseMode(2);
 assert.equal(view.shown.mode, 2);
 assert.equal(view.shown.caption, "Start");
