@@ -224,12 +224,12 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   await open(page, brokenPositiveIons, goodNegativeIons);
   let shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgError");
-  assert.match(shown.dialogText, /^positiveIons\.txt:3: /);
+  assert.match(shown.dialogText, /^anions\.txt:3: /);
   // Under it, every finding as saltwise-cli check lists them.
   const report = await page.$eval("#errorDetail", (pre) => ({ text: pre.textContent, shown: !pre.closest("[hidden]") }));
   assert.ok(report.shown);
-  assert.match(report.text, /^positiveIons\.txt:3: error: /m);
-  assert.match(report.text, /^checked positiveIons\.txt \(.*\): 1 error, 0 warnings$/m);
+  assert.match(report.text, /^anions\.txt:3: error: /m);
+  assert.match(report.text, /^checked anions\.txt \(.*\): 1 error, 0 warnings$/m);
   await press(page, "Enter");
 
   const markup = "<img src=x>";
@@ -406,7 +406,7 @@ test("help and about", async () => {
   await press(page, "Enter");
   shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgHelp");
-  assert.match(await page.$eval("#helpText", (e) => e.textContent), /positiveIons\.txt/);
+  assert.match(await page.$eval("#helpText", (e) => e.textContent), /anions\.txt/);
 });
 
 test("a wrong setting in the link is named and the defaults are used", async () => {

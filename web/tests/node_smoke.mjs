@@ -75,17 +75,17 @@ assert.equal(view.shown.uFormula, "H\u2082O");
 
 // A catalogue line the loader cannot read is reported with file and line.
 const broken = page.loadCatalogues("anions.txt", "*  A\nNa        sodium\n", "cations.txt", "", "", "");
-assert.match(broken.failure, /^positiveIons\.txt:2: /);
-assert.match(broken.report, /^positiveIons\.txt:2: error: /m);
+assert.match(broken.failure, /^anions\.txt:2: /);
+assert.match(broken.report, /^anions\.txt:2: error: /m);
 // So is a rule of an exclusions file opened with sound catalogues.
 const sodium = "*  A\nNa        sodium         +1\n";
 const chloride = "*  B\nCl        chloride       -1   0\n";
 const rules = page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "exclusions.txt", "#\nnever Rb with Cl\n");
 assert.match(rules.failure, /^exclusions\.txt:2: /);
-assert.match(rules.report, /^exclusions\.txt:2: error: "Rb" is no Symbol of positiveIons\.txt$/m);
+assert.match(rules.report, /^exclusions\.txt:2: error: "Rb" is no Symbol of anions\.txt$/m);
 assert.deepEqual(page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", ""),
   { failure: "", report: "" });
 assert.equal(Module.errorText("x"), "x.");
-assert.match(Module.helpText(), /positiveIons\.txt/);
+assert.match(Module.helpText(), /anions\.txt/);
 
 console.log(`node smoke: module ready and two questions asked in ${(performance.now() - started).toFixed(0)} ms`);
