@@ -18,7 +18,7 @@
 #include "bench/figures.h"
 #include "bench/ions.h"
 #include "catalogue/catalogue.h"
-#include "tools/commands.h"
+#include "cli/commands.h"
 
 namespace saltwise::bench {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "catalogue/errors.h"
 #include "fuzz/checks.h"
-#include "tools/check_report.h"
+#include "cli/check_report.h"
 
 namespace saltwise::fuzz {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "exercise/question_type.h"
-#include "tools/drill_options.h"
+#include "cli/drill_options.h"
 
 namespace saltwise {
 

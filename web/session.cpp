@@ -12,8 +12,8 @@
 #include "exercise/questions_setting.h"
 #include "exercise/sheet_text.h"
 #include "exercise/worksheet.h"
-#include "tools/catalogue_check.h"
-#include "tools/cli_options.h"
+#include "cli/catalogue_check.h"
+#include "cli/cli_options.h"
 #include "web/page_address.h"
 
 namespace saltwise {

@@ -11,7 +11,7 @@
 #include "exercise/exercise.h"
 #include "exercise/question_type.h"
 #include "exercise/view.h"
-#include "tools/drill_options.h"
+#include "cli/drill_options.h"
 #include "web/worksheet_entries.h"
 
 namespace saltwise {

@@ -1,10 +1,10 @@
-// Program start of Saltwise as compounds/main.cpp does it, with a probe that
+// Program start of Saltwise as window/main.cpp does it, with a probe that
 // reports when the window is first shown and then ends the program.
 #include <QGuiApplication>
 
 #include "bench/start/first_show.h"
-#include "compounds/application.h"
-#include "compounds/compounds.h"
+#include "window/application.h"
+#include "window/compounds.h"
 
 int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

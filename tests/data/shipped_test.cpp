@@ -19,7 +19,7 @@
 #include "tests/data/shipped_data.h"
 #include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
-#include "tools/commands.h"
+#include "cli/commands.h"
 
 namespace saltwise::test {
 namespace {

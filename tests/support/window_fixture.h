@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "compounds/application.h"
-#include "compounds/compounds.h"
+#include "window/application.h"
+#include "window/compounds.h"
 
 namespace saltwise::test {
 

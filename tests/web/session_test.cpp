@@ -8,7 +8,7 @@
 #include "tests/support/command_run.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/temp_folder.h"
-#include "tools/commands.h"
+#include "cli/commands.h"
 #include "web/page_address.h"
 #include "web/session.h"
 

@@ -8,7 +8,7 @@ import path from "node:path";
 import puppeteer from "puppeteer-core";
 
 export const pageDir = path.resolve(process.env.SALTWISE_PAGE_DIR ?? "build-web/page");
-export const cli = process.env.SALTWISE_CLI ?? "build/tools/saltwise-cli";
+export const cli = process.env.SALTWISE_CLI ?? "build/cli/saltwise-cli";
 export const dataDir = path.resolve(process.env.SALTWISE_DATA ?? "data");
 const chromium = process.env.SALTWISE_CHROMIUM ?? "/usr/bin/chromium";
 

@@ -1,0 +1,65 @@
+// The command line of the saltwise-cli subcommands: one reader of options for
+// all of them, and the messages they share.
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "catalogue/errors.h"
+#include "cli/commands.h"
+
+namespace saltwise {
+
+// An option that takes a value, and what the value is, for the message when it
+// is missing: {"--dir", "a folder"}.
+struct TValueOption {
+    std::string_view Name;
+    std::string_view Needs;
+};
+
+struct TParsedOptions {
+    bool Help = false;                          // --help or -h was given
+    std::map<std::string, std::string> Values;  // option name -> value, for those given
+};
+
+// Reads --help (or -h) and the value options, each as "--name VALUE" or
+// "--name=VALUE", at most once and never with an empty value; on any other
+// argument writes a message naming the subcommand to err and returns nothing.
+std::optional<TParsedOptions> ParseOptions(const TArgs& args, std::span<const TValueOption> known,
+                                           std::string_view command, std::ostream& err);
+
+// The value given for an option, or nothing when it was not given.
+std::optional<std::string> OptionValue(const TParsedOptions& parsed, std::string_view name);
+
+// Writes "saltwise-cli COMMAND: PROBLEM" and where to find the options to err.
+void ReportUsageError(std::ostream& err, std::string_view command, const std::string& problem);
+
+struct TCatalogueOptions {
+    bool Help = false;  // --help or -h was given
+    std::string Dir;    // --dir DIR, empty when not given
+};
+
+// Reads --dir DIR (or --dir=DIR) and --help; on any other argument writes a
+// message naming the subcommand to err and returns nothing.
+std::optional<TCatalogueOptions> ParseCatalogueOptions(const TArgs& args, std::string_view command,
+                                                       std::ostream& err);
+
+// The folder a subcommand reads the catalogues from (CatalogueFolder), or
+// nothing when --dir names something that is not a folder; then writes why.
+std::optional<std::string> ChooseCatalogueFolder(const std::string& dirOption,
+                                                 std::string_view command, std::ostream& err);
+
+// The path of a catalogue file in a folder, written without "./" for the
+// current folder so that findings read "anions.txt:3: ...".
+std::string CatalogueFilePath(const std::string& folder, const std::string& fileName);
+
+// A failed load as "file:line: message", or "file: message" when the failure
+// is not tied to a line. A file of the current folder that is not found is
+// said to be looked for there, by the folder's full path.
+std::string LoadFailureText(const std::string& path, const TRunTimeError& error);
+
+}  // namespace saltwise

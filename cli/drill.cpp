@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <exception>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/errors.h"
+#include "catalogue/exclusions.h"
+#include "exercise/clock_seed.h"
+#include "exercise/exercise.h"
+#include "exercise/review.h"
+#include "cli/answer_reader.h"
+#include "cli/catalogue_folder.h"
+#include "cli/cli_options.h"
+#include "cli/commands.h"
+#include "cli/drill_options.h"
+#include "cli/drill_view.h"
+#include "cli/folder_catalogues.h"
+
+namespace saltwise {
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailure = 2;
+// Ends the kept part of an answer line cut at LongestAnswer bytes.
+constexpr std::string_view CutMark = "\u2026";
+
+// How reading a line for a prompt ended.
+enum class TRead { Line, EndOfInput, Failed };
+
+// Writes the prompt and reads one line for it. Failed when the prompt cannot
+// be written (the caller reports the failed output) or the line cannot be read
+// (said on err).
+TRead Prompt(std::string_view prompt, TAnswerReader& answers, std::ostream& out, std::ostream& err,
+             std::string& line) {
+    out << prompt << std::flush;
+    if (!out) {
+        return TRead::Failed;
+    }
+    try {
+        std::optional<std::string> read = answers.Next();
+        if (!read) {
+            return TRead::EndOfInput;
+        }
+        // A cut line is judged false: it is far longer than any correct answer,
+        // and the mark of the cut keeps a judge that passes over blanks from
+        // taking a correct answer at its start for the whole line.
+        line = answers.LastWasCut() ? *read + std::string(CutMark) : std::move(*read);
+        return TRead::Line;
+    } catch (const std::exception& error) {
+        err << "saltwise-cli drill: cannot read the answers: " << error.what() << "\n";
+        return TRead::Failed;
+    }
+}
+
+// Answers the questions with the lines of the input until the exercise ends
+// (Line), the input ends first (EndOfInput) or reading or writing fails.
+TRead AnswerUntilTheEnd(TExercise& exercise, TTerminalView& view, TAnswerReader& answers,
+                        std::ostream& out, std::ostream& err) {
+    std::string answer;
+    while (exercise.QuestionEnabled()) {
+        const TRead read = Prompt("Your answer: ", answers, out, err, answer);
+        if (read != TRead::Line) {
+            return read;
+        }
+        view.TypeAnswer(answer);
+        exercise.Press();
+        if (exercise.QuestionEnabled()) {
+            exercise.Press();
+        }
+    }
+    return TRead::Line;
+}
+
+// Whether a reply to a [y/N] question says yes: y or yes, in any case.
+bool SaysYes(std::string reply) {
+    std::transform(reply.begin(), reply.end(), reply.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return reply == "y" || reply == "yes";
+}
+
+}  // namespace
+
+int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    const auto parsed = ParseDrillOptions(args, err);
+    if (!parsed) {
+        return ExitFailure;
+    }
+    const TDrillOptions& options = *parsed;
+    if (options.Help) {
+        out << DrillUsage();
+        return ExitOk;
+    }
+
+    const auto folder = ChooseCatalogueFolder(options.Dir, "drill", err);
+    if (!folder) {
+        return ExitFailure;
+    }
+    auto loaded = LoadFolderCatalogues(*folder, err);
+    if (!loaded) {
+        return ExitFailure;
+    }
+
+    TTerminalView view(out);
+    TExercise exercise(view, options.Seed.value_or(ClockSeed()));
+    exercise.SetCatalogues(std::move(loaded->PositiveIons), std::move(loaded->NegativeIons),
+                           loaded->Exclusions);
+    exercise.SetQuestionsOption(options.Questions);
+    exercise.ChooseMode(options.QuestionType);
+
+    exercise.Press();
+    if (exercise.State().State == TCycleState::Start) {
+        // Nothing to ask; the exercise has said why.
+        return ExitFailure;
+    }
+    TAnswerReader answers(*in.rdbuf());
+    for (;;) {
+        const TRead answering = AnswerUntilTheEnd(exercise, view, answers, out, err);
+        if (answering == TRead::Failed) {
+            return ExitFailure;
+        }
+        if (answering == TRead::EndOfInput) {
+            // The review of the questions answered so far.
+            out << '\n';
+            view.PrintScore();
+            const std::vector<TAnsweredQuestion>& answered = exercise.Answered();
+            if (!answered.empty()) {
+                out << ScoreInWords(CountCorrect(answered), static_cast<int32_t>(answered.size()))
+                    << '\n'
+                    << ReviewTabLines(exercise.Review());
+            }
+            break;
+        }
+        // "Exercise terminated..." and the score in words are printed; the
+        // false answers follow.
+        out << ReviewTabLines(exercise.Review());
+        if (exercise.Mistakes().empty()) {
+            break;
+        }
+        std::string reply;
+        const TRead read = Prompt("Practise the mistakes? [y/N] ", answers, out, err, reply);
+        if (read == TRead::Failed) {
+            return ExitFailure;
+        }
+        if (read == TRead::EndOfInput) {
+            out << '\n';
+            break;
+        }
+        if (!SaysYes(reply)) {
+            break;
+        }
+        exercise.PractiseMistakes();
+    }
+    out << std::flush;
+    return out ? ExitOk : ExitFailure;
+}
+
+}  // namespace saltwise

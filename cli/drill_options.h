@@ -1,0 +1,30 @@
+// The command line of saltwise-cli drill.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "exercise/question_type.h"
+#include "exercise/questions_setting.h"
+#include "cli/commands.h"
+
+namespace saltwise {
+
+struct TDrillOptions {
+    std::string Dir;  // --dir: where the catalogues are; empty for the usual lookup
+    TQuestionType QuestionType = TQuestionType::FindName;  // --mode: name or formula
+    int32_t Questions = DefaultQuestions;                  // --questions, never below 10
+    std::optional<uint32_t> Seed;  // --seed: a fixed seed; none seeds from the clock
+    bool Help = false;             // --help
+};
+
+// Reads the arguments after "drill"; on the first wrong one writes why to err
+// and returns nothing.
+std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& err);
+
+// The text printed for --help.
+std::string DrillUsage();
+
+}  // namespace saltwise

@@ -1,0 +1,136 @@
+#include <ostream>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/display_text.h"
+#include "catalogue/errors.h"
+#include "catalogue/exclusion_matcher.h"
+#include "catalogue/exclusions.h"
+#include "nomenclature/hydrogen_counts.h"
+#include "nomenclature/nomenclature.h"
+#include "cli/cli_options.h"
+#include "cli/commands.h"
+
+namespace saltwise {
+
+namespace {
+
+constexpr std::string_view ListHelp =
+    "Usage: saltwise-cli list [--dir DIR] [--excluded]\n"
+    "\n"
+    "Prints one tab-separated row for every compound the exercise can ask,\n"
+    "after a header row with the columns\n"
+    "  positive   the Symbol of the positive ion (anions.txt)\n"
+    "  charge     the charge of the positive ion in this compound\n"
+    "  negative   the Symbol of the negative ion (cations.txt)\n"
+    "  hydrogens  the hydrogens attached to the negative ion (acid salts)\n"
+    "  formula    the formula, with plain digits\n"
+    "  name       the name the program expects\n"
+    "  alternate  the alternate name it also accepts, empty when there is none\n"
+    "Rows follow the catalogues: positive ions in file order, each of their\n"
+    "charges, negative ions in file order, then each hydrogen count.\n"
+    "The compounds that exclusions.txt, beside the catalogues, keeps out of the\n"
+    "exercise are left out; without that file every compound is listed.\n"
+    "\n"
+    "Options:\n"
+    "  --excluded  list the compounds that exclusions.txt keeps out instead\n"
+    "  --dir DIR   read anions.txt, cations.txt and exclusions.txt from DIR;\n"
+    "              without it they are read from the current folder when it\n"
+    "              holds them, else from the installed data folder\n"
+    "  --help      show this text\n"
+    "The folder may also be given as --dir=DIR, once.\n"
+    "\n"
+    "Exit status: 0 when listed, 2 when a catalogue or exclusions.txt cannot be\n"
+    "read or the output cannot be written.\n"
+    "A tidy view: saltwise-cli list | column -t -s $'\\t'\n";
+
+void WriteRow(std::ostream& out, const TPositiveIon& positiveIon, int32_t charge,
+              const TNegativeIon& negativeIon, int32_t hydrogens) {
+    const std::string name = CompoundName(positiveIon, negativeIon, charge, hydrogens);
+    const std::string alternate = AlternateName(name);
+    // Catalogue text as DisplayText shows it: a tab inside a Name cannot break
+    // the row, and no control byte reaches the terminal.
+    out << DisplayText(positiveIon.Symbol) << '\t' << charge << '\t'
+        << DisplayText(negativeIon.Symbol) << '\t' << hydrogens << '\t'
+        << DisplayText(CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
+                                       negativeIon.Charge, hydrogens))
+        << '\t' << DisplayText(name) << '\t' << (alternate == name ? "" : DisplayText(alternate))
+        << '\n';
+}
+
+}  // namespace
+
+int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
+    TArgs catalogueArgs;
+    bool excluded = false;
+    for (const std::string& arg : args) {
+        if (arg == "--excluded") {
+            excluded = true;
+        } else {
+            catalogueArgs.push_back(arg);
+        }
+    }
+    const auto options = ParseCatalogueOptions(catalogueArgs, "list", err);
+    if (!options) {
+        return 2;
+    }
+    if (options->Help) {
+        out << ListHelp;
+        return 0;
+    }
+    const auto folder = ChooseCatalogueFolder(options->Dir, "list", err);
+    if (!folder) {
+        return 2;
+    }
+    const std::string positiveIonsPath = CatalogueFilePath(*folder, "anions.txt");
+    const std::string negativeIonsPath = CatalogueFilePath(*folder, "cations.txt");
+    TPositiveIons positiveIons;
+    TNegativeIons negativeIons;
+    bool loaded = true;
+    try {
+        positiveIons = LoadPositiveIons(positiveIonsPath);
+    } catch (const TRunTimeError& error) {
+        err << LoadFailureText(positiveIonsPath, error) << '\n';
+        loaded = false;
+    }
+    try {
+        negativeIons = LoadNegativeIons(negativeIonsPath);
+    } catch (const TRunTimeError& error) {
+        err << LoadFailureText(negativeIonsPath, error) << '\n';
+        loaded = false;
+    }
+    if (!loaded) {
+        return 2;
+    }
+    const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
+    TExclusionMatcher matcher;
+    try {
+        matcher = TExclusionMatcher(LoadExclusions(exclusionsPath, positiveIons, negativeIons));
+    } catch (const TRunTimeError& error) {
+        err << LoadFailureText(exclusionsPath, error) << '\n';
+        return 2;
+    }
+    out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
+    for (std::size_t a = 0; a < positiveIons.size(); ++a) {
+        const TPositiveIon& positiveIon = positiveIons[a];
+        for (std::size_t k = 0; k < positiveIon.Charges.size(); ++k) {
+            for (std::size_t c = 0; c < negativeIons.size(); ++c) {
+                const TNegativeIon& negativeIon = negativeIons[c];
+                for (const int32_t hydrogens : HydrogenCounts(positiveIon, negativeIon)) {
+                    const TCompound compound{static_cast<int32_t>(a), static_cast<int32_t>(k),
+                                             static_cast<int32_t>(c), hydrogens};
+                    if (matcher.Asks(compound) != excluded) {
+                        WriteRow(out, positiveIon, positiveIon.Charges[k], negativeIon, hydrogens);
+                    }
+                }
+                if (!out) {
+                    return 2;  // the output failed; the caller says why
+                }
+            }
+        }
+    }
+    out.flush();
+    return out ? 0 : 2;
+}
+
+}  // namespace saltwise

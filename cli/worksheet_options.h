@@ -1,0 +1,30 @@
+// The command line of saltwise-cli worksheet.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "exercise/worksheet.h"
+#include "cli/commands.h"
+
+namespace saltwise {
+
+enum class TSheetFormat { Text, Html };
+
+struct TWorksheetOptions {
+    bool Help = false;                         // --help
+    std::string Dir;                           // --dir, empty for the usual lookup
+    TWorksheetRequest Request;                 // --mode, --questions, --seed, --title
+    TSheetFormat Format = TSheetFormat::Text;  // --format
+};
+
+// Reads the arguments after "worksheet"; --mode, --questions and --seed are
+// required (unless --help is given). On a wrong argument writes its message to
+// err and returns nothing.
+std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::ostream& err);
+
+// The text printed for --help.
+std::string WorksheetUsage();
+
+}  // namespace saltwise

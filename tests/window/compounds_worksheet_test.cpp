@@ -1,0 +1,195 @@
+// File, "Worksheet...": the dialog, and the sheet printed to PDF offscreen and
+// read back with poppler's pdftotext.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "window/text.h"
+#include "window/worksheet_dialog.h"
+#include "window/worksheet_printing.h"
+#include "exercise/worksheet.h"
+#include "tests/exercise/fixtures.h"
+#include "tests/support/modal.h"
+#include "tests/support/window_fixture.h"
+
+namespace saltwise::test {
+
+namespace {
+
+// The pages of a PDF as pdftotext reads them; fails the test when it cannot run.
+QStringList PdfPages(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
+        qWarning("pdftotext (poppler-utils) is needed: %s",
+                 qPrintable(pdftotext.errorString() + pdftotext.readAllStandardError()));
+        return {};
+    }
+    QStringList pages =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    return pages;
+}
+
+template <typename T>
+T* Child(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class TWorksheetTest : public TWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void menuItemHasItsMnemonicInTheFileMenu() {
+        auto* item = Window().findChild<QAction*>(QStringLiteral("mFileWorksheet"));
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->text(), QStringLiteral("&Worksheet..."));
+        auto* file = Window().findChild<QMenu*>(QStringLiteral("mFile"));
+        QVERIFY(file->actions().contains(item));
+    }
+
+    void dialogOffersTheExercisesPairsAndCancelPrintsNothing() {
+        TModalAnswers answers;
+        bool shown = false;
+        answers.Then([&shown](QWidget* widget) {
+            auto* dialog = dynamic_cast<TfWorksheet*>(widget);
+            if (dialog == nullptr) {
+                widget->close();
+                return;
+            }
+            shown = true;
+            auto* questions = Child<QSpinBox>(dialog, "spQuestions");
+            QCOMPARE(questions->minimum(), 1);
+            QCOMPARE(questions->maximum(), 25);
+            QCOMPARE(questions->value(), 20);
+            auto* seed = Child<QSpinBox>(dialog, "spSeed");
+            QCOMPARE(seed->maximum(), HighestWorksheetSeed);
+            QCOMPARE(Child<QLineEdit>(dialog, "edTitle")->text(),
+                     QStringLiteral("Ionic compounds"));
+            dialog->reject();
+        });
+        TriggerAction(Window(), "mFileWorksheet");
+        QVERIFY(shown);
+        QCOMPARE(answers.Pending(), 0);
+        // No print dialog followed.
+        QCOMPARE(answers.Unexpected(), 0);
+        QCOMPARE(Window().State().State, TCycleState::Start);
+    }
+
+    void dialogRequestsWhatItsEntriesSay_data() {
+        QTest::addColumn<int>("most");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("modeIndex");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("wantedQuestions");
+        QTest::addColumn<int>("wantedMode");
+        QTest::addColumn<QString>("wantedTitle");
+        QTest::newRow("name") << 25 << 20 << 0 << "Class 3b" << 20 << int(TWorksheetMode::FindName)
+                              << "Class 3b";
+        QTest::newRow("formula, cut to the pairs")
+            << 25 << 40 << 1 << "<b>x</b>" << 25 << int(TWorksheetMode::FindFormula) << "<b>x</b>";
+        QTest::newRow("mixed, empty title")
+            << 25 << 5 << 2 << "" << 5 << int(TWorksheetMode::Mixed) << "Ionic compounds";
+        QTest::newRow("no pairs") << 0 << 20 << 0 << "t" << 1 << int(TWorksheetMode::FindName)
+                                  << "t";
+    }
+
+    void dialogRequestsWhatItsEntriesSay() {
+        QFETCH(int, most);
+        QFETCH(int, questions);
+        QFETCH(int, modeIndex);
+        QFETCH(QString, title);
+        QFETCH(int, wantedQuestions);
+        QFETCH(int, wantedMode);
+        QFETCH(QString, wantedTitle);
+        TfWorksheet dialog(most, questions, 77);
+        Child<QComboBox>(&dialog, "cbMode")->setCurrentIndex(modeIndex);
+        Child<QLineEdit>(&dialog, "edTitle")->setText(title);
+        const TWorksheetRequest request = dialog.Request();
+        QCOMPARE(request.Questions, wantedQuestions);
+        QCOMPARE(int(request.Mode), wantedMode);
+        QCOMPARE(request.Seed, 77u);
+        QCOMPARE(ToQString(request.Title), wantedTitle);
+    }
+
+    void freshSeedsStayInTheSeedsRange() {
+        QCOMPARE(FreshWorksheetSeed(0), 0);
+        QCOMPARE(FreshWorksheetSeed(12345), 12345);
+        QCOMPARE(FreshWorksheetSeed(0x7FFFFFFFu), HighestWorksheetSeed);
+        QCOMPARE(FreshWorksheetSeed(0x80000005u), 5);
+        QCOMPARE(FreshWorksheetSeed(0xFFFFFFFFu), HighestWorksheetSeed);
+    }
+
+    void printsSheetThenKeyOnItsOwnPage_data() {
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("A4") << int(QPageSize::A4);
+        QTest::newRow("Letter") << int(QPageSize::Letter);
+    }
+
+    void printsSheetThenKeyOnItsOwnPage() {
+        QFETCH(int, pageSize);
+        const TWorksheet sheet =
+            BuildWorksheet(FivePositiveIons(), FiveNegativeIons(),
+                           TWorksheetRequest{TWorksheetMode::Mixed, 25, 9, "Class <3b> & co"});
+        QCOMPARE(sheet.Questions.size(), std::size_t{25});
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        {
+            QPdfWriter writer(path);
+            writer.setPageSize(QPageSize(QPageSize::PageSizeId(pageSize)));
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            QVERIFY(PrintWorksheet(sheet, writer));
+        }
+        const QStringList pages = PdfPages(path);
+        QVERIFY2(pages.size() >= 3, qPrintable(pages.join(QStringLiteral("\n---\n"))));
+        QVERIFY(pages[0].contains(QStringLiteral("Class <3b> & co")));
+        QVERIFY(pages[0].contains(QStringLiteral("Name:")));
+        QVERIFY(pages[0].contains(QStringLiteral("Date:")));
+        QVERIFY(pages[0].contains(QStringLiteral("25 questions, seed 9")));
+        QVERIFY(pages[0].contains(QStringLiteral("1. ")));
+
+        // The key begins a page; no page of the sheet holds any of it.
+        qsizetype keyPage = -1;
+        for (qsizetype i = 0; i < pages.size() && keyPage < 0; ++i) {
+            if (pages[i].contains(QStringLiteral("Answer key"))) {
+                keyPage = i;
+            }
+        }
+        QVERIFY(keyPage > 0);
+        QVERIFY2(pages[keyPage].trimmed().startsWith(QStringLiteral("Answer key: Class <3b> & co")),
+                 qPrintable(pages[keyPage]));
+        const QString questions = pages.mid(0, keyPage).join(QLatin1Char('\n'));
+        const QString key = pages.mid(keyPage).join(QLatin1Char('\n'));
+        for (int number = 1; number <= 25; ++number) {
+            const QString numbered = QString::number(number) + QStringLiteral(". ");
+            QVERIFY2(questions.contains(numbered), qPrintable(numbered));
+            QVERIFY2(key.contains(numbered), qPrintable(numbered));
+        }
+        for (const TWorksheetQuestion& question : sheet.Questions) {
+            QVERIFY2(key.contains(ToQString(question.Name)), question.Name.c_str());
+            if (question.Kind == TQuestionType::FindFormula) {
+                QVERIFY2(questions.contains(ToQString(question.Shown)), question.Shown.c_str());
+            }
+        }
+    }
+};
+
+}  // namespace saltwise::test
+
+int main(int argc, char** argv) {
+    return saltwise::test::RunWindowTest<saltwise::test::TWorksheetTest>(argc, argv);
+}
+
+#include "compounds_worksheet_test.moc"
