@@ -12,9 +12,9 @@
 #include "catalogue/errors.h"
 #include "catalogue/exclusion_matcher.h"
 #include "catalogue/exclusions.h"
-#include "exercise/compound_checks.h"
 #include "cli/check_report.h"
 #include "cli/compound_report.h"
+#include "exercise/compound_checks.h"
 
 namespace saltwise {
 namespace {

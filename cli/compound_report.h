@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "exercise/compound_checks.h"
 #include "cli/check_report.h"
+#include "exercise/compound_checks.h"
 
 namespace saltwise {
 

@@ -13,9 +13,6 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "catalogue/exclusions.h"
-#include "exercise/clock_seed.h"
-#include "exercise/exercise.h"
-#include "exercise/review.h"
 #include "cli/answer_reader.h"
 #include "cli/catalogue_folder.h"
 #include "cli/cli_options.h"
@@ -23,6 +20,9 @@
 #include "cli/drill_options.h"
 #include "cli/drill_view.h"
 #include "cli/folder_catalogues.h"
+#include "exercise/clock_seed.h"
+#include "exercise/exercise.h"
+#include "exercise/review.h"
 
 namespace saltwise {
 namespace {

@@ -4,9 +4,9 @@
 #include <charconv>
 
 #include "catalogue/errors.h"
-#include "exercise/question_type.h"
 #include "cli/answer_reader.h"
 #include "cli/cli_options.h"
+#include "exercise/question_type.h"
 
 namespace saltwise {
 namespace {

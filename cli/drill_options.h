@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "cli/commands.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
-#include "cli/commands.h"
 
 namespace saltwise {
 

@@ -6,10 +6,10 @@
 #include "catalogue/errors.h"
 #include "catalogue/exclusion_matcher.h"
 #include "catalogue/exclusions.h"
-#include "nomenclature/hydrogen_counts.h"
-#include "nomenclature/nomenclature.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "nomenclature/hydrogen_counts.h"
+#include "nomenclature/nomenclature.h"
 
 namespace saltwise {
 

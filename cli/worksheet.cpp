@@ -5,12 +5,12 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "catalogue/exclusions.h"
-#include "exercise/sheet_text.h"
-#include "exercise/worksheet.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/folder_catalogues.h"
 #include "cli/worksheet_options.h"
+#include "exercise/sheet_text.h"
+#include "exercise/worksheet.h"
 
 namespace saltwise {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "exercise/worksheet.h"
 #include "cli/commands.h"
+#include "exercise/worksheet.h"
 
 namespace saltwise {
 

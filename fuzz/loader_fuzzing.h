@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "catalogue/errors.h"
-#include "fuzz/checks.h"
 #include "cli/check_report.h"
+#include "fuzz/checks.h"
 
 namespace saltwise::fuzz {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "exercise/question_type.h"
 #include "cli/drill_options.h"
+#include "exercise/question_type.h"
 
 namespace saltwise {
 

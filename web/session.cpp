@@ -9,11 +9,11 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "catalogue/exclusions.h"
+#include "cli/catalogue_check.h"
+#include "cli/cli_options.h"
 #include "exercise/questions_setting.h"
 #include "exercise/sheet_text.h"
 #include "exercise/worksheet.h"
-#include "cli/catalogue_check.h"
-#include "cli/cli_options.h"
 #include "web/page_address.h"
 
 namespace saltwise {

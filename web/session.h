@@ -8,10 +8,10 @@
 #include <string>
 
 #include "catalogue/exclusions.h"
+#include "cli/drill_options.h"
 #include "exercise/exercise.h"
 #include "exercise/question_type.h"
 #include "exercise/view.h"
-#include "cli/drill_options.h"
 #include "web/worksheet_entries.h"
 
 namespace saltwise {

@@ -24,6 +24,11 @@
 #include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "catalogue/exclusions.h"
+#include "exercise/clock_seed.h"
+#include "exercise/questions_setting.h"
+#include "exercise/sheet_text.h"
+#include "exercise/worksheet.h"
+#include "ui_compounds.h"
 #include "window/error_display.h"
 #include "window/font_fitting.h"
 #include "window/information_box.h"
@@ -35,11 +40,6 @@
 #include "window/window_icon.h"
 #include "window/worksheet_dialog.h"
 #include "window/worksheet_printing.h"
-#include "exercise/clock_seed.h"
-#include "exercise/questions_setting.h"
-#include "exercise/sheet_text.h"
-#include "exercise/worksheet.h"
-#include "ui_compounds.h"
 
 namespace saltwise {
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "window/text.h"
 #include "ui_worksheet_dialog.h"
+#include "window/text.h"
 
 namespace saltwise {
 

@@ -6,8 +6,8 @@
 #include <QPen>
 #include <algorithm>
 
-#include "window/text.h"
 #include "exercise/sheet_text.h"
+#include "window/text.h"
 
 namespace saltwise {
 namespace {

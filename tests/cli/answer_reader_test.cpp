@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/catalogue_rows.h"
-#include "tests/support/command_run.h"
-#include "tests/support/temp_folder.h"
 #include "cli/answer_reader.h"
 #include "cli/commands.h"
 #include "cli/standard_streams.h"
+#include "tests/support/catalogue_rows.h"
+#include "tests/support/command_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace saltwise::test {
 namespace {

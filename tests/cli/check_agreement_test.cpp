@@ -9,8 +9,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
-#include "tests/support/catalogue_rows.h"
 #include "cli/check_report.h"
+#include "tests/support/catalogue_rows.h"
 
 namespace saltwise::test {
 namespace {

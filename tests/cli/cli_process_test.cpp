@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
+#include "tests/cli/run_program.h"
 #include "tests/data/shipped_data.h"
 #include "tests/support/build.h"
 #include "tests/support/catalogue_rows.h"
 #include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
-#include "tests/cli/cli_program.h"
-#include "tests/cli/run_program.h"
 
 namespace saltwise::test {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "cli/commands.h"
 #include "tests/support/catalogue_rows.h"
 #include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
-#include "cli/commands.h"
 
 namespace saltwise::test {
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "catalogue/errors.h"
+#include "cli/cli_options.h"
+#include "cli/commands.h"
 #include "tests/support/catalogue_rows.h"
 #include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
-#include "cli/cli_options.h"
-#include "cli/commands.h"
 
 namespace saltwise::test {
 namespace {

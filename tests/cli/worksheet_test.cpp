@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/commands.h"
 #include "tests/support/catalogue_rows.h"
 #include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
-#include "cli/commands.h"
 
 namespace saltwise {
 namespace {

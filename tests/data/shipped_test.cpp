@@ -11,6 +11,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/entry_limits.h"
+#include "cli/commands.h"
 #include "exercise/answer_form.h"
 #include "exercise/judge.h"
 #include "exercise/reading.h"
@@ -19,7 +20,6 @@
 #include "tests/data/shipped_data.h"
 #include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
-#include "cli/commands.h"
 
 namespace saltwise::test {
 namespace {

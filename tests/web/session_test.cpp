@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/commands.h"
 #include "tests/support/command_run.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/temp_folder.h"
-#include "cli/commands.h"
 #include "web/page_address.h"
 #include "web/session.h"
 

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tests/support/modal.h"
 #include "window/application.h"
 #include "window/compounds.h"
-#include "tests/support/modal.h"
 
 int main(int argc, char** argv) {
     saltwise::TApplication application(argc, argv);

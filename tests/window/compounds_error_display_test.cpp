@@ -20,13 +20,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "tests/support/build.h"
+#include "tests/support/modal.h"
+#include "tests/support/window_fixture.h"
 #include "window/application.h"
 #include "window/compounds.h"
 #include "window/error_display.h"
 #include "window/worksheet_dialog.h"
-#include "tests/support/build.h"
-#include "tests/support/modal.h"
-#include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
 

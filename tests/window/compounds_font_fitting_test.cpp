@@ -6,8 +6,8 @@
 #include <QTest>
 #include <array>
 
-#include "window/font_fitting.h"
 #include "tests/support/window_fixture.h"
+#include "window/font_fitting.h"
 
 namespace saltwise::test {
 

@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "window/application.h"
-#include "window/compounds.h"
-#include "window/read_only_box.h"
-#include "window/text.h"
 #include "exercise/status_text.h"
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
 #include "tests/support/window_fixture.h"
+#include "window/application.h"
+#include "window/compounds.h"
+#include "window/read_only_box.h"
+#include "window/text.h"
 
 namespace saltwise::test {
 

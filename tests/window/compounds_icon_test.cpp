@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/window_fixture.h"
 #include "window/application.h"
 #include "window/compounds.h"
 #include "window/window_icon.h"
-#include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/window_fixture.h"
 #include "window/application.h"
 #include "window/compounds.h"
-#include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
 

@@ -9,11 +9,11 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "tests/support/modal.h"
+#include "tests/support/window_fixture.h"
 #include "window/application.h"
 #include "window/compounds.h"
 #include "window/error_display.h"
-#include "tests/support/modal.h"
-#include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
 

@@ -12,11 +12,11 @@
 #include <cmath>
 #include <memory>
 
+#include "tests/support/window_fixture.h"
 #include "window/application.h"
 #include "window/compounds.h"
 #include "window/scaling.h"
 #include "window/screen_fit.h"
-#include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
 

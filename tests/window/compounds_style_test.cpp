@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <memory>
 
+#include "tests/support/window_fixture.h"
 #include "window/application.h"
 #include "window/compounds.h"
 #include "window/deferred_icon_style.h"
-#include "tests/support/window_fixture.h"
 
 namespace saltwise::test {
 

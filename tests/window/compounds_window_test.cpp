@@ -15,12 +15,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "window/application.h"
-#include "window/compounds.h"
-#include "window/text.h"
 #include "tests/support/catalogue_rows.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
+#include "window/application.h"
+#include "window/compounds.h"
+#include "window/text.h"
 
 namespace saltwise::test {
 

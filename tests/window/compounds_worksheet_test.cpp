@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/text.h"
-#include "window/worksheet_dialog.h"
-#include "window/worksheet_printing.h"
 #include "exercise/worksheet.h"
 #include "tests/exercise/fixtures.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
+#include "window/text.h"
+#include "window/worksheet_dialog.h"
+#include "window/worksheet_printing.h"
 
 namespace saltwise::test {
 
