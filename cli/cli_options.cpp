@@ -12,7 +12,6 @@ namespace saltwise {
 namespace {
 
 constexpr TValueOption DirOption{"--dir", "a folder"};
-constexpr std::string_view FileNotFound = "File not found";
 
 }  // namespace
 
@@ -106,30 +105,6 @@ std::optional<std::string> ChooseCatalogueFolder(const std::string& dirOption,
         }
     }
     return CatalogueFolder(dirOption);
-}
-
-std::string CatalogueFilePath(const std::string& folder, const std::string& fileName) {
-    if (folder.empty() || folder == ".") {
-        return fileName;
-    }
-    return (std::filesystem::path(folder) / fileName).string();
-}
-
-std::string LoadFailureText(const std::string& path, const TRunTimeError& error) {
-    if (dynamic_cast<const TOutOfMemoryError*>(&error) != nullptr) {
-        return error.what();  // names the file already
-    }
-    const std::string where =
-        error.LineNumber() > 0 ? path + ":" + std::to_string(error.LineNumber()) : path;
-    // A conversion error quotes catalogue bytes.
-    std::string text = where + ": " + DisplayText(error.what());
-    const std::filesystem::path file(path);
-    if (error.what() == FileNotFound && !file.has_parent_path()) {
-        std::error_code ec;
-        const std::filesystem::path current = std::filesystem::current_path(ec);
-        text += " (looked in the current folder" + (ec ? "" : ", " + current.string()) + ")";
-    }
-    return text;
 }
 
 }  // namespace saltwise

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "catalogue/errors.h"
+#include "catalogue/load_failure.h"
 #include "cli/commands.h"
 
 namespace saltwise {
@@ -52,14 +53,5 @@ std::optional<TCatalogueOptions> ParseCatalogueOptions(const TArgs& args, std::s
 // nothing when --dir names something that is not a folder; then writes why.
 std::optional<std::string> ChooseCatalogueFolder(const std::string& dirOption,
                                                  std::string_view command, std::ostream& err);
-
-// The path of a catalogue file in a folder, written without "./" for the
-// current folder so that findings read "anions.txt:3: ...".
-std::string CatalogueFilePath(const std::string& folder, const std::string& fileName);
-
-// A failed load as "file:line: message", or "file: message" when the failure
-// is not tied to a line. A file of the current folder that is not found is
-// said to be looked for there, by the folder's full path.
-std::string LoadFailureText(const std::string& path, const TRunTimeError& error);
 
 }  // namespace saltwise

@@ -19,10 +19,10 @@
 #include "cli/commands.h"
 #include "cli/drill_options.h"
 #include "cli/drill_view.h"
-#include "cli/folder_catalogues.h"
 #include "exercise/clock_seed.h"
 #include "exercise/exercise.h"
 #include "exercise/review.h"
+#include "exercise/session.h"
 
 namespace saltwise {
 namespace {
@@ -62,18 +62,18 @@ TRead Prompt(std::string_view prompt, TAnswerReader& answers, std::ostream& out,
 
 // Answers the questions with the lines of the input until the exercise ends
 // (Line), the input ends first (EndOfInput) or reading or writing fails.
-TRead AnswerUntilTheEnd(TExercise& exercise, TTerminalView& view, TAnswerReader& answers,
+TRead AnswerUntilTheEnd(TSession& session, TTerminalView& view, TAnswerReader& answers,
                         std::ostream& out, std::ostream& err) {
     std::string answer;
-    while (exercise.QuestionEnabled()) {
+    while (session.Exercise().QuestionEnabled()) {
         const TRead read = Prompt("Your answer: ", answers, out, err, answer);
         if (read != TRead::Line) {
             return read;
         }
         view.TypeAnswer(answer);
-        exercise.Press();
-        if (exercise.QuestionEnabled()) {
-            exercise.Press();
+        session.Press();
+        if (session.Exercise().QuestionEnabled()) {
+            session.Press();
         }
     }
     return TRead::Line;
@@ -103,26 +103,23 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
     if (!folder) {
         return ExitFailure;
     }
-    auto loaded = LoadFolderCatalogues(*folder, err);
-    if (!loaded) {
+    TTerminalView view(out);
+    TSession session(view);
+    const std::vector<TLoadFailure> failures = session.LoadFolder(*folder);
+    if (!failures.empty()) {
+        err << "saltwise-cli: " << failures.front().Text << "\n";
         return ExitFailure;
     }
+    session.Begin(options.Settings, ClockSeed());
 
-    TTerminalView view(out);
-    TExercise exercise(view, options.Seed.value_or(ClockSeed()));
-    exercise.SetCatalogues(std::move(loaded->PositiveIons), std::move(loaded->NegativeIons),
-                           loaded->Exclusions);
-    exercise.SetQuestionsOption(options.Questions);
-    exercise.ChooseMode(options.QuestionType);
-
-    exercise.Press();
-    if (exercise.State().State == TCycleState::Start) {
+    session.Press();
+    if (session.State().State == TCycleState::Start) {
         // Nothing to ask; the exercise has said why.
         return ExitFailure;
     }
     TAnswerReader answers(*in.rdbuf());
     for (;;) {
-        const TRead answering = AnswerUntilTheEnd(exercise, view, answers, out, err);
+        const TRead answering = AnswerUntilTheEnd(session, view, answers, out, err);
         if (answering == TRead::Failed) {
             return ExitFailure;
         }
@@ -130,18 +127,18 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
             // The review of the questions answered so far.
             out << '\n';
             view.PrintScore();
-            const std::vector<TAnsweredQuestion>& answered = exercise.Answered();
+            const std::vector<TAnsweredQuestion>& answered = session.Exercise().Answered();
             if (!answered.empty()) {
                 out << ScoreInWords(CountCorrect(answered), static_cast<int32_t>(answered.size()))
                     << '\n'
-                    << ReviewTabLines(exercise.Review());
+                    << ReviewTabLines(session.Exercise().Review());
             }
             break;
         }
         // "Exercise terminated..." and the score in words are printed; the
         // false answers follow.
-        out << ReviewTabLines(exercise.Review());
-        if (exercise.Mistakes().empty()) {
+        out << ReviewTabLines(session.Exercise().Review());
+        if (session.Exercise().Mistakes().empty()) {
             break;
         }
         std::string reply;
@@ -156,7 +153,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         if (!SaysYes(reply)) {
             break;
         }
-        exercise.PractiseMistakes();
+        session.PractiseMistakes();
     }
     out << std::flush;
     return out ? ExitOk : ExitFailure;

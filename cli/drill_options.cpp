@@ -1,7 +1,7 @@
 #include "cli/drill_options.h"
 
 #include <array>
-#include <charconv>
+#include <string_view>
 
 #include "catalogue/errors.h"
 #include "cli/answer_reader.h"
@@ -16,17 +16,6 @@ constexpr std::array<TValueOption, 4> DrillOptionSpecs = {{{"--dir", "a folder"}
                                                            {"--mode", "a mode, name or formula"},
                                                            {"--questions", "a number"},
                                                            {"--seed", "a number"}}};
-
-// The seed as an unsigned 32-bit decimal number, nothing before or after it.
-std::optional<uint32_t> ParseSeed(const std::string& text) {
-    uint32_t seed = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, seed);
-    if (text.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return seed;
-}
 
 }  // namespace
 
@@ -66,30 +55,34 @@ std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& 
     TDrillOptions options;
     options.Help = parsed->Help;
     options.Dir = OptionValue(*parsed, "--dir").value_or("");
+    // Each setting's message under its option's name.
+    const auto wrong = [&err](std::string_view option, const std::string& problem) {
+        ReportUsageError(err, DrillCommand, std::string(option) + ": " + problem);
+    };
+    TExerciseSettings& settings = options.Settings;
     if (const auto mode = OptionValue(*parsed, "--mode")) {
-        if (const std::optional<TQuestionType> questionType = QuestionTypeOfWord(*mode)) {
-            options.QuestionType = *questionType;
-        } else {
-            ReportUsageError(err, DrillCommand,
-                             "--mode: '" + *mode + "' is neither name nor formula");
+        const TSetting<TQuestionType> kind = ReadQuestionKind(*mode);
+        if (!kind.Value) {
+            wrong("--mode", kind.Problem);
             return std::nullopt;
         }
+        settings.QuestionType = *kind.Value;
     }
     if (const auto questions = OptionValue(*parsed, "--questions")) {
-        try {
-            options.Questions = QuestionsSettingFromText(*questions);
-        } catch (const TConvertError& error) {
-            ReportUsageError(err, DrillCommand, std::string("--questions: ") + error.what());
+        const TSetting<int32_t> count = ReadExerciseQuestions(*questions);
+        if (!count.Value) {
+            wrong("--questions", count.Problem);
             return std::nullopt;
         }
+        settings.Questions = *count.Value;
     }
     if (const auto seed = OptionValue(*parsed, "--seed")) {
-        options.Seed = ParseSeed(*seed);
-        if (!options.Seed) {
-            ReportUsageError(err, DrillCommand,
-                             "--seed: '" + *seed + "' is not a number from 0 to 4294967295");
+        const TSetting<uint32_t> read = ReadSeed(*seed);
+        if (!read.Value) {
+            wrong("--seed", read.Problem);
             return std::nullopt;
         }
+        settings.Seed = read.Value;
     }
     return options;
 }

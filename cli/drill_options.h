@@ -7,17 +7,14 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "exercise/question_type.h"
-#include "exercise/questions_setting.h"
+#include "exercise/settings.h"
 
 namespace saltwise {
 
 struct TDrillOptions {
-    std::string Dir;  // --dir: where the catalogues are; empty for the usual lookup
-    TQuestionType QuestionType = TQuestionType::FindName;  // --mode: name or formula
-    int32_t Questions = DefaultQuestions;                  // --questions, never below 10
-    std::optional<uint32_t> Seed;  // --seed: a fixed seed; none seeds from the clock
-    bool Help = false;             // --help
+    std::string Dir;             // --dir: where the catalogues are; empty for the usual lookup
+    TExerciseSettings Settings;  // --mode, --questions (never below 10), --seed
+    bool Help = false;           // --help
 };
 
 // Reads the arguments after "drill"; on the first wrong one writes why to err

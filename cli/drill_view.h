@@ -17,8 +17,7 @@ class TTerminalView : public TExerciseView {
 public:
     explicit TTerminalView(std::ostream& out);
 
-    std::string QuestionCaption() const override { return caption_; }
-    void SetQuestionCaption(const std::string& caption) override { caption_ = caption; }
+    void SetQuestionCaption(const std::string&) override {}
     void SetQuestionEnabled(bool enabled) override { enabled_ = enabled; }
     void FocusQuestion() override {}
 
@@ -60,7 +59,6 @@ public:
 
 private:
     std::ostream& out_;
-    std::string caption_;
     bool enabled_ = true;
     TQuestionType questionType_ = TQuestionType::FindName;
     std::string formula_;

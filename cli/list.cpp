@@ -2,8 +2,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_set.h"
 #include "catalogue/display_text.h"
-#include "catalogue/errors.h"
 #include "catalogue/exclusion_matcher.h"
 #include "catalogue/exclusions.h"
 #include "cli/cli_options.h"
@@ -82,34 +82,16 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
     if (!folder) {
         return 2;
     }
-    const std::string positiveIonsPath = CatalogueFilePath(*folder, "anions.txt");
-    const std::string negativeIonsPath = CatalogueFilePath(*folder, "cations.txt");
-    TPositiveIons positiveIons;
-    TNegativeIons negativeIons;
-    bool loaded = true;
-    try {
-        positiveIons = LoadPositiveIons(positiveIonsPath);
-    } catch (const TRunTimeError& error) {
-        err << LoadFailureText(positiveIonsPath, error) << '\n';
-        loaded = false;
+    const TCatalogueRead read = ReadCatalogueFolder(*folder);
+    for (const TLoadFailure& failure : read.Failures) {
+        err << failure.Text << '\n';
     }
-    try {
-        negativeIons = LoadNegativeIons(negativeIonsPath);
-    } catch (const TRunTimeError& error) {
-        err << LoadFailureText(negativeIonsPath, error) << '\n';
-        loaded = false;
-    }
-    if (!loaded) {
+    if (!read.Whole()) {
         return 2;
     }
-    const std::string exclusionsPath = CatalogueFilePath(*folder, std::string(ExclusionsFileName));
-    TExclusionMatcher matcher;
-    try {
-        matcher = TExclusionMatcher(LoadExclusions(exclusionsPath, positiveIons, negativeIons));
-    } catch (const TRunTimeError& error) {
-        err << LoadFailureText(exclusionsPath, error) << '\n';
-        return 2;
-    }
+    const TPositiveIons& positiveIons = read.Set.PositiveIons;
+    const TNegativeIons& negativeIons = read.Set.NegativeIons;
+    const TExclusionMatcher matcher(read.Set.Exclusions);
     out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
     for (std::size_t a = 0; a < positiveIons.size(); ++a) {
         const TPositiveIon& positiveIon = positiveIons[a];

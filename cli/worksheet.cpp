@@ -1,15 +1,16 @@
 #include <exception>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "catalogue/catalogue.h"
-#include "catalogue/errors.h"
-#include "catalogue/exclusions.h"
+#include "catalogue/catalogue_set.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/folder_catalogues.h"
 #include "cli/worksheet_options.h"
+#include "exercise/message_text.h"
+#include "exercise/session.h"
 #include "exercise/sheet_text.h"
+#include "exercise/silent_view.h"
 #include "exercise/worksheet.h"
 
 namespace saltwise {
@@ -34,26 +35,21 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
     if (!folder) {
         return ExitFailure;
     }
-    auto loaded = LoadFolderCatalogues(*folder, err);
-    if (!loaded) {
+    TSilentView view;
+    TSession session(view);
+    const std::vector<TLoadFailure> failures = session.LoadFolder(*folder);
+    if (!failures.empty()) {
+        err << "saltwise-cli: " << failures.front().Text << "\n";
         return ExitFailure;
     }
-    const TPositiveIons& positiveIons = loaded->PositiveIons;
-    const TNegativeIons& negativeIons = loaded->NegativeIons;
-    const TExclusionRules& rules = loaded->Exclusions.Rules;
-
-    const TWorksheet sheet = BuildWorksheet(positiveIons, negativeIons, options->Request, rules);
+    const TSheetResult result = session.Worksheet(options->Request);
+    const TWorksheet& sheet = result.Sheet;
     if (sheet.Questions.empty()) {
-        if (!rules.empty() && !positiveIons.empty() && !negativeIons.empty()) {
-            err << "saltwise-cli worksheet: no compounds to ask: the exclusions leave none of "
-                   "the catalogues' compounds\n";
-        } else {
-            err << "saltwise-cli worksheet: no ions to ask: the ion catalogues give no compound\n";
-        }
+        err << "saltwise-cli worksheet: " << AsCommandLine(result.NothingToAsk) << "\n";
         return ExitFailure;
     }
-    if (sheet.Cut()) {
-        err << "saltwise-cli worksheet: " << WorksheetCutText(sheet) << "\n";
+    if (!result.Cut.empty()) {
+        err << "saltwise-cli worksheet: " << result.Cut << "\n";
     }
     out << (options->Format == TSheetFormat::Html ? WorksheetHtml(sheet) : WorksheetText(sheet));
     out.flush();

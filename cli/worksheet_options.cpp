@@ -2,10 +2,10 @@
 
 #include <array>
 #include <ostream>
+#include <string_view>
 
-#include "catalogue/errors.h"
-#include "catalogue/integer.h"
 #include "cli/cli_options.h"
+#include "exercise/settings.h"
 
 namespace saltwise {
 namespace {
@@ -27,21 +27,6 @@ const std::string* Value(const TParsedOptions& parsed, const char* name) {
     return found == parsed.Values.end() ? nullptr : &found->second;
 }
 
-// A number of the program's integer conversion, at least `least`.
-std::optional<int32_t> Number(const std::string& option, const std::string& text, int32_t least,
-                              std::ostream& err) {
-    try {
-        const int32_t value = StrToInt(text);
-        if (value >= least) {
-            return value;
-        }
-        ReportUsageError(err, Command, option + ": " + text + " is below " + std::to_string(least));
-    } catch (const TConvertError& error) {
-        ReportUsageError(err, Command, option + ": " + error.what());
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string WorksheetUsage() {
@@ -59,7 +44,7 @@ std::string WorksheetUsage() {
            "                   mixed: each question of either kind, drawn\n"
            "  --questions N    questions on the sheet (at least 1; cut to what the\n"
            "                   catalogues can give)\n"
-           "  --seed S         the seed of the draw, from 0 to 2147483647\n"
+           "  --seed S         the seed of the draw, from 0 to 4294967295\n"
            "  --title TEXT     the sheet's title (default: Ionic compounds)\n"
            "  --format FORMAT  text: plain UTF-8 text (the default);\n"
            "                   html: one page to print, the key on a page of its own\n"
@@ -90,26 +75,32 @@ std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::o
             return std::nullopt;
         }
     }
+    // Each setting's message under its option's name.
+    const auto wrong = [&err](std::string_view option, const std::string& problem) {
+        ReportUsageError(err, Command, std::string(option) + ": " + problem);
+    };
     TWorksheetRequest& request = options.Request;
-    const std::string& mode = *Value(*parsed, "--mode");
-    if (const std::optional<TWorksheetMode> sheetMode = WorksheetModeOfWord(mode)) {
-        request.Mode = *sheetMode;
-    } else {
-        ReportUsageError(err, Command, "--mode: '" + mode + "' is none of name, formula and mixed");
+    const TSetting<TWorksheetMode> mode = ReadSheetKind(*Value(*parsed, "--mode"));
+    if (!mode.Value) {
+        wrong("--mode", mode.Problem);
         return std::nullopt;
     }
-    const auto questions = Number("--questions", *Value(*parsed, "--questions"), 1, err);
-    if (!questions) {
+    request.Mode = *mode.Value;
+    // The sheet is cut to what the catalogues give, so no number is too high.
+    const TSetting<int32_t> questions = ReadSheetQuestions(*Value(*parsed, "--questions"));
+    if (!questions.Value) {
+        wrong("--questions", questions.Problem);
         return std::nullopt;
     }
-    request.Questions = *questions;
-    const auto seed = Number("--seed", *Value(*parsed, "--seed"), 0, err);
-    if (!seed) {
+    request.Questions = *questions.Value;
+    const TSetting<uint32_t> seed = ReadSeed(*Value(*parsed, "--seed"));
+    if (!seed.Value) {
+        wrong("--seed", seed.Problem);
         return std::nullopt;
     }
-    request.Seed = static_cast<uint32_t>(*seed);
+    request.Seed = *seed.Value;
     if (const std::string* title = Value(*parsed, "--title")) {
-        request.Title = *title;
+        request.Title = SheetTitle(*title);
     }
     if (const std::string* format = Value(*parsed, "--format")) {
         if (*format == "text") {

@@ -84,23 +84,31 @@ void TExercise::Press() {
     if (!enabled_) {
         return;
     }
-    const std::string caption = view_.QuestionCaption();
-    if (caption == CaptionOf(TCycleState::Start)) {
-        if (PairCount() == 0) {
-            const bool ruledOut =
-                matcher_.HasRules() && !state_.PositiveIons.empty() && !state_.NegativeIons.empty();
-            view_.ShowInformation(std::string(MessageTitle),
-                                  std::string(ruledOut ? NoCompoundsText : NoIonsText), "");
-            state_.State = TCycleState::Start;
-            return;
-        }
-        StartExercise();
-        AskQuestion();
-    } else if (caption == CaptionOf(TCycleState::Question)) {
-        AskQuestion();
-    } else {
-        EvaluateAnswer();
+    switch (state_.State) {
+        case TCycleState::Start:
+            if (PairCount() == 0) {
+                view_.ShowInformation(std::string(MessageTitle), std::string(NothingToAsk()), "");
+                return;
+            }
+            StartExercise();
+            AskQuestion();
+            break;
+        case TCycleState::Question:
+            AskQuestion();
+            break;
+        case TCycleState::Answer:
+            EvaluateAnswer();
+            break;
     }
+}
+
+std::string_view TExercise::NothingToAsk() const {
+    if (PairCount() > 0) {
+        return {};
+    }
+    const bool ruledOut =
+        matcher_.HasRules() && !state_.PositiveIons.empty() && !state_.NegativeIons.empty();
+    return ruledOut ? NoCompoundsText : NoIonsText;
 }
 
 void TExercise::ChooseMode(TQuestionType questionType) {

@@ -96,7 +96,9 @@ public:
     // the questions while it is off.
     void SetMixedKinds(bool mixed);
 
-    // One press of the question button: start, ask or evaluate, as the caption says.
+    // One press of the question button: start, ask or evaluate, as the state
+    // of the cycle says (the caption only shows it). With nothing to ask, a
+    // start shows why and asks nothing.
     void Press();
     // Chooses the kind of question: shows its controls, empties the texts and the
     // score, enables the button with "Start". Choosing the other kind forgets the
@@ -126,6 +128,10 @@ public:
     // positive ion that has a charge and a negative ion of which at least one
     // compound is asked.
     uint64_t PairCount() const { return pairs_.PairCount(); }
+    // Why there is nothing to ask: the catalogues give no compound
+    // (NoIonsText), or the exclusions leave none (NoCompoundsText); "" while
+    // there are pairs to ask.
+    std::string_view NothingToAsk() const;
 
 private:
     // Takes the catalogues and the matcher made for them.

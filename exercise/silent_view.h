@@ -1,6 +1,5 @@
-// A view that shows nothing: it keeps only the caption, which the cycle reads
-// back, and whether the button is enabled, and answers every question with an
-// empty text. The worksheet builder draws its sheets on it, and the
+// A view that shows nothing: it keeps only whether the button is enabled, and
+// answers every question with an empty text. The worksheet builder draws its sheets on it, and the
 // benchmarks run exercises on it.
 #pragma once
 
@@ -13,8 +12,7 @@ namespace saltwise {
 
 class TSilentView : public TExerciseView {
 public:
-    std::string QuestionCaption() const override { return caption_; }
-    void SetQuestionCaption(const std::string& caption) override { caption_ = caption; }
+    void SetQuestionCaption(const std::string&) override {}
     void SetQuestionEnabled(bool enabled) override { enabled_ = enabled; }
     void FocusQuestion() override {}
 
@@ -41,7 +39,6 @@ public:
     bool QuestionEnabled() const { return enabled_; }
 
 private:
-    std::string caption_;
     bool enabled_ = false;
 };
 

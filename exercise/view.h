@@ -23,7 +23,6 @@ public:
     virtual ~TExerciseView() = default;
 
     // btQuestion: caption, enabled state, focus.
-    virtual std::string QuestionCaption() const = 0;
     virtual void SetQuestionCaption(const std::string& caption) = 0;
     virtual void SetQuestionEnabled(bool enabled) = 0;
     virtual void FocusQuestion() = 0;

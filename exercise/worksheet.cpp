@@ -64,39 +64,41 @@ TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons
     }
 }
 
-int32_t MostWorksheetQuestions(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                               const TExclusionRules& rules) {
-    TSheetView view;
-    TExercise exercise(view, 0);
-    exercise.SetCatalogues(positiveIons, negativeIons, rules);
-    constexpr uint64_t highest = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::min(exercise.PairCount(), highest));
+std::string_view WorksheetModeWord(TWorksheetMode mode) {
+    switch (mode) {
+        case TWorksheetMode::FindName:
+            return QuestionTypeWord(TQuestionType::FindName);
+        case TWorksheetMode::FindFormula:
+            return QuestionTypeWord(TQuestionType::FindFormula);
+        case TWorksheetMode::Mixed:
+            break;
+    }
+    return "mixed";
 }
 
 std::optional<TWorksheetMode> WorksheetModeOfWord(std::string_view word) {
-    if (const std::optional<TQuestionType> questionType = QuestionTypeOfWord(word)) {
-        return *questionType == TQuestionType::FindName ? TWorksheetMode::FindName
-                                                        : TWorksheetMode::FindFormula;
-    }
-    if (word == "mixed") {
-        return TWorksheetMode::Mixed;
+    for (const TWorksheetMode mode : WorksheetModes) {
+        if (word == WorksheetModeWord(mode)) {
+            return mode;
+        }
     }
     return std::nullopt;
 }
 
-int32_t FreshWorksheetSeed(uint32_t ticks) {
-    return static_cast<int32_t>(ticks & static_cast<uint32_t>(HighestWorksheetSeed));
+std::string_view WorksheetModeTitle(TWorksheetMode mode) {
+    switch (mode) {
+        case TWorksheetMode::FindName:
+            return "Find compound name";
+        case TWorksheetMode::FindFormula:
+            return "Find compound formula";
+        case TWorksheetMode::Mixed:
+            break;
+    }
+    return "Mixed";
 }
 
 int32_t WorksheetQuestionsDefault(int32_t questionsSetting, int32_t mostQuestions) {
     return std::clamp(questionsSetting, 1, std::max(mostQuestions, 1));
-}
-
-std::string_view EmptyWorksheetText(const TPositiveIons& positiveIons,
-                                    const TNegativeIons& negativeIons,
-                                    const TExclusionRules& rules) {
-    const bool ruledOut = !rules.empty() && !positiveIons.empty() && !negativeIons.empty();
-    return ruledOut ? NoCompoundsText : NoIonsText;
 }
 
 }  // namespace saltwise

@@ -4,6 +4,7 @@
 // asks with the same catalogues, exclusion rules, mode and seed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,14 +24,17 @@ inline constexpr std::string_view DefaultWorksheetTitle = "Ionic compounds";
 // Which questions a sheet asks: all of one kind, or each of a kind drawn for it.
 enum class TWorksheetMode { FindName, FindFormula, Mixed };
 
+// Every mode, in the order the worksheet boxes offer them.
+inline constexpr std::array<TWorksheetMode, 3> WorksheetModes = {
+    TWorksheetMode::FindName, TWorksheetMode::FindFormula, TWorksheetMode::Mixed};
+
+// The word of a mode: "name", "formula" or "mixed".
+std::string_view WorksheetModeWord(TWorksheetMode mode);
 // The mode a word stands for: "name", "formula" or "mixed"; none for any other.
 std::optional<TWorksheetMode> WorksheetModeOfWord(std::string_view word);
-
-// The largest seed a sheet is asked for by (the seeds from 0 to it can be
-// typed in every form that asks for one).
-inline constexpr int32_t HighestWorksheetSeed = 2147483647;
-// A fresh seed from the clock's tick count, from 0 to HighestWorksheetSeed.
-int32_t FreshWorksheetSeed(uint32_t ticks);
+// The mode as a worksheet box offers it: "Find compound name", "Find compound
+// formula" or "Mixed".
+std::string_view WorksheetModeTitle(TWorksheetMode mode);
 
 struct TWorksheetRequest {
     TWorksheetMode Mode = TWorksheetMode::FindName;
@@ -68,21 +72,8 @@ struct TWorksheet {
 TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                           const TWorksheetRequest& request, const TExclusionRules& rules = {});
 
-// The most questions a sheet of these catalogues and rules can have: the
-// exercise's count of pairs, at most the largest 32-bit integer. The exercise
-// may give fewer when the pairs left can only give formulas asked already.
-int32_t MostWorksheetQuestions(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                               const TExclusionRules& rules = {});
-
 // The questions a worksheet box offers at first: the exercise's setting, cut to
 // the range from 1 to mostQuestions (at least 1).
 int32_t WorksheetQuestionsDefault(int32_t questionsSetting, int32_t mostQuestions);
-
-// Why a sheet of these catalogues and rules has no question: the exclusions
-// leave none of the compounds (NoCompoundsText), or the catalogues give none
-// (NoIonsText).
-std::string_view EmptyWorksheetText(const TPositiveIons& positiveIons,
-                                    const TNegativeIons& negativeIons,
-                                    const TExclusionRules& rules);
 
 }  // namespace saltwise

@@ -1,5 +1,5 @@
 // The page's entry to the engine: one TPage per page, holding the view that
-// forwards to the page's JavaScript and the session that runs the exercise.
+// forwards to the page's JavaScript and the model that runs the exercise.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -8,9 +8,12 @@
 
 #include "catalogue/errors.h"
 #include "catalogue/file_reader.h"
+#include "exercise/about.h"
+#include "exercise/message_text.h"
+#include "exercise/settings.h"
 #include "exercise/worksheet.h"
 #include "web/page_address.h"
-#include "web/session.h"
+#include "web/page_model.h"
 #include "web/web_view.h"
 
 namespace saltwise {
@@ -36,16 +39,16 @@ public:
     TPage(emscripten::val view, const std::string& fragment, uint32_t clockSeed)
         : address_(ReadPageAddress(fragment)),
           view_(std::move(view)),
-          session_(view_, address_.Options, clockSeed) {}
+          model_(view_, address_.Settings, clockSeed) {}
 
     // What is wrong with the address, or "" when nothing is.
     std::string AddressError() const { return address_.Error; }
     // Loads the catalogues built into the page, with the shipped exclusions.
     std::string LoadShipped() {
-        return session_.LoadCatalogues({"anions.txt", ShippedBytes("anions.txt")},
-                                       {"cations.txt", ShippedBytes("cations.txt")},
-                                       {"exclusions.txt", ShippedBytes("exclusions.txt")},
-                                       TCatalogueSource::Shipped);
+        return model_.LoadCatalogues({"anions.txt", ShippedBytes("anions.txt")},
+                                     {"cations.txt", ShippedBytes("cations.txt")},
+                                     {"exclusions.txt", ShippedBytes("exclusions.txt")},
+                                     TCatalogueSource::Shipped);
     }
     // Loads catalogues the learner opened, and their exclusions when
     // exclusionsName is not empty. The result's failure is "" or the first
@@ -60,39 +63,46 @@ public:
         const TCatalogueText positiveIons{positiveIonsName, positiveIonsBytes};
         const TCatalogueText negativeIons{negativeIonsName, negativeIonsBytes};
         const TCatalogueText exclusions{exclusionsName, exclusionsBytes};
-        const std::string failure = session_.LoadCatalogues(positiveIons, negativeIons, exclusions);
+        const std::string failure = model_.LoadCatalogues(positiveIons, negativeIons, exclusions);
         emscripten::val result = emscripten::val::object();
         result.set("failure", failure);
         result.set("report", failure.empty() ? std::string()
                                              : CheckReport(positiveIons, negativeIons, exclusions));
         return result;
     }
-    void ChooseMode(int32_t questionType) { session_.ChooseMode(QuestionTypeOfPage(questionType)); }
-    void Press() { session_.Press(); }
-    void PractiseMistakes() { session_.PractiseMistakes(); }
-    int32_t QuestionType() const { return PageQuestionType(session_.QuestionType()); }
-    std::string QuestionsEntryDefault() const { return session_.QuestionsEntryDefault(); }
+    // The kind of question by its word, "name" or "formula" (any other word
+    // leaves the kind as it is).
+    void ChooseMode(const std::string& word) {
+        TSession& session = model_.Session();
+        session.ChooseMode(QuestionTypeOfWord(word).value_or(session.State().QuestionType));
+    }
+    void Press() { model_.Session().Press(); }
+    void PractiseMistakes() { model_.Session().PractiseMistakes(); }
+    std::string QuestionType() const {
+        return std::string(QuestionTypeWord(model_.Session().State().QuestionType));
+    }
+    std::string QuestionsEntryDefault() const { return model_.Session().QuestionsEntryDefault(); }
     std::string EnterQuestions(const std::string& entry) {
-        const std::string error = session_.EnterQuestions(entry);
-        return error.empty() ? error : ErrorBoxText(error);
+        const std::string error = model_.Session().EnterQuestions(entry);
+        return error.empty() ? error : WithFullStop(error);
     }
     // File, "Worksheet...": what the box offers at first, with a fresh seed
     // from the clock's ticks.
     emscripten::val WorksheetDefaults(uint32_t ticks) const {
         emscripten::val defaults = emscripten::val::object();
-        defaults.set("most", session_.MostWorksheetQuestions());
-        defaults.set("questions", session_.WorksheetQuestionsEntryDefault());
-        defaults.set("seed", FreshWorksheetSeed(ticks));
-        defaults.set("highestSeed", HighestWorksheetSeed);
+        defaults.set("most", model_.Session().MostWorksheetQuestions());
+        defaults.set("questions", model_.Session().WorksheetQuestionsEntryDefault());
+        defaults.set("seed", FreshSeed(ticks));
+        defaults.set("highestSeed", HighestSeed);
         defaults.set("title", std::string(DefaultWorksheetTitle));
         return defaults;
     }
     // The sheet of the box's entries; its message ends with a full stop.
     emscripten::val Worksheet(const std::string& mode, const std::string& questions,
                               const std::string& seed, const std::string& title) const {
-        const TWebWorksheet sheet = session_.Worksheet({mode, questions, seed, title});
+        const TWebWorksheet sheet = model_.Worksheet({mode, questions, seed, title});
         emscripten::val result = emscripten::val::object();
-        result.set("message", sheet.Message.empty() ? sheet.Message : ErrorBoxText(sheet.Message));
+        result.set("message", sheet.Message.empty() ? sheet.Message : WithFullStop(sheet.Message));
         result.set("html", sheet.Html);
         result.set("about", sheet.About);
         result.set("notice", sheet.Notice);
@@ -105,7 +115,7 @@ public:
 private:
     TPageAddress address_;
     TWebView view_;
-    TWebSession session_;
+    TPageModel model_;
 };
 
 std::string HelpText() {
@@ -113,7 +123,11 @@ std::string HelpText() {
 }
 
 std::string ErrorText(const std::string& message) {
-    return ErrorBoxText(message);
+    return WithFullStop(message);
+}
+
+std::string WebAboutText() {
+    return AboutText("web");
 }
 
 }  // namespace
@@ -137,5 +151,5 @@ EMSCRIPTEN_BINDINGS(saltwise) {
     emscripten::function("helpText", &saltwise::HelpText);
     emscripten::function("errorText", &saltwise::ErrorText);
     emscripten::function("aboutTitle", &saltwise::AboutTitle);
-    emscripten::function("aboutText", &saltwise::AboutText);
+    emscripten::function("aboutText", &saltwise::WebAboutText);
 }

@@ -1,26 +1,31 @@
 #include "web/page_address.h"
 
 #include <array>
-#include <optional>
-#include <sstream>
 #include <string>
 
 namespace saltwise {
 namespace {
 
-// What saltwise-cli drill puts before the problem in its first line.
-constexpr std::string_view DrillErrorPrefix = "saltwise-cli drill: ";
+// The keys a link may carry.
+constexpr std::string_view SeedKey = "seed";
+constexpr std::string_view ModeKey = "mode";
+constexpr std::string_view QuestionsKey = "questions";
 
-// The keys a link may carry, each standing for the drill option of its name.
-constexpr std::array<std::string_view, 3> AddressKeys = {"seed", "mode", "questions"};
-
-bool IsAddressKey(std::string_view key) {
-    for (const std::string_view known : AddressKeys) {
-        if (key == known) {
-            return true;
-        }
+// Stores one key's value in the settings; returns what is wrong with it, or "".
+std::string Store(std::string_view key, std::string_view value, TExerciseSettings& settings) {
+    if (key == SeedKey) {
+        const TSetting<uint32_t> seed = ReadSeed(value);
+        settings.Seed = seed.Value;
+        return seed.Problem;
     }
-    return false;
+    if (key == ModeKey) {
+        const TSetting<TQuestionType> kind = ReadQuestionKind(value);
+        settings.QuestionType = kind.Value.value_or(settings.QuestionType);
+        return kind.Problem;
+    }
+    const TSetting<int32_t> questions = ReadExerciseQuestions(value);
+    settings.Questions = questions.Value.value_or(settings.Questions);
+    return questions.Problem;
 }
 
 }  // namespace
@@ -29,7 +34,9 @@ TPageAddress ReadPageAddress(std::string_view fragment) {
     if (!fragment.empty() && fragment.front() == '#') {
         fragment.remove_prefix(1);
     }
-    TArgs args;
+    TPageAddress address;
+    std::array<bool, 3> given{};
+    const std::array<std::string_view, 3> keys = {SeedKey, ModeKey, QuestionsKey};
     while (!fragment.empty()) {
         const std::size_t amp = fragment.find('&');
         const std::string_view pair = fragment.substr(0, amp);
@@ -39,34 +46,36 @@ TPageAddress ReadPageAddress(std::string_view fragment) {
         }
         const std::size_t equals = pair.find('=');
         const std::string_view key = pair.substr(0, equals);
-        if (!IsAddressKey(key) || equals == std::string_view::npos) {
-            TPageAddress wrong;
-            wrong.Error =
-                "'" + std::string(pair) + "' is not seed=N, mode=name|formula or questions=N";
-            return wrong;
+        std::size_t k = 0;
+        while (k < keys.size() && keys[k] != key) {
+            ++k;
         }
-        args.push_back("--" + std::string(key));
-        args.emplace_back(pair.substr(equals + 1));
+        std::string problem;
+        if (k == keys.size() || equals == std::string_view::npos) {
+            problem = "'" + std::string(pair) + "' is not seed=N, mode=name|formula or questions=N";
+        } else if (given[k]) {
+            problem = std::string(key) + " is given twice";
+        } else {
+            given[k] = true;
+            const std::string_view value = pair.substr(equals + 1);
+            if (value.empty()) {
+                problem = std::string(key) + " has no value";
+            } else if (const std::string wrong = Store(key, value, address.Settings);
+                       !wrong.empty()) {
+                problem = std::string(key) + " " + wrong;
+            }
+        }
+        if (!problem.empty()) {
+            return {TExerciseSettings{}, problem};
+        }
     }
-    std::ostringstream problems;
-    TPageAddress address;
-    if (const std::optional<TDrillOptions> options = ParseDrillOptions(args, problems)) {
-        address.Options = *options;
-        return address;
-    }
-    // The problem is the first line of the drill's message, without its prefix.
-    std::string problem = problems.str();
-    problem = problem.substr(0, problem.find('\n'));
-    if (problem.starts_with(DrillErrorPrefix)) {
-        problem.erase(0, DrillErrorPrefix.size());
-    }
-    address.Error = problem.empty() ? "the link's settings cannot be read" : problem;
     return address;
 }
 
 std::string PageAddressFragment(uint32_t seed, TQuestionType questionType, int32_t questions) {
-    return "seed=" + std::to_string(seed) + "&mode=" + std::string(QuestionTypeWord(questionType)) +
-           "&questions=" + std::to_string(questions);
+    return std::string(SeedKey) + "=" + std::to_string(seed) + "&" + std::string(ModeKey) + "=" +
+           std::string(QuestionTypeWord(questionType)) + "&" + std::string(QuestionsKey) + "=" +
+           std::to_string(questions);
 }
 
 }  // namespace saltwise

@@ -1,22 +1,11 @@
 #include "web/web_view.h"
 
+#include <string>
 #include <utility>
 
 namespace saltwise {
 
-int32_t PageQuestionType(TQuestionType questionType) {
-    return questionType == TQuestionType::FindName ? 1 : 2;
-}
-
-TQuestionType QuestionTypeOfPage(int32_t number) {
-    return number == 1 ? TQuestionType::FindName : TQuestionType::FindFormula;
-}
-
 TWebView::TWebView(emscripten::val page) : page_(std::move(page)) {}
-
-std::string TWebView::QuestionCaption() const {
-    return page_.call<std::string>("questionCaption");
-}
 
 void TWebView::SetQuestionCaption(const std::string& caption) {
     page_.call<void>("setQuestionCaption", caption);
@@ -75,7 +64,7 @@ void TWebView::SetScoreCell(int32_t row, const std::string& text) {
 }
 
 void TWebView::ShowModeControls(TQuestionType questionType) {
-    page_.call<void>("showModeControls", PageQuestionType(questionType));
+    page_.call<void>("showModeControls", std::string(QuestionTypeWord(questionType)));
 }
 
 void TWebView::SetAnswerReadOnly(bool readOnly) {

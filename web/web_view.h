@@ -1,8 +1,7 @@
 // The exercise view of the page: every view operation is passed on to the
 // page's JavaScript object of the same name in lower camel case
 // (SetQuestionCaption -> setQuestionCaption), which shows it in the page. The
-// question type crosses as its number on the page: 1 find the name, 2 find
-// the formula.
+// kind of question crosses as its word, "name" or "formula".
 #pragma once
 
 #include <emscripten/val.h>
@@ -12,16 +11,11 @@
 
 namespace saltwise {
 
-// A question type as the page numbers it, and back (any number but 1 is 2).
-int32_t PageQuestionType(TQuestionType questionType);
-TQuestionType QuestionTypeOfPage(int32_t number);
-
 class TWebView final : public TExerciseView {
 public:
     // page: the JavaScript object with the view's operations.
     explicit TWebView(emscripten::val page);
 
-    std::string QuestionCaption() const override;
     void SetQuestionCaption(const std::string& caption) override;
     void SetQuestionEnabled(bool enabled) override;
     void FocusQuestion() override;

@@ -14,7 +14,7 @@ namespace saltwise {
 struct TWorksheetEntries {
     std::string Mode;       // "name", "formula" or "mixed"
     std::string Questions;  // a whole number from 1 to the most the catalogues give
-    std::string Seed;       // a whole number from 0 to HighestWorksheetSeed
+    std::string Seed;       // a whole number from 0 to HighestSeed
     std::string Title;      // empty for DefaultWorksheetTitle
 };
 

@@ -20,12 +20,12 @@
 #include <QtGlobal>
 #include <algorithm>
 
-#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_set.h"
 #include "catalogue/display_text.h"
-#include "catalogue/errors.h"
-#include "catalogue/exclusions.h"
+#include "exercise/about.h"
 #include "exercise/clock_seed.h"
-#include "exercise/questions_setting.h"
+#include "exercise/message_text.h"
+#include "exercise/settings.h"
 #include "exercise/sheet_text.h"
 #include "exercise/worksheet.h"
 #include "ui_compounds.h"
@@ -72,15 +72,6 @@ constexpr int ValueColumnWidth = 62;
 constexpr int GridRowHeight = 32;
 constexpr int ValueColumn = 1;
 
-// The About box's text, with the Qt version the program runs on.
-QString AboutText() {
-    return QStringLiteral(
-               "Mineral chemistry:\r\n"
-               "Nomenclature of ionic compounds exercise generator.\r\n\r\n"
-               "Version 1.0 (Qt ") +
-           QString::fromLatin1(qVersion()) + QLatin1Char(')');
-}
-
 // The family the score grid is drawn in where it is installed.
 constexpr QLatin1StringView GridFamily("Consolas");
 
@@ -109,7 +100,7 @@ QFont GridFont() {
 }  // namespace
 
 TfCompounds::TfCompounds(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TfCompounds>()), exercise_(*this) {
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TfCompounds>()), session_(*this) {
     ui_->setupUi(this);
     SetUpForm();
     if (!RunGuarded([this] { FormCreate(); })) {
@@ -242,57 +233,45 @@ void TfCompounds::FormCreate() {
     ui_->edName->move(ui_->edName->x(), ui_->edFormula->y());
     ui_->edUFormula->move(ui_->edUFormula->x(), ui_->edUName->y());
 
-    // Each catalogue is handed over only once it has been read whole.
-    TPositiveIons positiveIons = LoadPositiveIons();
-    exercise_.SetCatalogues(positiveIons, TNegativeIons());
-    TNegativeIons negativeIons = LoadNegativeIons();
-    // The exclusions are optional: a file with an error is shown, and the
-    // program goes on with the catalogues and without any exclusion.
-    TExclusions exclusions;
-    try {
-        exclusions = LoadExclusions(std::string(ExclusionsFileName), positiveIons, negativeIons);
-    } catch (const TRunTimeError& error) {
-        ShowErrorBox(LocatedMessage(error));
+    // The files read before a failure are drilled; a catalogue that failed
+    // stays empty. A failure is shown, and the window goes on.
+    const std::vector<TLoadFailure> failures = session_.LoadFolder("");
+    session_.Begin(TExerciseSettings{}, ClockSeed());
+    if (!failures.empty()) {
+        const TLoadFailure& failure = failures.front();
+        ShowErrorBox(failure.File == TCatalogueFile::Exclusions ? failure.Text : failure.Message);
     }
-    exercise_.SetCatalogues(std::move(positiveIons), std::move(negativeIons), exclusions);
-    exclusionRules_ = std::move(exclusions.Rules);
-
-    exercise_.SetQuestionsOption(DefaultQuestions);
-    exercise_.Seed(ClockSeed());
-    ui_->mFileName->trigger();
+    ui_->btQuestion->setFocus();
 }
 
 void TfCompounds::mFileNameClick() {
-    exercise_.ChooseMode(TQuestionType::FindName);
+    session_.ChooseMode(TQuestionType::FindName);
     // Return or Space then starts the exercise.
     ui_->btQuestion->setFocus();
 }
 
 void TfCompounds::mFileFormulaClick() {
-    exercise_.ChooseMode(TQuestionType::FindFormula);
+    session_.ChooseMode(TQuestionType::FindFormula);
     ui_->btQuestion->setFocus();
 }
 
 void TfCompounds::mFilePractiseClick() {
-    exercise_.PractiseMistakes();
+    session_.PractiseMistakes();
 }
 
 void TfCompounds::mFileWorksheetClick() {
-    const TExerciseState& state = exercise_.State();
-    TfWorksheet dialog(
-        MostWorksheetQuestions(state.PositiveIons, state.NegativeIons, exclusionRules_),
-        state.QuestionsOption, FreshWorksheetSeed(ClockSeed()), this);
+    TfWorksheet dialog(session_.MostWorksheetQuestions(), session_.WorksheetQuestionsEntryDefault(),
+                       FreshSeed(ClockSeed()), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const TWorksheet sheet =
-        BuildWorksheet(state.PositiveIons, state.NegativeIons, dialog.Request(), exclusionRules_);
-    if (sheet.Questions.empty()) {
+    const TSheetResult result = session_.Worksheet(dialog.Request());
+    if (result.Sheet.Questions.empty()) {
         ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
-                             ToQString(std::string(EmptyWorksheetText(
-                                 state.PositiveIons, state.NegativeIons, exclusionRules_))));
+                             ToQString(AsSentence(result.NothingToAsk)));
         return;
     }
+    const TWorksheet& sheet = result.Sheet;
     QPrinter printer;
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(ToQString(PrintableText(sheet.Title)));
@@ -311,7 +290,7 @@ void TfCompounds::mFileExitClick() {
 }
 
 void TfCompounds::mOptionsQuestionsClick() {
-    const QString current = QString::number(exercise_.State().QuestionsOption);
+    const QString current = ToQString(session_.QuestionsEntryDefault());
     bool accepted = false;
     QString entry = QInputDialog::getText(this, ToQString(std::string(MessageTitle)),
                                           QStringLiteral("Number of exercise questions"),
@@ -319,8 +298,8 @@ void TfCompounds::mOptionsQuestionsClick() {
     if (!accepted) {
         entry = current;
     }
-    if (const auto questions = QuestionsOptionFromEntry(ToStdString(entry))) {
-        exercise_.SetQuestionsOption(*questions);
+    if (const std::string problem = session_.EnterQuestions(ToStdString(entry)); !problem.empty()) {
+        ShowErrorBox(problem);
     }
 }
 
@@ -331,15 +310,12 @@ void TfCompounds::mHelpHelpClick() {
 }
 
 void TfCompounds::mHelpAboutClick() {
-    ShowPlainInformation(this, QStringLiteral("About \"Saltwise\""), AboutText());
+    ShowPlainInformation(this, ToQString(AboutTitle()),
+                         ToQString(AboutText("Qt " + std::string(qVersion()))));
 }
 
 void TfCompounds::QuestionButtonClicked() {
-    exercise_.Press();
-}
-
-std::string TfCompounds::QuestionCaption() const {
-    return ToStdString(ui_->btQuestion->text());
+    session_.Press();
 }
 
 void TfCompounds::SetQuestionCaption(const std::string& caption) {

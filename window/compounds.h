@@ -13,8 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/exclusions.h"
-#include "exercise/exercise.h"
+#include "exercise/session.h"
 #include "exercise/view.h"
 
 class QLabel;
@@ -33,7 +32,7 @@ public:
     ~TfCompounds() override;
 
     // The state of the exercise behind the window.
-    const TExerciseState& State() const { return exercise_.State(); }
+    const TExerciseState& State() const { return session_.State(); }
 
     // Creation: moves the mode-2 controls into the rows of their mode-1
     // counterparts, loads both catalogues and the exclusions, sets 20
@@ -67,7 +66,6 @@ public:
     void QuestionButtonClicked();
 
     // TExerciseView, on the window's controls.
-    std::string QuestionCaption() const override;
     void SetQuestionCaption(const std::string& caption) override;
     void SetQuestionEnabled(bool enabled) override;
     void FocusQuestion() override;
@@ -107,10 +105,9 @@ private:
 
     std::unique_ptr<Ui::TfCompounds> ui_;
     QLabel* laStatus_ = nullptr;  // the status bar's text, owned by the status bar
-    TExercise exercise_;
-    int hintHeight_ = 0;              // the hint line's height as the form gives it, scaled
-    int hintMargin_ = 0;              // the room kept below a hint line grown taller, scaled
-    TExclusionRules exclusionRules_;  // read at creation, for the worksheets
+    TSession session_;
+    int hintHeight_ = 0;  // the hint line's height as the form gives it, scaled
+    int hintMargin_ = 0;  // the room kept below a hint line grown taller, scaled
 };
 
 }  // namespace saltwise

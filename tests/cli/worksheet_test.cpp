@@ -75,7 +75,7 @@ TEST_F(WorksheetCommand, TextSheetOfASeedIsPinned) {
 }
 
 TEST_F(WorksheetCommand, NameSheetShowsFormulasWithSubscriptsAndHtmlIsOnePage) {
-    const TRun text = Worksheet({"--mode", "name", "--questions", "2", "--seed", "$10"});
+    const TRun text = Worksheet({"--mode", "name", "--questions", "2", "--seed", "16"});
     EXPECT_EQ(text.Status, 0) << text.Err;
     EXPECT_NE(text.Out.find("Find compound name: write the name of each formula.\n2 questions, "
                             "seed 16\n"),
@@ -142,9 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{With(Seeded, {"--questions", "2147483648"}),
                  "--questions: \"2147483648\" is an invalid integer"},
         TBadCase{With(Seeded, {"--questions"}), "option '--questions' needs a number"},
-        TBadCase{{"--mode", "name", "--questions", "5", "--seed", "-1"}, "--seed: -1 is below 0"},
-        TBadCase{{"--mode", "name", "--questions", "5", "--seed", "4294967295"},
-                 "--seed: \"4294967295\" is an invalid integer"},
+        TBadCase{{"--mode", "name", "--questions", "5", "--seed", "-1"},
+                 "--seed: '-1' is not a number from 0 to 4294967295"},
+        TBadCase{{"--mode", "name", "--questions", "5", "--seed", "4294967296"},
+                 "--seed: '4294967296' is not a number from 0 to 4294967295"},
+        TBadCase{{"--mode", "name", "--questions", "5", "--seed", "$10"},
+                 "--seed: '$10' is not a number from 0 to 4294967295"},
         TBadCase{{"--mode", "both", "--questions", "5", "--seed", "1"},
                  "--mode: 'both' is none of name, formula and mixed"},
         TBadCase{With(Seeded, {"--questions", "5", "--format", "pdf"}),

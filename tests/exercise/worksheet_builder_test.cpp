@@ -177,8 +177,6 @@ TEST(Worksheet, EmptyCataloguesGiveNoQuestions) {
     EXPECT_TRUE(BuildWorksheet(test::FivePositiveIons(), {}, request).Questions.empty());
     EXPECT_TRUE(BuildWorksheet({test::PositiveIon("X", "x", {})}, test::FiveNegativeIons(), request)
                     .Questions.empty());
-    EXPECT_EQ(MostWorksheetQuestions({}, test::FiveNegativeIons()), 0);
-    EXPECT_EQ(MostWorksheetQuestions(test::FivePositiveIons(), test::FiveNegativeIons()), 25);
 }
 
 // Exclusions keep compounds off the sheet as off the exercise: iron(II) and
@@ -189,7 +187,6 @@ TEST(Worksheet, SheetWithExclusionsAsksWhatTheExerciseWithThemAsks) {
     const TNegativeIons negativeIons = test::FiveNegativeIons();
     const TExclusionRules rules =
         ParseExclusions("never Fe+2 with *\nnever * with OH\n", positiveIons, negativeIons);
-    EXPECT_EQ(MostWorksheetQuestions(positiveIons, negativeIons, rules), 20);
     for (const TQuestionType type : {TQuestionType::FindName, TQuestionType::FindFormula}) {
         for (const uint32_t seed : {0u, 42u}) {
             SCOPED_TRACE(seed);
@@ -208,8 +205,8 @@ TEST(Worksheet, SheetWithExclusionsAsksWhatTheExerciseWithThemAsks) {
     }
 }
 
-// What every form that asks for a sheet shares: the mode words, the fresh
-// seed, the questions offered at first and why a sheet has no question.
+// What every form that asks for a sheet shares: the mode words and the
+// questions offered at first.
 TEST(Worksheet, FormsShareTheModeWordsSeedsAndDefaults) {
     EXPECT_EQ(WorksheetModeOfWord("name"), TWorksheetMode::FindName);
     EXPECT_EQ(WorksheetModeOfWord("formula"), TWorksheetMode::FindFormula);
@@ -217,19 +214,9 @@ TEST(Worksheet, FormsShareTheModeWordsSeedsAndDefaults) {
     for (const char* wrong : {"", "Name", "mixed ", "names"}) {
         EXPECT_EQ(WorksheetModeOfWord(wrong), std::nullopt) << wrong;
     }
-    EXPECT_EQ(FreshWorksheetSeed(12345), 12345);
-    EXPECT_EQ(FreshWorksheetSeed(0xFFFFFFFFu), HighestWorksheetSeed);
-    EXPECT_EQ(FreshWorksheetSeed(0x80000005u), 5);
     EXPECT_EQ(WorksheetQuestionsDefault(20, 25), 20);
     EXPECT_EQ(WorksheetQuestionsDefault(20, 6), 6);
     EXPECT_EQ(WorksheetQuestionsDefault(20, 0), 1);
-
-    const TPositiveIons positiveIons = test::FivePositiveIons();
-    const TNegativeIons negativeIons = test::FiveNegativeIons();
-    const TExclusionRules all = ParseExclusions("never * with *\n", positiveIons, negativeIons);
-    EXPECT_EQ(EmptyWorksheetText(positiveIons, negativeIons, all), NoCompoundsText);
-    EXPECT_EQ(EmptyWorksheetText({}, negativeIons, all), NoIonsText);
-    EXPECT_EQ(EmptyWorksheetText(positiveIons, {}, {}), NoIonsText);
 }
 
 TEST(Worksheet, MixedDrawsEachKindBeforeItsPair) {

@@ -25,7 +25,6 @@ struct TMessage {
 
 class TRecordingView : public TExerciseView {
 public:
-    std::string QuestionCaption() const override { return Caption; }
     void SetQuestionCaption(const std::string& caption) override { Caption = caption; }
     void SetQuestionEnabled(bool enabled) override { Enabled = enabled; }
     void FocusQuestion() override { Focus = TFocus::Question; }

@@ -1,4 +1,5 @@
-// The settings of a link to the page, read by saltwise-cli drill's rules.
+// The settings of a link to the page, read by the exercise's own rules and
+// reported in the page's words.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -30,10 +31,11 @@ TEST_P(PageAddressTest, ReadsTheDrillSettings) {
     const TAddressCase& c = GetParam();
     const TPageAddress parse = ReadPageAddress(c.Fragment);
     EXPECT_EQ(parse.Error, c.Error);
-    EXPECT_EQ(parse.Options.QuestionType, c.QuestionType);
-    EXPECT_EQ(parse.Options.Questions, c.Questions);
-    EXPECT_EQ(parse.Options.Seed, c.Seed);
-    EXPECT_TRUE(parse.Options.Dir.empty());
+    EXPECT_EQ(parse.Settings.QuestionType, c.QuestionType);
+    EXPECT_EQ(parse.Settings.Questions, c.Questions);
+    EXPECT_EQ(parse.Settings.Seed, c.Seed);
+    // A page speaks of no command-line options.
+    EXPECT_EQ(parse.Error.find("--"), std::string::npos) << parse.Error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,17 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TAddressCase{"#&&mode=formula&", Formula, 20, std::nullopt, ""},
                       // Anything wrong keeps every default and names what is wrong.
                       TAddressCase{"#mode=formula&seed=abc", Name, 20, std::nullopt,
-                                   "--seed: 'abc' is not a number from 0 to 4294967295"},
+                                   "seed 'abc' is not a number from 0 to 4294967295"},
                       TAddressCase{"#seed=-1", Name, 20, std::nullopt,
-                                   "--seed: '-1' is not a number from 0 to 4294967295"},
+                                   "seed '-1' is not a number from 0 to 4294967295"},
                       TAddressCase{"#mode=Name", Name, 20, std::nullopt,
-                                   "--mode: 'Name' is neither name nor formula"},
+                                   "mode 'Name' is neither name nor formula"},
                       TAddressCase{"#questions=12 ", Name, 20, std::nullopt,
-                                   "--questions: \"12 \" is an invalid integer"},
-                      TAddressCase{"#mode=", Name, 20, std::nullopt,
-                                   "option '--mode' needs a mode, name or formula"},
-                      TAddressCase{"#seed=1&seed=2", Name, 20, std::nullopt,
-                                   "option '--seed' is given twice"},
+                                   "questions \"12 \" is an invalid integer"},
+                      TAddressCase{"#mode=", Name, 20, std::nullopt, "mode has no value"},
+                      TAddressCase{"#seed=$10", Name, 20, std::nullopt,
+                                   "seed '$10' is not a number from 0 to 4294967295"},
+                      TAddressCase{"#seed=1&seed=2", Name, 20, std::nullopt, "seed is given twice"},
                       TAddressCase{"#seed", Name, 20, std::nullopt,
                                    "'seed' is not seed=N, mode=name|formula or questions=N"},
                       TAddressCase{"#dir=/etc", Name, 20, std::nullopt,
@@ -68,13 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
 // A sheet's link is read back as the sheet's seed, mode and questions.
 TEST(PageAddress, FragmentOfASheetReadsBackAsItsSettings) {
     for (const TQuestionType type : {Name, Formula}) {
-        for (const uint32_t seed : {0u, 42u, 2147483647u}) {
+        for (const uint32_t seed : {0u, 42u, 2147483647u, 3000000000u, 4294967295u}) {
             const std::string fragment = PageAddressFragment(seed, type, 12);
             const TPageAddress read = ReadPageAddress(fragment);
             EXPECT_EQ(read.Error, "") << fragment;
-            EXPECT_EQ(read.Options.Seed, seed);
-            EXPECT_EQ(read.Options.QuestionType, type);
-            EXPECT_EQ(read.Options.Questions, 12);
+            EXPECT_EQ(read.Settings.Seed, seed);
+            EXPECT_EQ(read.Settings.QuestionType, type);
+            EXPECT_EQ(read.Settings.Questions, 12);
         }
     }
     EXPECT_EQ(PageAddressFragment(42, Name, 20), "seed=42&mode=name&questions=20");

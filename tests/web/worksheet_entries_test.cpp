@@ -60,10 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         TEntriesCase{{"name", "2.5", "42", ""},
                      "Number of questions: \"2.5\" is an invalid integer; give a whole number "
                      "from 1 to 26"},
-        TEntriesCase{{"name", "20", "-1", ""}, "Seed: -1 is not from 0 to 2147483647"},
-        TEntriesCase{{"name", "20", "2147483648", ""},
-                     "Seed: \"2147483648\" is an invalid integer; give a whole number from 0 to "
-                     "2147483647"}));
+        TEntriesCase{{"formula", "26", "4294967295", ""},
+                     "",
+                     {TWorksheetMode::FindFormula, 26, 4294967295u, "Ionic compounds"}},
+        TEntriesCase{{"name", "20", "-1", ""}, "Seed: '-1' is not a number from 0 to 4294967295"},
+        TEntriesCase{{"name", "20", "4294967296", ""},
+                     "Seed: '4294967296' is not a number from 0 to 4294967295"},
+        TEntriesCase{{"name", "20", "$10", ""},
+                     "Seed: '$10' is not a number from 0 to 4294967295"}));
 
 // Catalogues that give no compound still offer a sheet of one question; the
 // sheet then says why it has none.

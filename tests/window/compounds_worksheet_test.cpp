@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "exercise/settings.h"
 #include "exercise/worksheet.h"
 #include "tests/exercise/fixtures.h"
 #include "tests/support/modal.h"
@@ -74,8 +75,9 @@ private slots:
             QCOMPARE(questions->minimum(), 1);
             QCOMPARE(questions->maximum(), 25);
             QCOMPARE(questions->value(), 20);
-            auto* seed = Child<QSpinBox>(dialog, "spSeed");
-            QCOMPARE(seed->maximum(), HighestWorksheetSeed);
+            // A fresh seed, as a seed is typed everywhere.
+            const QString seed = Child<QLineEdit>(dialog, "edSeed")->text();
+            QVERIFY(ReadSeed(ToStdString(seed)).Value.has_value());
             QCOMPARE(Child<QLineEdit>(dialog, "edTitle")->text(),
                      QStringLiteral("Ionic compounds"));
             dialog->reject();
@@ -124,12 +126,26 @@ private slots:
         QCOMPARE(ToQString(request.Title), wantedTitle);
     }
 
-    void freshSeedsStayInTheSeedsRange() {
-        QCOMPARE(FreshWorksheetSeed(0), 0);
-        QCOMPARE(FreshWorksheetSeed(12345), 12345);
-        QCOMPARE(FreshWorksheetSeed(0x7FFFFFFFu), HighestWorksheetSeed);
-        QCOMPARE(FreshWorksheetSeed(0x80000005u), 5);
-        QCOMPARE(FreshWorksheetSeed(0xFFFFFFFFu), HighestWorksheetSeed);
+    // Every 32-bit seed is taken, as by saltwise-cli and the page; any other
+    // entry is named, and the dialog stays open on the seed.
+    void dialogTakesEverySeedAndNothingElse() {
+        TfWorksheet dialog(25, 20, 0);
+        auto* seed = Child<QLineEdit>(&dialog, "edSeed");
+        seed->setText(QStringLiteral("3000000000"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Request().Seed, 3000000000u);
+
+        TfWorksheet wrong(25, 20, 0);
+        Child<QLineEdit>(&wrong, "edSeed")->setText(QStringLiteral("$10"));
+        TModalAnswers answers;
+        TBoxSeen box;
+        answers.Then(AnswerBox(&box));
+        wrong.accept();
+        QVERIFY(box.Shown);
+        QCOMPARE(box.Text, QStringLiteral("Seed: '$10' is not a number from 0 to 4294967295."));
+        QCOMPARE(wrong.result(), int(QDialog::Rejected));
+        QCOMPARE(answers.Unexpected(), 0);
     }
 
     void printsSheetThenKeyOnItsOwnPage_data() {

@@ -26,7 +26,7 @@
     if (element && !element.disabled && !element.hidden) {
       element.focus();
     } else if (bt.disabled) {
-      $(page.questionType() === 1 ? "mFileName" : "mFileFormula").focus();
+      $(page.questionType() === "name" ? "mFileName" : "mFileFormula").focus();
     } else {
       bt.focus();
     }
@@ -70,7 +70,7 @@
     focusUFormula: () => edUFormula.focus(),
     setScoreCell: (row, text) => { if (scoreCells[row]) scoreCells[row].textContent = text; },
     showModeControls: (questionType) => {
-      const nameMode = questionType === 1;
+      const nameMode = questionType === "name";
       $("rowFormula").hidden = !nameMode;
       $("rowName").hidden = nameMode;
       edUName.hidden = !nameMode;
@@ -281,8 +281,8 @@
         }
       });
     }
-    $("mFileName").addEventListener("click", () => chooseMode(1));
-    $("mFileFormula").addEventListener("click", () => chooseMode(2));
+    $("mFileName").addEventListener("click", () => chooseMode("name"));
+    $("mFileFormula").addEventListener("click", () => chooseMode("formula"));
     $("mFilePractise").addEventListener("click", () => page.practiseMistakes());
     $("mFileWorksheet").addEventListener("click", worksheet);
     $("sheetPrint").addEventListener("click", printSheet);

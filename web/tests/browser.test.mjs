@@ -306,7 +306,7 @@ test("a worksheet to print and its link for the class", async () => {
     title: document.getElementById("wsTitle").value,
   }));
   assert.equal(offered.questions, "20");
-  assert.ok(offered.seed >= 0 && offered.seed <= 2147483647, String(offered.seed));
+  assert.ok(offered.seed >= 0 && offered.seed <= 4294967295, String(offered.seed));
   assert.equal(offered.title, "Ionic compounds");
 
   const settings = { seed: 4242, mode: "formula", questions: 12, title: "Lesson <3> & salts" };
@@ -411,7 +411,8 @@ test("help and about", async () => {
 
 test("a wrong setting in the link is named and the defaults are used", async () => {
   const page = await openPage(browser, `${server.url}#seed=abc&mode=name`);
-  assert.match(await page.$eval("#addressError", (e) => e.textContent), /--seed: 'abc'/);
+  assert.match(await page.$eval("#addressError", (e) => e.textContent), /seed 'abc' is not a number/);
+  assert.doesNotMatch(await page.$eval("#addressError", (e) => e.textContent), /--/);
   assert.equal((await readPage(page)).caption, "Start");
 });
 

@@ -46,7 +46,7 @@ const page = new Module.Page(view, "#seed=7&mode=name&questions=10", 0);
 assert.equal(page.addressError(), "");
 assert.equal(page.loadShipped(), "");
 assert.equal(view.shown.caption, "Start");
-assert.equal(view.shown.mode, 1);
+assert.equal(view.shown.mode, "name");
 
 // Find-the-name: a formula with subscript digits is asked; a wrong name is corrected.
 page.press();
@@ -63,8 +63,8 @@ assert.deepEqual(view.shown.score, ["    1", "    0", "    1", "   0%"]);
 assert.equal(view.shown.caption, "Question");
 
 // Find-the-formula: a name is asked and the typed formula comes back with subscripts.
-page.chooseMode(2);
-assert.equal(view.shown.mode, 2);
+page.chooseMode("formula");
+assert.equal(view.shown.mode, "formula");
 assert.equal(view.shown.caption, "Start");
 page.press();
 assert.equal(view.shown.focus, "uFormula");

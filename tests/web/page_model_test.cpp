@@ -1,4 +1,4 @@
-// The page's session on a recording view: the same questions as saltwise-cli
+// The page's model on a recording view: the same questions as saltwise-cli
 // drill for a seed, catalogues opened from texts, the number of questions.
 #include <gtest/gtest.h>
 
@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "exercise/message_text.h"
 #include "tests/support/command_run.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/temp_folder.h"
 #include "web/page_address.h"
-#include "web/session.h"
+#include "web/page_model.h"
 
 namespace saltwise {
 namespace {
@@ -70,7 +71,7 @@ std::vector<std::string> DrillQuestions(const std::string& mode, const std::stri
 
 // Also with exclusions, as the page loads the shipped ones: iron(II) and the
 // nitrates left out leave 12 of the 16 pairs.
-TEST(WebSession, ALinkAsksWhatSaltwiseCliDrillAsksForItsSeed) {
+TEST(PageModel, ALinkAsksWhatSaltwiseCliDrillAsksForItsSeed) {
     for (const std::string rules : {"", "never Fe+2 with *\nnever * with NO3\n"}) {
         for (const std::string mode : {"name", "formula"}) {
             for (const std::string seed : {"0", "1234", "4294967295"}) {
@@ -79,17 +80,17 @@ TEST(WebSession, ALinkAsksWhatSaltwiseCliDrillAsksForItsSeed) {
                 const TPageAddress link =
                     ReadPageAddress("#mode=" + mode + "&seed=" + seed + "&questions=12");
                 ASSERT_EQ(link.Error, "");
-                TWebSession session(view, link.Options, 77);
+                TPageModel session(view, link.Settings, 77);
                 const TCatalogueText exclusions =
                     rules.empty() ? TCatalogueText{} : TCatalogueText{"exclusions.txt", rules};
                 ASSERT_EQ(session.LoadCatalogues({"anions.txt", PositiveIons},
                                                  {"cations.txt", NegativeIons}, exclusions),
                           "");
-                session.Press();
-                while (session.QuestionEnabled()) {
-                    session.Press();
-                    if (session.QuestionEnabled()) {
-                        session.Press();
+                session.Session().Press();
+                while (session.Session().Exercise().QuestionEnabled()) {
+                    session.Session().Press();
+                    if (session.Session().Exercise().QuestionEnabled()) {
+                        session.Session().Press();
                     }
                 }
                 EXPECT_EQ(view.Asked, DrillQuestions(mode, seed, rules));
@@ -123,11 +124,11 @@ class WebSessionBrokenTest : public ::testing::TestWithParam<TBrokenCase> {};
 TEST_P(WebSessionBrokenTest, NamesTheFileAndLineAndKeepsTheCatalogues) {
     const TBrokenCase& c = GetParam();
     TRecordingView view;
-    TWebSession session(view, {}, 1);
+    TPageModel session(view, {}, 1);
     ASSERT_EQ(session.LoadCatalogues({"anions.txt", "* M\nNa        sodium         +1\n"},
                                      {"cations.txt", "* A\nCl        chlor_ine      -1\n"}),
               "");
-    session.Press();
+    session.Session().Press();
     ASSERT_EQ(view.Caption, "Answer");
     const TCatalogueText exclusions = c.ExclusionsBytes.empty()
                                           ? TCatalogueText{}
@@ -137,8 +138,8 @@ TEST_P(WebSessionBrokenTest, NamesTheFileAndLineAndKeepsTheCatalogues) {
               c.Failure);
     EXPECT_EQ(view.Caption, "Answer");
     EXPECT_EQ(view.Formula, "NaCl");
-    session.ChooseMode(TQuestionType::FindName);
-    session.Press();
+    session.Session().ChooseMode(TQuestionType::FindName);
+    session.Session().Press();
     EXPECT_EQ(view.Formula, "NaCl");
 }
 
@@ -166,7 +167,7 @@ std::string CheckedInFolder(const test::TTempFolder& folder) {
 // The report under a failure is saltwise-cli check's for a folder of the same
 // files: every finding, not only the first, and the summary line. The rules
 // are checked only against catalogues the loaders can read.
-TEST(WebSession, CheckReportIsWhatSaltwiseCliCheckPrints) {
+TEST(PageModel, CheckReportIsWhatSaltwiseCliCheckPrints) {
     const std::string unreadable =
         "* M\nNa        sodium         +1\nK         potassium      one\n";
     const std::string readable = "* M\nNa        sodium         +1\nK         potassium      +1\n";
@@ -202,16 +203,16 @@ TEST(WebSession, CheckReportIsWhatSaltwiseCliCheckPrints) {
               CheckedInFolder(folder));
 }
 
-TEST(WebSession, OpenedCataloguesStartAfreshInTheCurrentMode) {
+TEST(PageModel, OpenedCataloguesStartAfreshInTheCurrentMode) {
     TRecordingView view;
-    TDrillOptions options;
-    options.QuestionType = TQuestionType::FindFormula;
-    TWebSession session(view, options, 1);
+    TExerciseSettings settings;
+    settings.QuestionType = TQuestionType::FindFormula;
+    TPageModel session(view, settings, 1);
     EXPECT_EQ(view.ShownMode, TQuestionType::FindFormula);
     ASSERT_EQ(session.LoadCatalogues({"a.txt", "* M\nNa        sodium         +1\n"},
                                      {"c.txt", "* A\nCl        chlor_ine      -1\n"}),
               "");
-    session.Press();
+    session.Session().Press();
     ASSERT_EQ(view.Caption, "Answer");
     ASSERT_EQ(session.LoadCatalogues({"a.txt", "* M\nK         potassium      +1\n"},
                                      {"c.txt", "* A\nCl        chlor_ine      -1\n"}),
@@ -219,7 +220,7 @@ TEST(WebSession, OpenedCataloguesStartAfreshInTheCurrentMode) {
     EXPECT_EQ(view.Caption, "Start");
     EXPECT_EQ(view.ShownMode, TQuestionType::FindFormula);
     EXPECT_EQ(view.Name, "");
-    session.Press();
+    session.Session().Press();
     EXPECT_EQ(view.Name, "potassium chloride");
 }
 
@@ -233,19 +234,19 @@ void PrintTo(const TQuestionsCase& c, std::ostream* os) {
     *os << '"' << c.Entry << '"';
 }
 
-class WebSessionQuestionsTest : public ::testing::TestWithParam<TQuestionsCase> {};
+class PageModelQuestionsTest : public ::testing::TestWithParam<TQuestionsCase> {};
 
-TEST_P(WebSessionQuestionsTest, StoresTheEntryAsTheWindowDoes) {
+TEST_P(PageModelQuestionsTest, StoresTheEntryAsTheWindowDoes) {
     const TQuestionsCase& c = GetParam();
     TRecordingView view;
-    TWebSession session(view, {}, 1);
-    EXPECT_EQ(session.QuestionsEntryDefault(), "20");
-    EXPECT_EQ(session.EnterQuestions(c.Entry), c.Error);
-    EXPECT_EQ(session.QuestionsEntryDefault(), c.Setting);
+    TPageModel session(view, {}, 1);
+    EXPECT_EQ(session.Session().QuestionsEntryDefault(), "20");
+    EXPECT_EQ(session.Session().EnterQuestions(c.Entry), c.Error);
+    EXPECT_EQ(session.Session().QuestionsEntryDefault(), c.Setting);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, WebSessionQuestionsTest,
+    Entries, PageModelQuestionsTest,
     ::testing::Values(TQuestionsCase{"", "20", ""}, TQuestionsCase{"5", "10", ""},
                       TQuestionsCase{"-3", "10", ""}, TQuestionsCase{"11", "11", ""},
                       TQuestionsCase{" \t12", "12", ""},
@@ -253,33 +254,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TQuestionsCase{"twelve", "20", "\"twelve\" is an invalid integer"},
                       TQuestionsCase{"1e2", "20", "\"1e2\" is an invalid integer"}));
 
-TEST(WebSession, ALinksNumberOfQuestionsIsTheSetting) {
+TEST(PageModel, ALinksNumberOfQuestionsIsTheSetting) {
     TRecordingView view;
-    TWebSession session(view, ReadPageAddress("#questions=3").Options, 1);
-    EXPECT_EQ(session.QuestionsEntryDefault(), "10");
+    TPageModel session(view, ReadPageAddress("#questions=3").Settings, 1);
+    EXPECT_EQ(session.Session().QuestionsEntryDefault(), "10");
 }
 
 // The sheet of the box's entries is the worksheet saltwise-cli prints for the
 // same catalogues, exclusions and request, and its link, read back by the
-// page, asks the sheet's questions in the sheet's order.
-TEST(WebSession, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
+// page, asks the sheet's questions in the sheet's order, for a seed above
+// 2^31 as for any other.
+TEST(PageModel, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
     const std::string rules = "never Fe+2 with *\n";
     for (const std::string mode : {"name", "formula"}) {
         SCOPED_TRACE(mode);
         TRecordingView view;
-        TWebSession session(view, {}, 1);
+        TPageModel session(view, {}, 1);
         ASSERT_EQ(
             session.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons},
                                    {"exclusions.txt", rules}, TCatalogueSource::Shipped),
             "");
-        EXPECT_EQ(session.MostWorksheetQuestions(), 16);
-        EXPECT_EQ(session.WorksheetQuestionsEntryDefault(), 16);
-        const TWebWorksheet sheet = session.Worksheet({mode, "12", "4242", "Lesson <3>"});
+        EXPECT_EQ(session.Session().MostWorksheetQuestions(), 16);
+        EXPECT_EQ(session.Session().WorksheetQuestionsEntryDefault(), 16);
+        const TWebWorksheet sheet = session.Worksheet({mode, "12", "3000000000", "Lesson <3>"});
         ASSERT_EQ(sheet.Message, "");
-        EXPECT_EQ(sheet.About, "12 questions, seed 4242");
+        EXPECT_EQ(sheet.About, "12 questions, seed 3000000000");
         EXPECT_EQ(sheet.Notice, "");
         EXPECT_EQ(sheet.NoLink, "");
-        EXPECT_EQ(sheet.FileName, "worksheet-4242.html");
+        EXPECT_EQ(sheet.FileName, "worksheet-3000000000.html");
 
         const test::TTempFolder folder;
         folder.Write("anions.txt", PositiveIons);
@@ -287,24 +289,24 @@ TEST(WebSession, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
         folder.Write("exclusions.txt", rules);
         const test::TRun printed = test::RunCommand(
             RunWorksheet, {"--dir", folder.Path().string(), "--mode", mode, "--questions", "12",
-                           "--seed", "4242", "--title", "Lesson <3>", "--format", "html"});
+                           "--seed", "3000000000", "--title", "Lesson <3>", "--format", "html"});
         EXPECT_EQ(sheet.Html, printed.Out);
 
-        EXPECT_EQ(sheet.Fragment, "seed=4242&mode=" + mode + "&questions=12");
+        EXPECT_EQ(sheet.Fragment, "seed=3000000000&mode=" + mode + "&questions=12");
         TQuestionsView linked;
-        TWebSession learner(linked, ReadPageAddress(sheet.Fragment).Options, 77);
+        TPageModel learner(linked, ReadPageAddress(sheet.Fragment).Settings, 77);
         ASSERT_EQ(
             learner.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons},
                                    {"exclusions.txt", rules}, TCatalogueSource::Shipped),
             "");
         while (linked.Asked.size() < 12) {
-            learner.Press();
-            ASSERT_TRUE(learner.QuestionEnabled());
-            learner.Press();
+            learner.Session().Press();
+            ASSERT_TRUE(learner.Session().Exercise().QuestionEnabled());
+            learner.Session().Press();
         }
         const std::string printedSheet =
             test::RunCommand(RunWorksheet, {"--dir", folder.Path().string(), "--mode", mode,
-                                            "--questions", "12", "--seed", "4242"})
+                                            "--questions", "12", "--seed", "3000000000"})
                 .Out;
         for (std::size_t i = 0; i < linked.Asked.size(); ++i) {
             const std::string shown = linked.Asked[i].substr(linked.Asked[i].find(" of ") + 4);
@@ -316,9 +318,9 @@ TEST(WebSession, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
 
 // A sheet has no link when the page could not give the same exercise: for
 // catalogues opened on the device, and for a mixed sheet.
-TEST(WebSession, WorksheetHasNoLinkTheClassCouldNotFollow) {
+TEST(PageModel, WorksheetHasNoLinkTheClassCouldNotFollow) {
     TRecordingView view;
-    TWebSession session(view, {}, 1);
+    TPageModel session(view, {}, 1);
     ASSERT_EQ(session.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons}),
               "");
     TWebWorksheet sheet = session.Worksheet({"name", "10", "1", ""});
@@ -338,24 +340,24 @@ TEST(WebSession, WorksheetHasNoLinkTheClassCouldNotFollow) {
 
 // No sheet: a wrong entry, or exclusions that leave no compound; the exercise
 // on view is not touched.
-TEST(WebSession, WorksheetWithoutQuestionsSaysWhy) {
+TEST(PageModel, WorksheetWithoutQuestionsSaysWhy) {
     TRecordingView view;
-    TWebSession session(view, {}, 1);
+    TPageModel session(view, {}, 1);
     ASSERT_EQ(session.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons},
                                      {"exclusions.txt", "never * with *\n"}),
               "");
-    EXPECT_EQ(session.MostWorksheetQuestions(), 0);
-    EXPECT_EQ(session.WorksheetQuestionsEntryDefault(), 1);
+    EXPECT_EQ(session.Session().MostWorksheetQuestions(), 0);
+    EXPECT_EQ(session.Session().WorksheetQuestionsEntryDefault(), 1);
     EXPECT_EQ(session.Worksheet({"name", "1", "1", ""}).Message, NoCompoundsText);
     EXPECT_EQ(session.Worksheet({"name", "2", "1", ""}).Message,
               "Number of questions: 2 is not from 1 to 1");
     EXPECT_EQ(view.Caption, "Start");
 }
 
-TEST(WebSession, ErrorBoxTextEndsWithOneFullStop) {
-    EXPECT_EQ(ErrorBoxText("anions.txt:3: \"x\" is an invalid integer"),
+TEST(PageModel, MessagesEndWithOneFullStop) {
+    EXPECT_EQ(WithFullStop("anions.txt:3: \"x\" is an invalid integer"),
               "anions.txt:3: \"x\" is an invalid integer.");
-    EXPECT_EQ(ErrorBoxText("File not found."), "File not found.");
+    EXPECT_EQ(WithFullStop("File not found."), "File not found.");
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "catalogue/catalogue_set.h"
+
+#include <exception>
+#include <new>
+#include <utility>
+
+#include "catalogue/errors.h"
+#include "catalogue/load_failure.h"
+
+namespace saltwise {
+namespace {
+
+// Runs one read; a failure is added to the read's failures under the path.
+template <typename Reading>
+bool Read(TCatalogueRead& read, TCatalogueFile file, const std::string& path, Reading&& reading) {
+    try {
+        reading();
+        return true;
+    } catch (const TRunTimeError& error) {
+        read.Failures.push_back({file, error.what(), LoadFailureText(path, error)});
+    } catch (const std::bad_alloc&) {
+        const TOutOfMemoryError error(path);
+        read.Failures.push_back({file, error.what(), error.what()});
+    } catch (const std::exception& error) {
+        read.Failures.push_back({file, error.what(), path + ": " + error.what()});
+    }
+    return false;
+}
+
+}  // namespace
+
+TCatalogueRead ReadCatalogueFolder(const std::string& folder) {
+    const std::string positivePath = CatalogueFilePath(folder, "anions.txt");
+    const std::string negativePath = CatalogueFilePath(folder, "cations.txt");
+    const std::string exclusionsPath = CatalogueFilePath(folder, std::string(ExclusionsFileName));
+    TCatalogueRead read;
+    TCatalogueSet& set = read.Set;
+    const bool positive = Read(read, TCatalogueFile::PositiveIons, positivePath,
+                               [&] { set.PositiveIons = LoadPositiveIons(positivePath); });
+    const bool negative = Read(read, TCatalogueFile::NegativeIons, negativePath,
+                               [&] { set.NegativeIons = LoadNegativeIons(negativePath); });
+    if (positive && negative) {
+        Read(read, TCatalogueFile::Exclusions, exclusionsPath, [&] {
+            set.Exclusions = LoadExclusions(exclusionsPath, set.PositiveIons, set.NegativeIons);
+        });
+    }
+    return read;
+}
+
+TCatalogueRead ReadCatalogueTexts(const TCatalogueText& positiveIons,
+                                  const TCatalogueText& negativeIons,
+                                  const TCatalogueText& exclusions) {
+    TCatalogueRead read;
+    TCatalogueSet& set = read.Set;
+    const bool whole =
+        Read(read, TCatalogueFile::PositiveIons, positiveIons.FileName,
+             [&] {
+                 set.PositiveIons = ParsePositiveIons(positiveIons.Bytes, positiveIons.FileName);
+             }) &&
+        Read(read, TCatalogueFile::NegativeIons, negativeIons.FileName, [&] {
+            set.NegativeIons = ParseNegativeIons(negativeIons.Bytes, negativeIons.FileName);
+        });
+    if (whole && !exclusions.FileName.empty()) {
+        Read(read, TCatalogueFile::Exclusions, exclusions.FileName, [&] {
+            set.Exclusions.Rules = ParseExclusions(exclusions.Bytes, set.PositiveIons,
+                                                   set.NegativeIons, exclusions.FileName);
+        });
+    }
+    return read;
+}
+
+}  // namespace saltwise

@@ -1,0 +1,96 @@
+#include "exercise/session.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "catalogue/errors.h"
+#include "exercise/sheet_text.h"
+
+namespace saltwise {
+
+TSession::TSession(TExerciseView& view) : exercise_(view) {}
+
+void TSession::Begin(const TExerciseSettings& settings, uint32_t clockSeed) {
+    exercise_.Seed(settings.Seed.value_or(clockSeed));
+    exercise_.SetQuestionsOption(settings.Questions);
+    exercise_.ChooseMode(settings.QuestionType);
+}
+
+std::vector<TLoadFailure> TSession::LoadFolder(const std::string& folder) {
+    TCatalogueRead read = ReadCatalogueFolder(folder);
+    if (!read.Whole()) {
+        // What was read before the first failure is drilled all the same.
+        switch (read.Failures.front().File) {
+            case TCatalogueFile::PositiveIons:
+                read.Set = {};
+                break;
+            case TCatalogueFile::NegativeIons:
+                read.Set.NegativeIons.clear();
+                read.Set.Exclusions = {};
+                break;
+            case TCatalogueFile::Exclusions:
+                read.Set.Exclusions = {};
+                break;
+        }
+    }
+    Take(std::move(read.Set));
+    return std::move(read.Failures);
+}
+
+std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIons,
+                                                const TCatalogueText& negativeIons,
+                                                const TCatalogueText& exclusions) {
+    TCatalogueRead read = ReadCatalogueTexts(positiveIons, negativeIons, exclusions);
+    if (!read.Whole()) {
+        return std::move(read.Failures.front());
+    }
+    Take(std::move(read.Set));
+    exercise_.ChooseMode(exercise_.State().QuestionType);
+    return std::nullopt;
+}
+
+void TSession::Take(TCatalogueSet set) {
+    rules_ = set.Exclusions.Rules;
+    exercise_.SetCatalogues(std::move(set.PositiveIons), std::move(set.NegativeIons),
+                            set.Exclusions);
+}
+
+std::string TSession::QuestionsEntryDefault() const {
+    return std::to_string(exercise_.State().QuestionsOption);
+}
+
+std::string TSession::EnterQuestions(const std::string& entry) {
+    if (entry.empty()) {
+        return {};
+    }
+    const TSetting<int32_t> questions = ReadExerciseQuestions(entry);
+    if (!questions.Value) {
+        return questions.Problem;
+    }
+    exercise_.SetQuestionsOption(*questions.Value);
+    return {};
+}
+
+int32_t TSession::MostWorksheetQuestions() const {
+    constexpr uint64_t highest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::min(exercise_.PairCount(), highest));
+}
+
+int32_t TSession::WorksheetQuestionsEntryDefault() const {
+    return WorksheetQuestionsDefault(exercise_.State().QuestionsOption, MostWorksheetQuestions());
+}
+
+TSheetResult TSession::Worksheet(const TWorksheetRequest& request) const {
+    const TExerciseState& state = exercise_.State();
+    TSheetResult result{
+        BuildWorksheet(state.PositiveIons, state.NegativeIons, request, rules_), {}, {}};
+    if (result.Sheet.Questions.empty()) {
+        result.NothingToAsk = NothingToAsk();
+    } else if (result.Sheet.Cut()) {
+        result.Cut = WorksheetCutText(result.Sheet);
+    }
+    return result;
+}
+
+}  // namespace saltwise

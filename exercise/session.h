@@ -1,0 +1,90 @@
+// What every face of the program holds: the exercise on its view, the
+// catalogues and exclusions it drills, how they are loaded, the
+// number-of-questions setting and the worksheets of the same catalogues. The
+// window, saltwise-cli and the page each hold one and only show what it says.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue_set.h"
+#include "catalogue/exclusions.h"
+#include "exercise/exercise.h"
+#include "exercise/settings.h"
+#include "exercise/view.h"
+#include "exercise/worksheet.h"
+
+namespace saltwise {
+
+// A sheet asked of the session.
+struct TSheetResult {
+    TWorksheet Sheet;          // no questions when there is nothing to ask
+    std::string NothingToAsk;  // why the sheet has no questions; "" when it has
+    std::string Cut;           // "" or why it has fewer than asked for (WorksheetCutText)
+};
+
+class TSession {
+public:
+    // The exercise on view, not yet shown: Begin shows it.
+    explicit TSession(TExerciseView& view);
+    TSession(const TSession&) = delete;
+    TSession& operator=(const TSession&) = delete;
+
+    // Seeds the draw with the settings' seed, or clockSeed when they have
+    // none, sets the number of questions and chooses the kind of question.
+    void Begin(const TExerciseSettings& settings, uint32_t clockSeed);
+
+    // Reads anions.txt, cations.txt and exclusions.txt of a folder (the
+    // current one for ""). Takes the files in order up to the first failure:
+    // a catalogue that failed, and each after it, stays empty; exclusions that
+    // failed leave the catalogues drilled without any. Returns the failures in
+    // file order.
+    std::vector<TLoadFailure> LoadFolder(const std::string& folder);
+    // Reads catalogue bytes already in memory (and the exclusions when they
+    // have a file name). Only a whole set replaces the drilled one, and the
+    // current kind of question is chosen again; on a failure nothing changes.
+    std::optional<TLoadFailure> LoadTexts(const TCatalogueText& positiveIons,
+                                          const TCatalogueText& negativeIons,
+                                          const TCatalogueText& exclusions = {});
+
+    // One press of the question button.
+    void Press() { exercise_.Press(); }
+    // File, "Find compound name" or "Find compound formula".
+    void ChooseMode(TQuestionType questionType) { exercise_.ChooseMode(questionType); }
+    // File, "Practise mistakes".
+    void PractiseMistakes() { exercise_.PractiseMistakes(); }
+
+    // Options, "Number of questions": the current setting as the entry's text.
+    std::string QuestionsEntryDefault() const;
+    // Stores an entry of the number-of-questions box: empty leaves the
+    // setting, a number below 10 stores 10. Returns "" or, for an entry that is
+    // not a whole number, the conversion's message.
+    std::string EnterQuestions(const std::string& entry);
+
+    // Why there is nothing to ask; "" while there is.
+    std::string_view NothingToAsk() const { return exercise_.NothingToAsk(); }
+
+    // The most questions a sheet of the drilled catalogues can have, and the
+    // number a worksheet box offers at first.
+    int32_t MostWorksheetQuestions() const;
+    int32_t WorksheetQuestionsEntryDefault() const;
+    // The sheet of a request, drawn from the drilled catalogues and
+    // exclusions; the exercise on view is left as it is.
+    TSheetResult Worksheet(const TWorksheetRequest& request) const;
+
+    const TExercise& Exercise() const { return exercise_; }
+    const TExerciseState& State() const { return exercise_.State(); }
+    const TExclusionRules& Rules() const { return rules_; }
+
+private:
+    // Hands a set to the exercise and keeps its rules for the worksheets.
+    void Take(TCatalogueSet set);
+
+    TExercise exercise_;
+    TExclusionRules rules_;
+};
+
+}  // namespace saltwise

@@ -1,0 +1,86 @@
+#include "exercise/settings.h"
+
+#include <charconv>
+
+#include "catalogue/errors.h"
+#include "catalogue/integer.h"
+
+namespace saltwise {
+namespace {
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+// A number by the integer conversion, or the conversion's message.
+TSetting<int32_t> Converted(std::string_view text) {
+    try {
+        return {StrToInt(std::string(text)), {}};
+    } catch (const TConvertError& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
+}  // namespace
+
+TSetting<uint32_t> ReadSeed(std::string_view text) {
+    uint32_t seed = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return {std::nullopt,
+                Quoted(text) + " is not a number from 0 to " + std::to_string(HighestSeed)};
+    }
+    return {seed, {}};
+}
+
+TSetting<TQuestionType> ReadQuestionKind(std::string_view text) {
+    if (const std::optional<TQuestionType> kind = QuestionTypeOfWord(text)) {
+        return {kind, {}};
+    }
+    return {std::nullopt, Quoted(text) + " is neither name nor formula"};
+}
+
+TSetting<TWorksheetMode> ReadSheetKind(std::string_view text) {
+    if (const std::optional<TWorksheetMode> mode = WorksheetModeOfWord(text)) {
+        return {mode, {}};
+    }
+    return {std::nullopt, Quoted(text) + " is none of name, formula and mixed"};
+}
+
+TSetting<int32_t> ReadExerciseQuestions(std::string_view text) {
+    TSetting<int32_t> questions = Converted(text);
+    if (questions.Value && *questions.Value < FewestQuestions) {
+        questions.Value = FewestQuestions;
+    }
+    return questions;
+}
+
+TSetting<int32_t> ReadSheetQuestions(std::string_view text, std::optional<int32_t> most) {
+    const std::string range = most ? "from 1 to " + std::to_string(*most) : std::string();
+    TSetting<int32_t> questions = Converted(text);
+    if (!questions.Value) {
+        if (most) {
+            questions.Problem += "; give a whole number " + range;
+        }
+        return questions;
+    }
+    const int32_t value = *questions.Value;
+    if (most && (value < 1 || value > *most)) {
+        return {std::nullopt, std::to_string(value) + " is not " + range};
+    }
+    if (value < 1) {
+        return {std::nullopt, std::to_string(value) + " is below 1"};
+    }
+    return questions;
+}
+
+std::string SheetTitle(std::string_view text) {
+    return text.empty() ? std::string(DefaultWorksheetTitle) : std::string(text);
+}
+
+uint32_t FreshSeed(uint32_t ticks) {
+    return ticks;
+}
+
+}  // namespace saltwise

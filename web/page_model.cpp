@@ -1,0 +1,83 @@
+#include "web/page_model.h"
+
+#include <optional>
+#include <sstream>
+#include <variant>
+
+#include "cli/catalogue_check.h"
+#include "exercise/message_text.h"
+#include "exercise/sheet_text.h"
+#include "exercise/worksheet.h"
+#include "web/page_address.h"
+
+namespace saltwise {
+
+TPageModel::TPageModel(TExerciseView& view, const TExerciseSettings& settings, uint32_t clockSeed)
+    : session_(view) {
+    session_.Begin(settings, clockSeed);
+}
+
+std::string TPageModel::LoadCatalogues(const TCatalogueText& positiveIons,
+                                       const TCatalogueText& negativeIons,
+                                       const TCatalogueText& exclusions, TCatalogueSource source) {
+    if (const std::optional<TLoadFailure> failure =
+            session_.LoadTexts(positiveIons, negativeIons, exclusions)) {
+        return failure->Text;
+    }
+    source_ = source;
+    return {};
+}
+
+TWebWorksheet TPageModel::Worksheet(const TWorksheetEntries& entries) const {
+    TWebWorksheet result;
+    const auto request = ReadWorksheetEntries(entries, session_.MostWorksheetQuestions());
+    if (const std::string* message = std::get_if<std::string>(&request)) {
+        result.Message = *message;
+        return result;
+    }
+    const TSheetResult made = session_.Worksheet(std::get<TWorksheetRequest>(request));
+    const TWorksheet& sheet = made.Sheet;
+    if (sheet.Questions.empty()) {
+        result.Message = made.NothingToAsk;
+        return result;
+    }
+    result.Html = WorksheetHtml(sheet);
+    result.About = WorksheetAbout(sheet);
+    if (!made.Cut.empty()) {
+        result.Notice = AsSentence(made.Cut);
+    }
+    if (sheet.Mode == TWorksheetMode::Mixed) {
+        result.NoLink = "A mixed sheet has no exercise of its own on the page.";
+    } else if (source_ == TCatalogueSource::Opened) {
+        result.NoLink =
+            "A link to the page drills its own catalogues, not those opened on this device.";
+    } else {
+        const TQuestionType type = sheet.Mode == TWorksheetMode::FindName
+                                       ? TQuestionType::FindName
+                                       : TQuestionType::FindFormula;
+        result.Fragment =
+            PageAddressFragment(sheet.Seed, type, static_cast<int32_t>(sheet.Questions.size()));
+    }
+    result.FileName = "worksheet-" + std::to_string(sheet.Seed) + ".html";
+    return result;
+}
+
+std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText& negativeIons,
+                        const TCatalogueText& exclusions) {
+    const TCheckSource positiveSource{positiveIons.FileName,
+                                      [&positiveIons] { return positiveIons.Bytes; }};
+    const TCheckSource negativeSource{negativeIons.FileName,
+                                      [&negativeIons] { return negativeIons.Bytes; }};
+    const TOptionalCheckSource exclusionsSource{exclusions.FileName,
+                                                [&exclusions]() -> std::optional<std::string> {
+                                                    if (exclusions.FileName.empty()) {
+                                                        return std::nullopt;
+                                                    }
+                                                    return exclusions.Bytes;
+                                                }};
+    std::ostringstream report;
+    CheckCatalogues(positiveSource, negativeSource, exclusionsSource, report);
+    return report.str();
+}
+
+}  // namespace saltwise

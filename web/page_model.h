@@ -1,0 +1,68 @@
+// What the page runs beside the engine's session: where its catalogues come
+// from (a link can only drill the shipped ones), the worksheet box and the
+// link that asks a class the sheet's questions. Standard C++ only; the page's
+// JavaScript reaches it through web/bindings.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "catalogue/catalogue_set.h"
+#include "exercise/session.h"
+#include "exercise/settings.h"
+#include "exercise/view.h"
+#include "web/worksheet_entries.h"
+
+namespace saltwise {
+
+// Where the drilled catalogues come from: built into the page, or opened from
+// the device (which a link to the page cannot carry).
+enum class TCatalogueSource { Shipped, Opened };
+
+// What File, "Worksheet..." gives: the sheet, or the message shown instead.
+struct TWebWorksheet {
+    std::string Message;   // why there is no sheet; "" when there is one
+    std::string Html;      // the sheet as one self-contained HTML page
+    std::string About;     // "20 questions, seed 42"
+    std::string Notice;    // "" or why the sheet has fewer questions than asked for
+    std::string Fragment;  // the address of the same exercise on the page, such as
+                           // "seed=42&mode=name&questions=20"; "" when there is none
+    std::string NoLink;    // why there is no such address; "" when there is one
+    std::string FileName;  // what the sheet is saved as, such as "worksheet-42.html"
+};
+
+class TPageModel {
+public:
+    // The exercise on view, seeded with the link's seed when it has one and
+    // with clockSeed otherwise, in the link's kind with its number of questions.
+    TPageModel(TExerciseView& view, const TExerciseSettings& settings, uint32_t clockSeed);
+
+    // Reads both catalogues and, when it has a name, the exclusions file. On
+    // success they replace the drilled ones and the current kind is chosen
+    // again (the button reads "Start"); on failure nothing changes and the
+    // result is the failure as "file:line: message". source says where they
+    // come from.
+    std::string LoadCatalogues(const TCatalogueText& positiveIons,
+                               const TCatalogueText& negativeIons,
+                               const TCatalogueText& exclusions = {},
+                               TCatalogueSource source = TCatalogueSource::Opened);
+
+    // The session behind the page: the exercise, the setting, the sheets.
+    TSession& Session() { return session_; }
+    const TSession& Session() const { return session_; }
+
+    // The sheet the box's entries ask for, drawn from the drilled catalogues
+    // and exclusions; the exercise on view is left as it is.
+    TWebWorksheet Worksheet(const TWorksheetEntries& entries) const;
+
+private:
+    TSession session_;
+    TCatalogueSource source_ = TCatalogueSource::Opened;
+};
+
+// What saltwise-cli check reports for these files, exclusions only when it has
+// a name: every finding, then the summary line.
+std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText& negativeIons,
+                        const TCatalogueText& exclusions = {});
+
+}  // namespace saltwise
