@@ -1,5 +1,7 @@
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_set.h"
@@ -58,40 +60,36 @@ void WriteRow(std::ostream& out, const TPositiveIon& positiveIon, int32_t charge
         << '\n';
 }
 
-}  // namespace
+// What list was asked for: its folder and whether the compounds kept out.
+struct TListOptions {
+    TCatalogueOptions Catalogues;
+    bool Excluded = false;  // --excluded
+};
 
-int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
+std::optional<TListOptions> ParseListOptions(const TArgs& args, std::ostream& err) {
+    TListOptions options;
     TArgs catalogueArgs;
-    bool excluded = false;
     for (const std::string& arg : args) {
         if (arg == "--excluded") {
-            excluded = true;
+            options.Excluded = true;
         } else {
             catalogueArgs.push_back(arg);
         }
     }
-    const auto options = ParseCatalogueOptions(catalogueArgs, "list", err);
-    if (!options) {
-        return 2;
+    auto catalogues = ParseCatalogueOptions(catalogueArgs, "list", err);
+    if (!catalogues) {
+        return std::nullopt;
     }
-    if (options->Help) {
-        out << ListHelp;
-        return 0;
-    }
-    const auto folder = ChooseCatalogueFolder(options->Dir, "list", err);
-    if (!folder) {
-        return 2;
-    }
-    const TCatalogueRead read = ReadCatalogueFolder(*folder);
-    for (const TLoadFailure& failure : read.Failures) {
-        err << failure.Text << '\n';
-    }
-    if (!read.Whole()) {
-        return 2;
-    }
-    const TPositiveIons& positiveIons = read.Set.PositiveIons;
-    const TNegativeIons& negativeIons = read.Set.NegativeIons;
-    const TExclusionMatcher matcher(read.Set.Exclusions);
+    options.Catalogues = std::move(*catalogues);
+    return options;
+}
+
+// Writes the header and a row for every compound the exercise asks, or with
+// excluded every one the exclusions keep out. False when the output failed.
+bool WriteList(std::ostream& out, const TCatalogueSet& set, bool excluded) {
+    const TPositiveIons& positiveIons = set.PositiveIons;
+    const TNegativeIons& negativeIons = set.NegativeIons;
+    const TExclusionMatcher matcher(set.Exclusions);
     out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
     for (std::size_t a = 0; a < positiveIons.size(); ++a) {
         const TPositiveIon& positiveIon = positiveIons[a];
@@ -106,13 +104,39 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
                     }
                 }
                 if (!out) {
-                    return 2;  // the output failed; the caller says why
+                    return false;
                 }
             }
         }
     }
     out.flush();
-    return out ? 0 : 2;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
+    const std::optional<TListOptions> options = ParseListOptions(args, err);
+    if (!options) {
+        return 2;
+    }
+    if (options->Catalogues.Help) {
+        out << ListHelp;
+        return 0;
+    }
+    const auto folder = ChooseCatalogueFolder(options->Catalogues.Dir, "list", err);
+    if (!folder) {
+        return 2;
+    }
+    const TCatalogueRead read = ReadCatalogueFolder(*folder);
+    for (const TLoadFailure& failure : read.Failures) {
+        err << failure.Text << '\n';
+    }
+    if (!read.Whole()) {
+        return 2;
+    }
+    // A failed output is said, with its reason, where the output is closed.
+    return WriteList(out, read.Set, options->Excluded) ? 0 : 2;
 }
 
 }  // namespace saltwise

@@ -18,8 +18,7 @@ bool IsOpen(int descriptor) {
 
 }  // namespace
 
-TInputError::TInputError(int errorNumber)
-    : std::runtime_error(std::strerror(errorNumber)), errorNumber_(errorNumber) {}
+TInputError::TInputError(int errorNumber) : std::runtime_error(std::strerror(errorNumber)) {}
 
 TOutputFile::TOutputFile(int descriptor) : descriptor_(descriptor), buffer_(BufferSize) {
     if (!IsOpen(descriptor_)) {

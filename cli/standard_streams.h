@@ -14,10 +14,6 @@ namespace saltwise {
 class TInputError : public std::runtime_error {
 public:
     explicit TInputError(int errorNumber);
-    int ErrorNumber() const { return errorNumber_; }
-
-private:
-    int errorNumber_;
 };
 
 // Writes through a buffer to a file descriptor. The first failure is kept and

@@ -205,21 +205,7 @@ void TExercise::AskQuestion() {
     }
     ++state_.QuestionsAsked;
     view_.SetStatusText(QuestionOfText(state_.QuestionsAsked, state_.QuestionsTotal));
-    TAskedCompound compound;
-    if (practising_) {
-        if (mixedKinds_) {
-            nextKind_ = Random(2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
-        }
-        compound = round_[static_cast<std::size_t>(state_.QuestionsAsked - 1)];
-    } else {
-        draw_.Commit(*next_);
-        const TCompound& drawn = next_->Compound;
-        const TPositiveIon& positiveIon =
-            state_.PositiveIons[static_cast<std::size_t>(drawn.PositiveIonIndex)];
-        compound = TAskedCompound{drawn.PositiveIonIndex, drawn.NegativeIonIndex,
-                                  positiveIon.Charges[static_cast<std::size_t>(drawn.ChargeIndex)],
-                                  drawn.Hydrogens};
-    }
+    const TAskedCompound compound = practising_ ? TakePracticeCompound() : TakeDrawnCompound();
     if (mixedKinds_) {
         state_.QuestionType = nextKind_;
         view_.ShowModeControls(state_.QuestionType);
@@ -227,18 +213,34 @@ void TExercise::AskQuestion() {
     state_.PositiveIonIndex = compound.PositiveIonIndex;
     state_.NegativeIonIndex = compound.NegativeIonIndex;
     state_.AskedPairs.push_back(TDonePair{compound.PositiveIonIndex, compound.NegativeIonIndex});
-    if (practising_) {
-        TCompoundTexts texts = TextsOf(compound);
-        state_.Formula = std::move(texts.Formula);
-        state_.Name = std::move(texts.Name);
-    } else {
-        state_.Formula = std::move(next_->Formula);
-        state_.Name = NameOf(state_.PositiveIons, state_.NegativeIons, next_->Compound);
-        next_.reset();
-    }
     current_ = TAnsweredQuestion{compound, state_.QuestionType, false, false, {}};
     askedValid_ = true;
     ShowQuestion();
+}
+
+TAskedCompound TExercise::TakePracticeCompound() {
+    if (mixedKinds_) {
+        nextKind_ = Random(2) == 0 ? TQuestionType::FindName : TQuestionType::FindFormula;
+    }
+    const TAskedCompound compound = round_[static_cast<std::size_t>(state_.QuestionsAsked - 1)];
+    TCompoundTexts texts = TextsOf(compound);
+    state_.Formula = std::move(texts.Formula);
+    state_.Name = std::move(texts.Name);
+    return compound;
+}
+
+TAskedCompound TExercise::TakeDrawnCompound() {
+    draw_.Commit(*next_);
+    const TCompound& drawn = next_->Compound;
+    const TPositiveIon& positiveIon =
+        state_.PositiveIons[static_cast<std::size_t>(drawn.PositiveIonIndex)];
+    const TAskedCompound compound{drawn.PositiveIonIndex, drawn.NegativeIonIndex,
+                                  positiveIon.Charges[static_cast<std::size_t>(drawn.ChargeIndex)],
+                                  drawn.Hydrogens};
+    state_.Formula = std::move(next_->Formula);
+    state_.Name = NameOf(state_.PositiveIons, state_.NegativeIons, drawn);
+    next_.reset();
+    return compound;
 }
 
 std::optional<TDrawnCompound> TExercise::DrawNext() {

@@ -142,6 +142,10 @@ private:
     void ClearQuestionTexts();
     void ForgetMistakes();
     void AskQuestion();
+    // The compound of the practice round's next question, its texts stored.
+    TAskedCompound TakePracticeCompound();
+    // The compound drawn for the next question, its texts stored.
+    TAskedCompound TakeDrawnCompound();
     // The compound of the next question and, in mixed kinds, its kind.
     std::optional<TDrawnCompound> DrawNext();
     TCompoundTexts TextsOf(const TAskedCompound& compound) const;

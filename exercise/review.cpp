@@ -58,17 +58,6 @@ std::string DetailLine(const TReviewLine& line) {
            " \u2014 correct: " + OneLine(line.Correction);
 }
 
-std::string ReviewDetail(const std::vector<TReviewLine>& review) {
-    std::string detail;
-    for (const TReviewLine& line : review) {
-        if (!detail.empty()) {
-            detail += '\n';
-        }
-        detail += DetailLine(line);
-    }
-    return detail;
-}
-
 std::string ReviewTabLines(const std::vector<TReviewLine>& review) {
     std::string lines;
     for (const TReviewLine& line : review) {

@@ -71,10 +71,6 @@ std::string EndMessageText(int32_t correct, int32_t asked);
 // "NaCl — your answer: (no answer) — correct: sodium chloride".
 std::string DetailLine(const TReviewLine& line);
 
-// The end message's detail: one DetailLine per false answer, in the order
-// given, separated by line feeds; empty when there is none.
-std::string ReviewDetail(const std::vector<TReviewLine>& review);
-
 // The drill's review lines: one per false answer, in the order given, the
 // question as shown, the answer as typed and the correction, separated by
 // tabs; each line ends with a line feed.

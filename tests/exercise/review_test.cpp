@@ -78,12 +78,12 @@ const std::vector<TReviewLine> TwoFalse = {
     {"NaHSO\u2084", "sodium sulphate\t", "sodium hydrogen sulfate"},
 };
 
-TEST(Review, TheDetailHasALineForEachFalseAnswerInItsOrder) {
-    EXPECT_EQ(ReviewDetail(TwoFalse),
-              "Fe\u2082O\u2083 \u2014 your answer: (no answer) \u2014 correct: iron(III) oxide\n"
+TEST(Review, TheDetailLineShowsQuestionAnswerAndCorrection) {
+    EXPECT_EQ(DetailLine(TwoFalse[0]),
+              "Fe\u2082O\u2083 \u2014 your answer: (no answer) \u2014 correct: iron(III) oxide");
+    EXPECT_EQ(DetailLine(TwoFalse[1]),
               "NaHSO\u2084 \u2014 your answer: sodium sulphate  \u2014 correct: sodium hydrogen "
               "sulfate");
-    EXPECT_EQ(ReviewDetail({}), "");
 }
 
 TEST(Review, TheDrillLinesAreTabSeparated) {
@@ -96,7 +96,7 @@ TEST(Review, TheDrillLinesAreTabSeparated) {
 TEST(Review, ACatalogueTextWithALineBreakStaysOnItsLine) {
     const std::vector<TReviewLine> review = {{"Na\nCl", "x", "sodium\tchloride"}};
     EXPECT_EQ(ReviewTabLines(review), "Na Cl\tx\tsodium chloride\n");
-    EXPECT_EQ(ReviewDetail(review), "Na Cl \u2014 your answer: x \u2014 correct: sodium chloride");
+    EXPECT_EQ(DetailLine(review[0]), "Na Cl \u2014 your answer: x \u2014 correct: sodium chloride");
 }
 
 TEST(Review, TheMissedCompoundsKeepTheirChargeAndHydrogensInTheOrderAsked) {
