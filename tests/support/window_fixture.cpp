@@ -130,7 +130,7 @@ void TWindowFixture::cleanup() {
     opened_.reset();
 }
 
-void VerifyModeControls(const QWidget& window, int mode) {
+void VerifyModeControls(const QWidget& window, TQuestionType questionType) {
     const auto visible = [&window](const char* name) {
         const auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
         if (control == nullptr) {
@@ -138,7 +138,7 @@ void VerifyModeControls(const QWidget& window, int mode) {
         }
         return control->isVisible();
     };
-    const bool nameMode = mode == 1;
+    const bool nameMode = questionType == TQuestionType::FindName;
     QCOMPARE(visible("laFormula"), nameMode);
     QCOMPARE(visible("edFormula"), nameMode);
     QCOMPARE(visible("edUName"), nameMode);

@@ -93,9 +93,9 @@ private:
     std::unique_ptr<TFixtureWindow> opened_;
 };
 
-// Verifies that the window shows the controls of one mode (1: find the name,
-// 2: find the formula) and hides those of the other.
-void VerifyModeControls(const QWidget& window, int mode);
+// Verifies that the window shows the controls of one kind of question and
+// hides those of the other.
+void VerifyModeControls(const QWidget& window, TQuestionType questionType);
 
 // Triggers the window's menu action of the given object name, as a click on
 // the menu item does.

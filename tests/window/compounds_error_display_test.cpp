@@ -179,7 +179,7 @@ private slots:
         auto* formula = window.findChild<QLineEdit*>(QStringLiteral("edFormula"));
         QCOMPARE(button->text(), QStringLiteral("Start"));
         QVERIFY(button->isEnabled());
-        VerifyModeControls(window, 1);
+        VerifyModeControls(window, TQuestionType::FindName);
         QCOMPARE(window.State().QuestionType, TQuestionType::FindName);
         QCOMPARE(int(window.State().PositiveIons.size()), positiveIonsLoaded);
         QVERIFY(window.State().NegativeIons.empty());

@@ -115,7 +115,7 @@ private slots:
     void opensInNameModeReadyToStart() {
         const TControls c(&Window());
         QCOMPARE(Window().windowTitle(), QStringLiteral("Mineral chemistry"));
-        VerifyModeControls(Window(), 1);
+        VerifyModeControls(Window(), TQuestionType::FindName);
         QCOMPARE(c.laFormula->text(), QStringLiteral("What is the name of"));
         QCOMPARE(c.laName->text(), QStringLiteral("What is the formula of"));
         QCOMPARE(c.Label1->text(), QStringLiteral("Your answer"));
@@ -156,22 +156,28 @@ private slots:
 
     void modeSwitch_data() {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("name mode chosen again at once") << "fresh" << 1;
-        QTest::newRow("formula mode at once") << "fresh" << 2;
-        QTest::newRow("name mode while a question waits") << "asking" << 1;
-        QTest::newRow("formula mode while a question waits") << "asking" << 2;
-        QTest::newRow("name mode after an evaluation") << "evaluated" << 1;
-        QTest::newRow("formula mode after an evaluation") << "evaluated" << 2;
-        QTest::newRow("name mode after the end") << "ended" << 1;
-        QTest::newRow("formula mode after the end") << "ended" << 2;
-        QTest::newRow("name mode after the end in formula mode") << "ended in formula mode" << 1;
+        QTest::addColumn<int>("modeNumber");
+        QTest::newRow("name mode chosen again at once") << "fresh" << int(TQuestionType::FindName);
+        QTest::newRow("formula mode at once") << "fresh" << int(TQuestionType::FindFormula);
+        QTest::newRow("name mode while a question waits")
+            << "asking" << int(TQuestionType::FindName);
+        QTest::newRow("formula mode while a question waits")
+            << "asking" << int(TQuestionType::FindFormula);
+        QTest::newRow("name mode after an evaluation")
+            << "evaluated" << int(TQuestionType::FindName);
+        QTest::newRow("formula mode after an evaluation")
+            << "evaluated" << int(TQuestionType::FindFormula);
+        QTest::newRow("name mode after the end") << "ended" << int(TQuestionType::FindName);
+        QTest::newRow("formula mode after the end") << "ended" << int(TQuestionType::FindFormula);
+        QTest::newRow("name mode after the end in formula mode")
+            << "ended in formula mode" << int(TQuestionType::FindName);
     }
 
     void modeSwitch() {
         const TControls c(&Window());
         QFETCH(QString, before);
-        QFETCH(int, mode);
+        QFETCH(int, modeNumber);
+        const auto mode = static_cast<TQuestionType>(modeNumber);
         if (before.endsWith(QStringLiteral("formula mode"))) {
             c.mFileFormula->trigger();
         }
@@ -189,11 +195,11 @@ private slots:
             QVERIFY(!c.btQuestion->isEnabled());
         }
 
-        (mode == 1 ? c.mFileName : c.mFileFormula)->trigger();
+        (mode == TQuestionType::FindName ? c.mFileName : c.mFileFormula)->trigger();
 
         VerifyModeControls(Window(), mode);
-        QLineEdit* question = mode == 1 ? c.edFormula : c.edName;
-        QLineEdit* answer = mode == 1 ? c.edUName : c.edUFormula;
+        QLineEdit* question = mode == TQuestionType::FindName ? c.edFormula : c.edName;
+        QLineEdit* answer = mode == TQuestionType::FindName ? c.edUName : c.edUFormula;
         QCOMPARE(question->text(), QString());
         QCOMPARE(answer->text(), QString());
         QCOMPARE(c.edEval->text(), QString());
@@ -203,8 +209,7 @@ private slots:
         QVERIFY(c.btQuestion->isEnabled());
         QVERIFY(!answer->isReadOnly());
         QCOMPARE(c.laStatus->text(), QString());
-        QCOMPARE(Window().State().QuestionType,
-                 mode == 1 ? TQuestionType::FindName : TQuestionType::FindFormula);
+        QCOMPARE(Window().State().QuestionType, mode);
 
         // The next press starts a new exercise: its first question counts as 1.
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);
