@@ -34,10 +34,12 @@ public:
     // The state of the exercise behind the window.
     const TExerciseState& State() const { return session_.State(); }
 
-    // Creation: moves the mode-2 controls into the rows of their mode-1
-    // counterparts, loads both catalogues and the exclusions, sets 20
-    // questions, seeds the random generator and chooses find-the-name. May throw a
-    // catalogue error; an error in the exclusions is shown and skipped.
+    // Creation: moves the find-the-formula controls into the rows of their
+    // find-the-name counterparts, loads the catalogues and the exclusions of
+    // the current folder, sets 20 questions, seeds the random generator and
+    // chooses find-the-name. A file that cannot be read is shown in the error
+    // box; the files read before it are drilled, a catalogue that failed
+    // stays empty.
     void FormCreate();
 
     // File, "Find compound name": find the name, a formula is shown and its name typed.
@@ -54,8 +56,8 @@ public:
     void mFileWorksheetClick();
     // File, "Exit": closes the window, which ends the program.
     void mFileExitClick();
-    // Options, "Number of questions": asks for the length of the next exercise.
-    // Throws TConvertError on an entry that is not a whole number.
+    // Options, "Number of questions": asks for the length of the next exercise;
+    // an entry that is not a whole number is shown in the error box.
     void mOptionsQuestionsClick();
     // Help, "Help": opens readme.txt of the current folder with the desktop's
     // default application.
