@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -166,9 +167,9 @@ TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons&
         // (diphosphate: pyrophosphate).
         const std::string name = NegativeIonName(negativeIon, 0);
         std::vector<std::string> names = {name};
-        if (const std::string other = AlternateName(name);
-            other != name && other.find(' ') == std::string::npos) {
-            names.push_back(other);
+        if (std::optional<std::string> other = AlternateOf(name);
+            other && other->find(' ') == std::string::npos) {
+            names.push_back(std::move(*other));
         }
         for (const std::string& base : names) {
             for (int32_t hydrogens = 0; hydrogens <= MostHydrogens &&
@@ -178,17 +179,17 @@ TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons&
                 negatives_.emplace(NameForm(text), TNegativeText{&negativeIon, hydrogens});
                 // The other name of the prefixed ion (bicarbonate, monohydrogen
                 // phosphate), not those that name a whole compound (ammonia).
-                if (const std::string other = AlternateName(text);
-                    other != text && other.ends_with(base)) {
-                    negatives_.emplace(NameForm(other), TNegativeText{&negativeIon, hydrogens});
+                if (const std::optional<std::string> other = AlternateOf(text);
+                    other && other->ends_with(base)) {
+                    negatives_.emplace(NameForm(*other), TNegativeText{&negativeIon, hydrogens});
                 }
             }
         }
 
         const std::string acid = CompoundName(HydrogenIon(), negativeIon, 1, 0);
         acids_.emplace(NameForm(acid), &negativeIon);
-        if (const std::string other = AlternateName(acid); other != acid) {
-            acids_.emplace(NameForm(other), &negativeIon);
+        if (const std::optional<std::string> other = AlternateOf(acid)) {
+            acids_.emplace(NameForm(*other), &negativeIon);
         }
     }
 }

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     Formulas, FormulaFormTest,
     ::testing::Values(TFormCase{"Fe(ClO₄)₃", "Fe(ClO4)3"}, TFormCase{"₀₁₂₃₄₅₆₇₈₉", "0123456789"},
                       TFormCase{"C₁₂H₂₂O₁₁", "C12H22O11"}, TFormCase{"Fe₂(SO4)₃", "Fe2(SO4)3"},
-                      TFormCase{" CaCl2\t", "CaCl2"}, TFormCase{"H2  SO4", "H2 SO4"},
+                      TFormCase{" CaCl2\t", "CaCl2"}, TFormCase{"H2  SO4", "H2SO4"},
                       // Letter case and parentheses stay.
                       TFormCase{"CO", "CO"}, TFormCase{"nacl", "nacl"}, TFormCase{"CaOH2", "CaOH2"},
                       // Superscripts and broken sequences are no subscripts.

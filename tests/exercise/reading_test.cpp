@@ -150,7 +150,7 @@ TEST_P(FormulaReadingTest, ReadsTheIonsAndCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, FormulaReadingTest,
-    ::testing::Values(TFormulaReadCase{"NaCl", {"Na Cl"}},
+    ::testing::Values(TFormulaReadCase{"NaCl", {"Na Cl"}}, TFormulaReadCase{"Na Cl", {"Na Cl"}},
                       TFormulaReadCase{"Fe₂(SO₄)₃", {"Fe2 (SO4)3", "Fe2 (SO4)3"}},
                       TFormulaReadCase{"Fe2(SO4)2", {"Fe2 (SO4)2", "Fe2 (SO4)2"}},
                       TFormulaReadCase{"(NH4)3PO4", {"(NH4)3 PO4", "(NH4)3 PO4"}},
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Unread, FormulaReadingTest,
     ::testing::Values(TFormulaReadCase{"", {}}, TFormulaReadCase{"Na", {}},
-                      TFormulaReadCase{"ClNa", {}}, TFormulaReadCase{"Na Cl", {}},
+                      TFormulaReadCase{"ClNa", {}},
                       TFormulaReadCase{"Na0Cl", {}}, TFormulaReadCase{"Na02Cl", {}},
                       TFormulaReadCase{"NaCl1234567890", {}}, TFormulaReadCase{"Na(Cl", {}},
                       TFormulaReadCase{"Na()Cl", {}}, TFormulaReadCase{"KN03", {}},

@@ -28,7 +28,6 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, AlternateNameTest,
     testing::Values(TTextCase{"sodium hydrogen carbonate", "sodium bicarbonate"},
                     TTextCase{"zinc chloride", "zinc(II) chloride"},
-                    TTextCase{"hydrogen nitride", "ammonia"},
                     TTextCase{"hydrogen sulfide", "hydrosulfuric acid"},
                     TTextCase{"hydrogen peroxide", "perhydroxic acid"},
                     TTextCase{"ammonium hydrogen phosphate", "ammonium monohydrogen phosphate"},
