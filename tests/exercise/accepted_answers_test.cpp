@@ -5,6 +5,7 @@
 // not the shipped ones: these are rules of the judge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "exercise/exercise.h"
+#include "exercise/answer_form.h"
 #include "exercise/judge.h"
+#include "exercise/name_variants.h"
 #include "fixtures.h"
 #include "nomenclature/nomenclature.h"
 
@@ -298,6 +301,81 @@ INSTANTIATE_TEST_SUITE_P(
         TAcceptCase{Formula, "K", 1, "C2H3O2", 0, "CH3COOK", False, ""},
         TAcceptCase{Formula, "Zn", 2, "SCN", 0, "ZnCNS2", False, ""},
         TAcceptCase{Formula, "K", 1, "SCN", 0, "Kcns", False, ""}));
+
+struct TOtherNameCase {
+    std::string Name;
+    std::string OtherForm;  // one of its OtherNameForms
+};
+
+void PrintTo(const TOtherNameCase& c, std::ostream* os) {
+    *os << '"' << c.Name << '"';
+}
+
+// One row for each row of OtherIonNames.
+const std::vector<TOtherNameCase> OtherNameRows = {
+    {"sodium acetate", "sodium ethanoate"},
+    {"sodium oxalate", "sodium ethanedioate"},
+    {"potassium permanganate", "potassium manganate(vii)"},
+    {"potassium manganate", "potassium manganate(vi)"},
+    {"potassium chromate", "potassium chromate(vi)"},
+    {"potassium dichromate", "potassium dichromate(vi)"},
+    {"iron(III) sulfate", "iron(iii) sulfate(vi)"},
+    {"sodium sulfite", "sodium sulfate(iv)"},
+    {"silver nitrate", "silver(i) nitrate(v)"},
+    {"sodium nitrite", "sodium nitrate(iii)"},
+    {"sodium hypochlorite", "sodium chlorate(i)"},
+    {"sodium chlorite", "sodium chlorate(iii)"},
+    {"potassium chlorate", "potassium chlorate(v)"},
+    {"potassium perchlorate", "potassium chlorate(vii)"},
+    {"sodium hypobromite", "sodium bromate(i)"},
+    {"potassium bromate", "potassium bromate(v)"},
+    {"potassium iodate", "potassium iodate(v)"},
+    {"sodium periodate", "sodium iodate(vii)"},
+    {"calcium hydrogen phosphate", "calcium hydrogen phosphate(v)"},
+    {"sodium arsenate", "sodium arsenate(v)"},
+    {"sodium arsenite", "sodium arsenate(iii)"},
+    {"acetic acid", "ethanoic acid"},
+    {"oxalic acid", "ethanedioic acid"},
+    {"sulfuric acid", "sulfuric(vi) acid"},
+    {"sulfurous acid", "sulfuric(iv) acid"},
+    {"nitric acid", "nitric(v) acid"},
+    {"nitrous acid", "nitric(iii) acid"},
+    {"hypochlorous acid", "chloric(i) acid"},
+    {"chlorous acid", "chloric(iii) acid"},
+    {"chloric acid", "chloric(v) acid"},
+    {"perchloric acid", "chloric(vii) acid"},
+    {"phosphoric acid", "phosphoric(v) acid"},
+};
+
+class OtherNameFormsTest : public ::testing::TestWithParam<TOtherNameCase> {};
+
+TEST_P(OtherNameFormsTest, HoldTheOtherName) {
+    const std::vector<std::string> forms = OtherNameForms(GetParam().Name);
+    EXPECT_NE(std::find(forms.begin(), forms.end(), GetParam().OtherForm), forms.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, OtherNameFormsTest, ::testing::ValuesIn(OtherNameRows));
+
+TEST(OtherIonNames, EveryRowHasItsTestRowAndIsInComparedForm) {
+    for (const TOtherIonName& row : OtherIonNames) {
+        const bool tested =
+            std::any_of(OtherNameRows.begin(), OtherNameRows.end(), [&](const TOtherNameCase& c) {
+                return c.OtherForm.find(row.Other) != std::string::npos;
+            });
+        EXPECT_TRUE(tested) << row.Usual;
+        EXPECT_EQ(NameForm(row.Usual), row.Usual);
+        EXPECT_EQ(NameForm(row.Other), row.Other);
+    }
+}
+
+TEST(OtherNameForms, LeaveOutTheTextsOwnFormAndKeepTheOtherIons) {
+    EXPECT_EQ(OtherNameForms("sodium chloride"), std::vector<std::string>{});
+    EXPECT_EQ(OtherNameForms("zinc phosphonate"),
+              (std::vector<std::string>{"zinc(ii) phosphite", "zinc phosphite",
+                                        "zinc(ii) phosphonate"}));
+    const std::vector<std::string> sulfite = OtherNameForms("sodium sulfite");
+    EXPECT_EQ(std::find(sulfite.begin(), sulfite.end(), "sodium sulfate(vi)"), sulfite.end());
+}
 
 // The exercise on one pair of ions, answered once.
 struct TOnePair {
