@@ -55,8 +55,7 @@ void WriteRow(std::ostream& out, const TPositiveIon& positiveIon, int32_t charge
         << DisplayText(negativeIon.Symbol) << '\t' << hydrogens << '\t'
         << DisplayText(CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
                                        negativeIon.Charge, hydrogens))
-        << '\t' << DisplayText(name) << '\t' << (alternate ? DisplayText(*alternate) : "")
-        << '\n';
+        << '\t' << DisplayText(name) << '\t' << (alternate ? DisplayText(*alternate) : "") << '\n';
 }
 
 }  // namespace

@@ -336,8 +336,9 @@ private:
             Require(view_.UName.empty() && view_.Focus == TFocus::UName,
                     "find-the-name answer box not emptied and focused");
         } else {
-            Require(view_.Name == state.Name || saltwise::ShowableAlternate(state.Name) == view_.Name,
-                    "find-the-formula shows neither the name nor a showable alternate");
+            Require(
+                view_.Name == state.Name || saltwise::ShowableAlternate(state.Name) == view_.Name,
+                "find-the-formula shows neither the name nor a showable alternate");
             Require(view_.UFormula.empty() && view_.Focus == TFocus::UFormula,
                     "find-the-formula answer box not emptied and focused");
         }

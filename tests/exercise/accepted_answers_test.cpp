@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "exercise/exercise.h"
 #include "exercise/answer_form.h"
+#include "exercise/exercise.h"
 #include "exercise/judge.h"
 #include "exercise/name_variants.h"
 #include "fixtures.h"
@@ -28,30 +28,30 @@ using test::PositiveIon;
 
 const TPositiveIons& PositiveIons() {
     static const TPositiveIons positiveIons = {
-        PositiveIon("H", "hydrogen", {1}),   PositiveIon("Na", "sodium", {1}),
-        PositiveIon("K", "potassium", {1}),  PositiveIon("Zn", "zinc", {2}),
-        PositiveIon("Cd", "cadmium", {2}),   PositiveIon("Cu", "copper", {1, 2}),
-        PositiveIon("Fe", "iron", {2, 3}),   PositiveIon("Ni", "nickel", {2, 3}),
+        PositiveIon("H", "hydrogen", {1}),  PositiveIon("Na", "sodium", {1}),
+        PositiveIon("K", "potassium", {1}), PositiveIon("Zn", "zinc", {2}),
+        PositiveIon("Cd", "cadmium", {2}),  PositiveIon("Cu", "copper", {1, 2}),
+        PositiveIon("Fe", "iron", {2, 3}),  PositiveIon("Ni", "nickel", {2, 3}),
     };
     return positiveIons;
 }
 
 const TNegativeIons& NegativeIons() {
     static const TNegativeIons negativeIons = {
-        NegativeIon('A', "F", "fluor_ine", -1),    NegativeIon('A', "Cl", "chlor_ine", -1),
-        NegativeIon('A', "Br", "brom_ine", -1),    NegativeIon('A', "I", "iod_ine", -1),
-        NegativeIon('A', "O", "ox_ygen", -2),      NegativeIon('A', "S", "sulf_ur", -2),
-        NegativeIon('A', "Se", "selen_ium", -2),   NegativeIon('A', "N", "nitr_ogen", -3),
-        NegativeIon('B', "O2", "peroxide", -2),    NegativeIon('B', "SO4", "sulfate", -2),
-        NegativeIon('B', "SO4", "sulfate", -2, 1), NegativeIon('B', "SO3", "sulfite", -2),
-        NegativeIon('B', "SO3", "sulfite", -2, 1), NegativeIon('B', "CO3", "carbonate", -2, 1),
-        NegativeIon('B', "PO4", "phosphate", -3),  NegativeIon('B', "PO4", "phosphate", -3, 2),
+        NegativeIon('A', "F", "fluor_ine", -1),      NegativeIon('A', "Cl", "chlor_ine", -1),
+        NegativeIon('A', "Br", "brom_ine", -1),      NegativeIon('A', "I", "iod_ine", -1),
+        NegativeIon('A', "O", "ox_ygen", -2),        NegativeIon('A', "S", "sulf_ur", -2),
+        NegativeIon('A', "Se", "selen_ium", -2),     NegativeIon('A', "N", "nitr_ogen", -3),
+        NegativeIon('B', "O2", "peroxide", -2),      NegativeIon('B', "SO4", "sulfate", -2),
+        NegativeIon('B', "SO4", "sulfate", -2, 1),   NegativeIon('B', "SO3", "sulfite", -2),
+        NegativeIon('B', "SO3", "sulfite", -2, 1),   NegativeIon('B', "CO3", "carbonate", -2, 1),
+        NegativeIon('B', "PO4", "phosphate", -3),    NegativeIon('B', "PO4", "phosphate", -3, 2),
         NegativeIon('B', "HPO3", "phosphonate", -2), NegativeIon('B', "P2O7", "diphosphate", -4),
-        NegativeIon('B', "NO3", "nitrate", -1),    NegativeIon('B', "NO2", "nitrite", -1),
+        NegativeIon('B', "NO3", "nitrate", -1),      NegativeIon('B', "NO2", "nitrite", -1),
         NegativeIon('B', "ClO", "hypochlorite", -1), NegativeIon('B', "ClO3", "chlorate", -1),
         NegativeIon('B', "ClO4", "perchlorate", -1), NegativeIon('B', "MnO4", "permanganate", -1),
-        NegativeIon('B', "CrO4", "chromate", -2),  NegativeIon('B', "Cr2O7", "dichromate", -2),
-        NegativeIon('B', "C2O4", "oxalate", -2),   NegativeIon('B', "C2H3O2", "acetate", -1),
+        NegativeIon('B', "CrO4", "chromate", -2),    NegativeIon('B', "Cr2O7", "dichromate", -2),
+        NegativeIon('B', "C2O4", "oxalate", -2),     NegativeIon('B', "C2H3O2", "acetate", -1),
         NegativeIon('B', "SCN", "thiocyanate", -1),
     };
     return negativeIons;
@@ -90,9 +90,9 @@ void PrintTo(const TAcceptCase& c, std::ostream* os) {
 TVerdict Judge(const TAcceptCase& c) {
     const TPositiveIon& positiveIon =
         Find(PositiveIons(), c.PositiveIon, [](const TPositiveIon&) { return true; });
-    const TNegativeIon& negativeIon = Find(NegativeIons(), c.NegativeIon, [&](const TNegativeIon& n) {
-        return (n.MaxH > 0) == (c.Hydrogens > 0);
-    });
+    const TNegativeIon& negativeIon =
+        Find(NegativeIons(), c.NegativeIon,
+             [&](const TNegativeIon& n) { return (n.MaxH > 0) == (c.Hydrogens > 0); });
     const std::string formula = CompoundFormula(positiveIon.Symbol, c.Charge, negativeIon.Symbol,
                                                 negativeIon.Charge, c.Hydrogens);
     const std::string name = CompoundName(positiveIon, negativeIon, c.Charge, c.Hydrogens);
@@ -126,158 +126,156 @@ constexpr TVerdictKind False = TVerdictKind::False;
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCombinationOfTheAlternates, AcceptedAnswersTest,
-    ::testing::Values(
-        TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc phosphonate", Exact, ""},
-        TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc(II) phosphite", Exact, ""},
-        TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc phosphite", Formed,
-                    "Preferred name: zinc phosphonate"},
-        TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc(II) phosphonate", Formed,
-                    "Preferred name: zinc phosphonate"},
-        TAcceptCase{Name, "Zn", 2, "HPO3", 0, "Zinc  Phosphite.", Formed,
-                    "Preferred name: zinc phosphonate"},
-        TAcceptCase{Name, "Cd", 2, "P2O7", 0, "cadmium pyrophosphate", Formed,
-                    "Preferred name: cadmium diphosphate"},
-        TAcceptCase{Name, "Zn", 2, "SO4", 1, "zinc bisulfate", Formed,
-                    "Preferred name: zinc hydrogen sulfate"},
-        TAcceptCase{Name, "Zn", 2, "SO4", 1, "zinc(II) hydrogen sulphate", Formed,
-                    "Preferred name: zinc hydrogen sulfate"},
-        TAcceptCase{Name, "Zn", 2, "SO4", 1, "zinc(II) bisulfate", Exact, ""},
-        TAcceptCase{Name, "Na", 1, "CO3", 1, "sodium bicarbonate", Exact, ""},
-        // Stay false: a wrong numeral, another ion's alternate.
-        TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc(III) phosphite", False, ""},
-        TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc phosphate", False, ""},
-        TAcceptCase{Name, "Cd", 2, "P2O7", 0, "cadmium(I) pyrophosphate", False, ""},
-        TAcceptCase{Name, "Zn", 2, "SO4", 0, "zinc bisulfate", False, ""}));
+    ::testing::Values(TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc phosphonate", Exact, ""},
+                      TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc(II) phosphite", Exact, ""},
+                      TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc phosphite", Formed,
+                                  "Preferred name: zinc phosphonate"},
+                      TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc(II) phosphonate", Formed,
+                                  "Preferred name: zinc phosphonate"},
+                      TAcceptCase{Name, "Zn", 2, "HPO3", 0, "Zinc  Phosphite.", Formed,
+                                  "Preferred name: zinc phosphonate"},
+                      TAcceptCase{Name, "Cd", 2, "P2O7", 0, "cadmium pyrophosphate", Formed,
+                                  "Preferred name: cadmium diphosphate"},
+                      TAcceptCase{Name, "Zn", 2, "SO4", 1, "zinc bisulfate", Formed,
+                                  "Preferred name: zinc hydrogen sulfate"},
+                      TAcceptCase{Name, "Zn", 2, "SO4", 1, "zinc(II) hydrogen sulphate", Formed,
+                                  "Preferred name: zinc hydrogen sulfate"},
+                      TAcceptCase{Name, "Zn", 2, "SO4", 1, "zinc(II) bisulfate", Exact, ""},
+                      TAcceptCase{Name, "Na", 1, "CO3", 1, "sodium bicarbonate", Exact, ""},
+                      // Stay false: a wrong numeral, another ion's alternate.
+                      TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc(III) phosphite", False, ""},
+                      TAcceptCase{Name, "Zn", 2, "HPO3", 0, "zinc phosphate", False, ""},
+                      TAcceptCase{Name, "Cd", 2, "P2O7", 0, "cadmium(I) pyrophosphate", False, ""},
+                      TAcceptCase{Name, "Zn", 2, "SO4", 0, "zinc bisulfate", False, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     OtherNamesOfTheIons, AcceptedAnswersTest,
-    ::testing::Values(
-        TAcceptCase{Name, "K", 1, "C2H3O2", 0, "potassium ethanoate", Formed,
-                    "Preferred name: potassium acetate"},
-        TAcceptCase{Name, "Na", 1, "C2O4", 0, "sodium ethanedioate", Formed,
-                    "Preferred name: sodium oxalate"},
-        TAcceptCase{Name, "K", 1, "MnO4", 0, "potassium manganate(VII)", Formed,
-                    "Preferred name: potassium permanganate"},
-        TAcceptCase{Name, "K", 1, "MnO4", 0, "Potassium manganate (VII)", Formed,
-                    "Preferred name: potassium permanganate"},
-        TAcceptCase{Name, "K", 1, "CrO4", 0, "potassium chromate(VI)", Formed,
-                    "Preferred name: potassium chromate"},
-        TAcceptCase{Name, "K", 1, "Cr2O7", 0, "potassium dichromate(VI)", Formed,
-                    "Preferred name: potassium dichromate"},
-        TAcceptCase{Name, "Na", 1, "SO4", 0, "sodium sulfate(VI)", Formed,
-                    "Preferred name: sodium sulfate"},
-        TAcceptCase{Name, "Na", 1, "SO3", 0, "sodium sulphate(IV)", Formed,
-                    "Preferred name: sodium sulfite"},
-        TAcceptCase{Name, "Na", 1, "NO3", 0, "sodium nitrate(V)", Formed,
-                    "Preferred name: sodium nitrate"},
-        TAcceptCase{Name, "Na", 1, "NO2", 0, "sodium nitrate(III)", Formed,
-                    "Preferred name: sodium nitrite"},
-        TAcceptCase{Name, "Na", 1, "ClO", 0, "sodium chlorate(I)", Formed,
-                    "Preferred name: sodium hypochlorite"},
-        TAcceptCase{Name, "Na", 1, "ClO3", 0, "sodium chlorate(V)", Formed,
-                    "Preferred name: sodium chlorate"},
-        TAcceptCase{Name, "Na", 1, "ClO4", 0, "sodium chlorate(VII)", Formed,
-                    "Preferred name: sodium perchlorate"},
-        TAcceptCase{Name, "Fe", 3, "SO4", 0, "ferric sulfate(VI)", Formed,
-                    "Preferred name: iron(III) sulfate"},
-        TAcceptCase{Name, "Na", 1, "SO4", 1, "sodium hydrogensulfate(VI)", Formed,
-                    "Preferred name: sodium hydrogen sulfate"},
-        TAcceptCase{Name, "H", 1, "C2H3O2", 0, "ethanoic acid", Formed,
-                    "Preferred name: acetic acid"},
-        TAcceptCase{Name, "H", 1, "C2O4", 0, "ethanedioic acid", Formed,
-                    "Preferred name: oxalic acid"},
-        TAcceptCase{Name, "H", 1, "SO4", 0, "sulfuric(VI) acid", Formed,
-                    "Preferred name: sulfuric acid"},
-        TAcceptCase{Name, "H", 1, "SO3", 0, "sulfuric(IV) acid", Formed,
-                    "Preferred name: sulfurous acid"},
-        TAcceptCase{Name, "H", 1, "NO3", 0, "nitric(V) acid", Formed,
-                    "Preferred name: nitric acid"},
-        // The one-word IUPAC forms are the same names written together.
-        TAcceptCase{Name, "Na", 1, "PO4", 2, "sodium dihydrogenphosphate", Formed,
-                    "Written as: sodium dihydrogen phosphate"},
-        TAcceptCase{Name, "Na", 1, "PO4", 1, "sodium hydrogenphosphate", Formed,
-                    "Written as: sodium hydrogen phosphate"},
-        TAcceptCase{Name, "Na", 1, "CO3", 1, "sodium hydrogencarbonate", Formed,
-                    "Written as: sodium hydrogen carbonate"},
-        TAcceptCase{Name, "Na", 1, "SO4", 1, "sodium hydrogensulphate", Formed,
-                    "Written as: sodium hydrogen sulfate"},
-        TAcceptCase{Name, "Na", 1, "SO3", 1, "sodium hydrogensulfite", Formed,
-                    "Written as: sodium hydrogen sulfite"},
-        // Stay false: another oxidation state, the bare name of another ion,
-        // another ion's other name, the usual name for the other one.
-        TAcceptCase{Name, "K", 1, "MnO4", 0, "potassium manganate(VI)", False, ""},
-        TAcceptCase{Name, "K", 1, "MnO4", 0, "potassium manganate", False, ""},
-        TAcceptCase{Name, "Na", 1, "SO4", 0, "sodium sulfate(IV)", False, ""},
-        TAcceptCase{Name, "Na", 1, "SO3", 0, "sodium sulfate(VI)", False, ""},
-        TAcceptCase{Name, "Na", 1, "SO3", 0, "sodium sulfate", False, ""},
-        TAcceptCase{Name, "Na", 1, "ClO", 0, "sodium chlorate", False, ""},
-        TAcceptCase{Name, "Na", 1, "ClO3", 0, "sodium chlorate(VII)", False, ""},
-        TAcceptCase{Name, "Na", 1, "C2O4", 0, "sodium ethanoate", False, ""},
-        TAcceptCase{Name, "K", 1, "C2H3O2", 0, "potassium ethanedioate", False, ""},
-        TAcceptCase{Name, "H", 1, "SO4", 0, "sulfuric(IV) acid", False, ""},
-        TAcceptCase{Name, "Na", 1, "PO4", 1, "sodium dihydrogenphosphate", False, ""},
-        TAcceptCase{Name, "Na", 1, "SO4", 0, "sodium hydrogensulfate", False, ""},
-        // The acid's name for a salt.
-        TAcceptCase{Name, "Na", 1, "C2H3O2", 0, "ethanoic acid", False, ""},
-        TAcceptCase{Name, "Na", 1, "SO4", 0, "sulfuric(VI) acid", False, ""}));
+    ::testing::Values(TAcceptCase{Name, "K", 1, "C2H3O2", 0, "potassium ethanoate", Formed,
+                                  "Preferred name: potassium acetate"},
+                      TAcceptCase{Name, "Na", 1, "C2O4", 0, "sodium ethanedioate", Formed,
+                                  "Preferred name: sodium oxalate"},
+                      TAcceptCase{Name, "K", 1, "MnO4", 0, "potassium manganate(VII)", Formed,
+                                  "Preferred name: potassium permanganate"},
+                      TAcceptCase{Name, "K", 1, "MnO4", 0, "Potassium manganate (VII)", Formed,
+                                  "Preferred name: potassium permanganate"},
+                      TAcceptCase{Name, "K", 1, "CrO4", 0, "potassium chromate(VI)", Formed,
+                                  "Preferred name: potassium chromate"},
+                      TAcceptCase{Name, "K", 1, "Cr2O7", 0, "potassium dichromate(VI)", Formed,
+                                  "Preferred name: potassium dichromate"},
+                      TAcceptCase{Name, "Na", 1, "SO4", 0, "sodium sulfate(VI)", Formed,
+                                  "Preferred name: sodium sulfate"},
+                      TAcceptCase{Name, "Na", 1, "SO3", 0, "sodium sulphate(IV)", Formed,
+                                  "Preferred name: sodium sulfite"},
+                      TAcceptCase{Name, "Na", 1, "NO3", 0, "sodium nitrate(V)", Formed,
+                                  "Preferred name: sodium nitrate"},
+                      TAcceptCase{Name, "Na", 1, "NO2", 0, "sodium nitrate(III)", Formed,
+                                  "Preferred name: sodium nitrite"},
+                      TAcceptCase{Name, "Na", 1, "ClO", 0, "sodium chlorate(I)", Formed,
+                                  "Preferred name: sodium hypochlorite"},
+                      TAcceptCase{Name, "Na", 1, "ClO3", 0, "sodium chlorate(V)", Formed,
+                                  "Preferred name: sodium chlorate"},
+                      TAcceptCase{Name, "Na", 1, "ClO4", 0, "sodium chlorate(VII)", Formed,
+                                  "Preferred name: sodium perchlorate"},
+                      TAcceptCase{Name, "Fe", 3, "SO4", 0, "ferric sulfate(VI)", Formed,
+                                  "Preferred name: iron(III) sulfate"},
+                      TAcceptCase{Name, "Na", 1, "SO4", 1, "sodium hydrogensulfate(VI)", Formed,
+                                  "Preferred name: sodium hydrogen sulfate"},
+                      TAcceptCase{Name, "H", 1, "C2H3O2", 0, "ethanoic acid", Formed,
+                                  "Preferred name: acetic acid"},
+                      TAcceptCase{Name, "H", 1, "C2O4", 0, "ethanedioic acid", Formed,
+                                  "Preferred name: oxalic acid"},
+                      TAcceptCase{Name, "H", 1, "SO4", 0, "sulfuric(VI) acid", Formed,
+                                  "Preferred name: sulfuric acid"},
+                      TAcceptCase{Name, "H", 1, "SO3", 0, "sulfuric(IV) acid", Formed,
+                                  "Preferred name: sulfurous acid"},
+                      TAcceptCase{Name, "H", 1, "NO3", 0, "nitric(V) acid", Formed,
+                                  "Preferred name: nitric acid"},
+                      // The one-word IUPAC forms are the same names written together.
+                      TAcceptCase{Name, "Na", 1, "PO4", 2, "sodium dihydrogenphosphate", Formed,
+                                  "Written as: sodium dihydrogen phosphate"},
+                      TAcceptCase{Name, "Na", 1, "PO4", 1, "sodium hydrogenphosphate", Formed,
+                                  "Written as: sodium hydrogen phosphate"},
+                      TAcceptCase{Name, "Na", 1, "CO3", 1, "sodium hydrogencarbonate", Formed,
+                                  "Written as: sodium hydrogen carbonate"},
+                      TAcceptCase{Name, "Na", 1, "SO4", 1, "sodium hydrogensulphate", Formed,
+                                  "Written as: sodium hydrogen sulfate"},
+                      TAcceptCase{Name, "Na", 1, "SO3", 1, "sodium hydrogensulfite", Formed,
+                                  "Written as: sodium hydrogen sulfite"},
+                      // Stay false: another oxidation state, the bare name of another ion,
+                      // another ion's other name, the usual name for the other one.
+                      TAcceptCase{Name, "K", 1, "MnO4", 0, "potassium manganate(VI)", False, ""},
+                      TAcceptCase{Name, "K", 1, "MnO4", 0, "potassium manganate", False, ""},
+                      TAcceptCase{Name, "Na", 1, "SO4", 0, "sodium sulfate(IV)", False, ""},
+                      TAcceptCase{Name, "Na", 1, "SO3", 0, "sodium sulfate(VI)", False, ""},
+                      TAcceptCase{Name, "Na", 1, "SO3", 0, "sodium sulfate", False, ""},
+                      TAcceptCase{Name, "Na", 1, "ClO", 0, "sodium chlorate", False, ""},
+                      TAcceptCase{Name, "Na", 1, "ClO3", 0, "sodium chlorate(VII)", False, ""},
+                      TAcceptCase{Name, "Na", 1, "C2O4", 0, "sodium ethanoate", False, ""},
+                      TAcceptCase{Name, "K", 1, "C2H3O2", 0, "potassium ethanedioate", False, ""},
+                      TAcceptCase{Name, "H", 1, "SO4", 0, "sulfuric(IV) acid", False, ""},
+                      TAcceptCase{Name, "Na", 1, "PO4", 1, "sodium dihydrogenphosphate", False, ""},
+                      TAcceptCase{Name, "Na", 1, "SO4", 0, "sodium hydrogensulfate", False, ""},
+                      // The acid's name for a salt.
+                      TAcceptCase{Name, "Na", 1, "C2H3O2", 0, "ethanoic acid", False, ""},
+                      TAcceptCase{Name, "Na", 1, "SO4", 0, "sulfuric(VI) acid", False, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     HydrogenCompoundsByHydrogenNames, AcceptedAnswersTest,
-    ::testing::Values(
-        TAcceptCase{Name, "H", 1, "Cl", 0, "hydrogen chloride", Formed,
-                    "Preferred name: hydrochloric acid"},
-        TAcceptCase{Name, "H", 1, "Br", 0, "hydrogen bromide", Formed,
-                    "Preferred name: hydrobromic acid"},
-        TAcceptCase{Name, "H", 1, "I", 0, "Hydrogen iodide", Formed,
-                    "Preferred name: hydroiodic acid"},
-        TAcceptCase{Name, "H", 1, "F", 0, "hydrogen fluoride", Formed,
-                    "Preferred name: hydrofluoric acid"},
-        TAcceptCase{Name, "H", 1, "Se", 0, "hydrogen selenide", Formed,
-                    "Preferred name: hydroselenic acid"},
-        TAcceptCase{Name, "H", 1, "Se", 0, "hydroselenic acid", Exact, ""},
-        TAcceptCase{Name, "H", 1, "S", 0, "hydrogen sulfide", Exact, ""},
-        TAcceptCase{Name, "H", 1, "S", 0, "hydrosulfuric acid", Exact, ""},
-        TAcceptCase{Name, "H", 1, "S", 0, "hydrogen sulphide", Formed,
-                    "Written as: hydrogen sulfide"},
-        TAcceptCase{Name, "H", 1, "N", 0, "ammonia", Exact, ""},
-        TAcceptCase{Name, "H", 1, "N", 0, "hydrogen nitride", Formed, "Preferred name: ammonia"},
-        TAcceptCase{Name, "H", 1, "O2", 0, "hydrogen peroxide", Exact, ""},
-        TAcceptCase{Name, "H", 1, "O2", 0, "perhydroxic acid", Exact, ""},
-        // Stay false: water is no hydrogen oxide here, the element for its
-        // ion, an oxoacid, a salt, another halide, a name no school uses.
-        TAcceptCase{Name, "H", 1, "O", 0, "hydrogen oxide", False, ""},
-        TAcceptCase{Name, "H", 1, "Cl", 0, "hydrogen chlorine", False, ""},
-        TAcceptCase{Name, "H", 1, "SO4", 0, "hydrogen sulfate", False, ""},
-        TAcceptCase{Name, "Na", 1, "Cl", 0, "hydrogen chloride", False, ""},
-        TAcceptCase{Name, "H", 1, "Cl", 0, "hydrogen bromide", False, ""},
-        TAcceptCase{Name, "H", 1, "S", 0, "hydrosulfic acid", False, ""},
-        TAcceptCase{Name, "H", 1, "N", 0, "hydronitric acid", False, ""}));
+    ::testing::Values(TAcceptCase{Name, "H", 1, "Cl", 0, "hydrogen chloride", Formed,
+                                  "Preferred name: hydrochloric acid"},
+                      TAcceptCase{Name, "H", 1, "Br", 0, "hydrogen bromide", Formed,
+                                  "Preferred name: hydrobromic acid"},
+                      TAcceptCase{Name, "H", 1, "I", 0, "Hydrogen iodide", Formed,
+                                  "Preferred name: hydroiodic acid"},
+                      TAcceptCase{Name, "H", 1, "F", 0, "hydrogen fluoride", Formed,
+                                  "Preferred name: hydrofluoric acid"},
+                      TAcceptCase{Name, "H", 1, "Se", 0, "hydrogen selenide", Formed,
+                                  "Preferred name: hydroselenic acid"},
+                      TAcceptCase{Name, "H", 1, "Se", 0, "hydroselenic acid", Exact, ""},
+                      TAcceptCase{Name, "H", 1, "S", 0, "hydrogen sulfide", Exact, ""},
+                      TAcceptCase{Name, "H", 1, "S", 0, "hydrosulfuric acid", Exact, ""},
+                      TAcceptCase{Name, "H", 1, "S", 0, "hydrogen sulphide", Formed,
+                                  "Written as: hydrogen sulfide"},
+                      TAcceptCase{Name, "H", 1, "N", 0, "ammonia", Exact, ""},
+                      TAcceptCase{Name, "H", 1, "N", 0, "hydrogen nitride", Formed,
+                                  "Preferred name: ammonia"},
+                      TAcceptCase{Name, "H", 1, "O2", 0, "hydrogen peroxide", Exact, ""},
+                      TAcceptCase{Name, "H", 1, "O2", 0, "perhydroxic acid", Exact, ""},
+                      // Stay false: water is no hydrogen oxide here, the element for its
+                      // ion, an oxoacid, a salt, another halide, a name no school uses.
+                      TAcceptCase{Name, "H", 1, "O", 0, "hydrogen oxide", False, ""},
+                      TAcceptCase{Name, "H", 1, "Cl", 0, "hydrogen chlorine", False, ""},
+                      TAcceptCase{Name, "H", 1, "SO4", 0, "hydrogen sulfate", False, ""},
+                      TAcceptCase{Name, "Na", 1, "Cl", 0, "hydrogen chloride", False, ""},
+                      TAcceptCase{Name, "H", 1, "Cl", 0, "hydrogen bromide", False, ""},
+                      TAcceptCase{Name, "H", 1, "S", 0, "hydrosulfic acid", False, ""},
+                      TAcceptCase{Name, "H", 1, "N", 0, "hydronitric acid", False, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     TypingSlips, AcceptedAnswersTest,
-    ::testing::Values(
-        TAcceptCase{Name, "Na", 1, "Cl", 0, "sodium chloride.", Formed,
-                    "Written as: sodium chloride"},
-        TAcceptCase{Name, "Na", 1, "Cl", 0, "sodium chloride .", Formed,
-                    "Written as: sodium chloride"},
-        TAcceptCase{Name, "Cu", 2, "Br", 0, "copper(ll) bromide", Formed,
-                    "Written as: copper(II) bromide"},
-        TAcceptCase{Name, "Fe", 3, "Cl", 0, "iron(lll) chloride", Formed,
-                    "Written as: iron(III) chloride"},
-        TAcceptCase{Name, "Fe", 3, "Cl", 0, "iron (lIl) chloride.", Formed,
-                    "Written as: iron(III) chloride"},
-        TAcceptCase{Name, "Cu", 1, "Br", 0, "copper(l) bromide", Formed,
-                    "Written as: copper(I) bromide"},
-        TAcceptCase{Formula, "K", 1, "Br", 0, "K Br", Formed, "Written as: KBr"},
-        TAcceptCase{Formula, "Fe", 3, "SO4", 0, "Fe2 (SO4) 3", Formed, "Written as: Fe2(SO4)3"},
-        TAcceptCase{Formula, "K", 1, "Br", 0, "KBr.", Formed, "Written as: KBr"},
-        // Stay false: a slip that makes another numeral, two full stops,
-        // letter case in a formula.
-        TAcceptCase{Name, "Cu", 1, "Br", 0, "copper(ll) bromide", False, ""},
-        TAcceptCase{Name, "Fe", 2, "Cl", 0, "iron(lll) chloride", False, ""},
-        TAcceptCase{Name, "Na", 1, "Cl", 0, "sodium chloride..", False, ""},
-        TAcceptCase{Formula, "K", 1, "Br", 0, "K BR", False, ""},
-        TAcceptCase{Formula, "K", 1, "Br", 0, "kbr", False, ""}));
+    ::testing::Values(TAcceptCase{Name, "Na", 1, "Cl", 0, "sodium chloride.", Formed,
+                                  "Written as: sodium chloride"},
+                      TAcceptCase{Name, "Na", 1, "Cl", 0, "sodium chloride .", Formed,
+                                  "Written as: sodium chloride"},
+                      TAcceptCase{Name, "Cu", 2, "Br", 0, "copper(ll) bromide", Formed,
+                                  "Written as: copper(II) bromide"},
+                      TAcceptCase{Name, "Fe", 3, "Cl", 0, "iron(lll) chloride", Formed,
+                                  "Written as: iron(III) chloride"},
+                      TAcceptCase{Name, "Fe", 3, "Cl", 0, "iron (lIl) chloride.", Formed,
+                                  "Written as: iron(III) chloride"},
+                      TAcceptCase{Name, "Cu", 1, "Br", 0, "copper(l) bromide", Formed,
+                                  "Written as: copper(I) bromide"},
+                      TAcceptCase{Formula, "K", 1, "Br", 0, "K Br", Formed, "Written as: KBr"},
+                      TAcceptCase{Formula, "Fe", 3, "SO4", 0, "Fe2 (SO4) 3", Formed,
+                                  "Written as: Fe2(SO4)3"},
+                      TAcceptCase{Formula, "K", 1, "Br", 0, "KBr.", Formed, "Written as: KBr"},
+                      // Stay false: a slip that makes another numeral, two full stops,
+                      // letter case in a formula.
+                      TAcceptCase{Name, "Cu", 1, "Br", 0, "copper(ll) bromide", False, ""},
+                      TAcceptCase{Name, "Fe", 2, "Cl", 0, "iron(lll) chloride", False, ""},
+                      TAcceptCase{Name, "Na", 1, "Cl", 0, "sodium chloride..", False, ""},
+                      TAcceptCase{Formula, "K", 1, "Br", 0, "K BR", False, ""},
+                      TAcceptCase{Formula, "K", 1, "Br", 0, "kbr", False, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     WrittenFormsInFormulas, AcceptedAnswersTest,
@@ -370,20 +368,19 @@ TEST(OtherIonNames, EveryRowHasItsTestRowAndIsInComparedForm) {
 
 TEST(OtherNameForms, LeaveOutTheTextsOwnFormAndKeepTheOtherIons) {
     EXPECT_EQ(OtherNameForms("sodium chloride"), std::vector<std::string>{});
-    EXPECT_EQ(OtherNameForms("zinc phosphonate"),
-              (std::vector<std::string>{"zinc(ii) phosphite", "zinc phosphite",
-                                        "zinc(ii) phosphonate"}));
+    EXPECT_EQ(
+        OtherNameForms("zinc phosphonate"),
+        (std::vector<std::string>{"zinc(ii) phosphite", "zinc phosphite", "zinc(ii) phosphonate"}));
     const std::vector<std::string> sulfite = OtherNameForms("sodium sulfite");
     EXPECT_EQ(std::find(sulfite.begin(), sulfite.end(), "sodium sulfate(vi)"), sulfite.end());
 }
 
 // The exercise on one pair of ions, answered once.
 struct TOnePair {
-    explicit TOnePair(const std::string& negativeSymbol, uint32_t seed = 1)
-        : exercise(view, seed) {
-        exercise.SetCatalogues({PositiveIon("H", "hydrogen", {1})},
-                               {Find(NegativeIons(), negativeSymbol,
-                                     [](const TNegativeIon&) { return true; })});
+    explicit TOnePair(const std::string& negativeSymbol, uint32_t seed = 1) : exercise(view, seed) {
+        exercise.SetCatalogues(
+            {PositiveIon("H", "hydrogen", {1})},
+            {Find(NegativeIons(), negativeSymbol, [](const TNegativeIon&) { return true; })});
         exercise.SetQuestionsOption(10);
     }
     test::TRecordingView view;

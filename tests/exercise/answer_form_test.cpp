@@ -59,18 +59,18 @@ INSTANTIATE_TEST_SUITE_P(CaseAndNumerals, NameFormTest,
                                            TFormCase{"ÉTAIN", "Étain"}));
 
 // One row for each row of Spellings, and the sulph- words of the catalogues.
-INSTANTIATE_TEST_SUITE_P(
-    TypingSlips, NameFormTest,
-    ::testing::Values(TFormCase{"sodium chloride.", "sodium chloride"},
-                      TFormCase{"sodium chloride . ", "sodium chloride"},
-                      TFormCase{"sodium chloride..", "sodium chloride."}, TFormCase{".", ""},
-                      TFormCase{"copper(ll) bromide", "copper(ii) bromide"},
-                      TFormCase{"iron (lll) chloride", "iron(iii) chloride"},
-                      TFormCase{"lead(lV) oxide", "lead(iv) oxide"},
-                      TFormCase{"manganate(vll)", "manganate(vii)"},
-                      // Only brackets that hold a numeral's letters.
-                      TFormCase{"(lx)", "(lx)"}, TFormCase{"(all)", "(all)"},
-                      TFormCase{"iron(ll chloride", "iron(ll chloride"}));
+INSTANTIATE_TEST_SUITE_P(TypingSlips, NameFormTest,
+                         ::testing::Values(TFormCase{"sodium chloride.", "sodium chloride"},
+                                           TFormCase{"sodium chloride . ", "sodium chloride"},
+                                           TFormCase{"sodium chloride..", "sodium chloride."},
+                                           TFormCase{".", ""},
+                                           TFormCase{"copper(ll) bromide", "copper(ii) bromide"},
+                                           TFormCase{"iron (lll) chloride", "iron(iii) chloride"},
+                                           TFormCase{"lead(lV) oxide", "lead(iv) oxide"},
+                                           TFormCase{"manganate(vll)", "manganate(vii)"},
+                                           // Only brackets that hold a numeral's letters.
+                                           TFormCase{"(lx)", "(lx)"}, TFormCase{"(all)", "(all)"},
+                                           TFormCase{"iron(ll chloride", "iron(ll chloride"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OneWordHydrogen, NameFormTest,

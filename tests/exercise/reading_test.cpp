@@ -176,11 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Unread, FormulaReadingTest,
     ::testing::Values(TFormulaReadCase{"", {}}, TFormulaReadCase{"Na", {}},
-                      TFormulaReadCase{"ClNa", {}},
-                      TFormulaReadCase{"Na0Cl", {}}, TFormulaReadCase{"Na02Cl", {}},
-                      TFormulaReadCase{"NaCl1234567890", {}}, TFormulaReadCase{"Na(Cl", {}},
-                      TFormulaReadCase{"Na()Cl", {}}, TFormulaReadCase{"KN03", {}},
-                      TFormulaReadCase{"sodium chloride", {}}));
+                      TFormulaReadCase{"ClNa", {}}, TFormulaReadCase{"Na0Cl", {}},
+                      TFormulaReadCase{"Na02Cl", {}}, TFormulaReadCase{"NaCl1234567890", {}},
+                      TFormulaReadCase{"Na(Cl", {}}, TFormulaReadCase{"Na()Cl", {}},
+                      TFormulaReadCase{"KN03", {}}, TFormulaReadCase{"sodium chloride", {}}));
 
 TEST(IonText, WritesChargesAsSuperscriptsAfterTheSubscriptedSymbol) {
     EXPECT_EQ(IonText("Fe", 3), "Fe³⁺");

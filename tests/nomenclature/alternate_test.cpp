@@ -101,25 +101,26 @@ TEST_P(AlternateNamesTest, CombineTheMatchingPairsInEveryWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Combinations, AlternateNamesTest,
-    testing::Values(
-        TNamesCase{"zinc phosphonate",
-                   {"zinc(II) phosphite", "zinc phosphite", "zinc(II) phosphonate"}},
-        TNamesCase{"cadmium diphosphate",
-                   {"cadmium(II) pyrophosphate", "cadmium pyrophosphate", "cadmium(II) diphosphate"}},
-        TNamesCase{"sodium hydrogen carbonate", {"sodium bicarbonate"}},
-        TNamesCase{"silver hydrogen phosphonate",
-                   {"silver(I) hydrogen phosphite", "silver hydrogen phosphite",
-                    "silver(I) hydrogen phosphonate"}},
-        TNamesCase{"sodium chloride", {}}, TNamesCase{"", {}},
-        // Three pairs: every one of the seven combinations, the whole first.
-        TNamesCase{"zinc silver phosphonate",
-                   {"zinc(II) silver(I) phosphite", "zinc silver phosphite",
-                    "zinc(II) silver phosphonate", "zinc(II) silver phosphite",
-                    "zinc silver(I) phosphonate", "zinc silver(I) phosphite",
-                    "zinc(II) silver(I) phosphonate"}}));
+    testing::Values(TNamesCase{"zinc phosphonate",
+                               {"zinc(II) phosphite", "zinc phosphite", "zinc(II) phosphonate"}},
+                    TNamesCase{"cadmium diphosphate",
+                               {"cadmium(II) pyrophosphate", "cadmium pyrophosphate",
+                                "cadmium(II) diphosphate"}},
+                    TNamesCase{"sodium hydrogen carbonate", {"sodium bicarbonate"}},
+                    TNamesCase{"silver hydrogen phosphonate",
+                               {"silver(I) hydrogen phosphite", "silver hydrogen phosphite",
+                                "silver(I) hydrogen phosphonate"}},
+                    TNamesCase{"sodium chloride", {}}, TNamesCase{"", {}},
+                    // Three pairs: every one of the seven combinations, the whole first.
+                    TNamesCase{"zinc silver phosphonate",
+                               {"zinc(II) silver(I) phosphite", "zinc silver phosphite",
+                                "zinc(II) silver phosphonate", "zinc(II) silver phosphite",
+                                "zinc silver(I) phosphonate", "zinc silver(I) phosphite",
+                                "zinc(II) silver(I) phosphonate"}}));
 
 TEST(AlternateOfTest, IsTheAlternateOrNone) {
-    EXPECT_EQ(AlternateOf("sodium hydrogen sulfate"), std::optional<std::string>("sodium bisulfate"));
+    EXPECT_EQ(AlternateOf("sodium hydrogen sulfate"),
+              std::optional<std::string>("sodium bisulfate"));
     EXPECT_EQ(AlternateOf("sodium chloride"), std::nullopt);
     EXPECT_EQ(AlternateOf("ammonia"), std::nullopt);
     EXPECT_EQ(AlternateOf(""), std::nullopt);
