@@ -61,6 +61,12 @@ void AddOtherIonNames(const std::string& form, std::vector<std::string>& forms) 
 
 }  // namespace
 
+std::vector<std::string> OtherIonNameForms(const std::string& form) {
+    std::vector<std::string> forms;
+    AddOtherIonNames(form, forms);
+    return forms;
+}
+
 std::vector<std::string> OtherNameForms(const std::string& text) {
     const std::string own = NameForm(text);
     std::vector<std::string> forms;

@@ -21,6 +21,11 @@ namespace saltwise {
 // not among them.
 std::vector<std::string> OtherNameForms(const std::string& text);
 
+// A compared form with one or more of the other ion names of OtherIonNames
+// that fit its words (sodium sulfite -> sodium sulfate(iv)), in every
+// combination; none when no row fits.
+std::vector<std::string> OtherIonNameForms(const std::string& form);
+
 // Hydrogen with a group A ion other than oxide, named as the compound of the
 // two (hydrogen chloride, hydrogen selenide, hydrogen nitride); empty for
 // every other pair.

@@ -11,6 +11,7 @@
 #include "catalogue/entry_limits.h"
 #include "exercise/answer_form.h"
 #include "exercise/ion_text.h"
+#include "exercise/name_variants.h"
 #include "nomenclature/nomenclature.h"
 
 namespace saltwise {
@@ -176,7 +177,11 @@ TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons&
                                         (hydrogens == 0 || TakesHydrogens(negativeIon, hydrogens));
                  ++hydrogens) {
                 const std::string text = std::string(HydrogenWord(hydrogens)) + base;
-                negatives_.emplace(NameForm(text), TNegativeText{&negativeIon, hydrogens});
+                const std::string form = NameForm(text);
+                for (const std::string& other : OtherIonNameForms(form)) {
+                    negatives_.emplace(other, TNegativeText{&negativeIon, hydrogens});
+                }
+                negatives_.emplace(form, TNegativeText{&negativeIon, hydrogens});
                 // The other name of the prefixed ion (bicarbonate, monohydrogen
                 // phosphate), not those that name a whole compound (ammonia).
                 if (const std::optional<std::string> other = AlternateOf(text);
@@ -187,7 +192,11 @@ TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons&
         }
 
         const std::string acid = CompoundName(HydrogenIon(), negativeIon, 1, 0);
-        acids_.emplace(NameForm(acid), &negativeIon);
+        const std::string acidForm = NameForm(acid);
+        for (const std::string& other : OtherIonNameForms(acidForm)) {
+            acids_.emplace(other, &negativeIon);
+        }
+        acids_.emplace(acidForm, &negativeIon);
         if (const std::optional<std::string> other = AlternateOf(acid)) {
             acids_.emplace(NameForm(*other), &negativeIon);
         }

@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         TNameReadCase{"sodium pyrophosphate", {"salt Na P2O7"}},
         TNameReadCase{"sodium phosphite", {"salt Na HPO3"}},
         TNameReadCase{"zinc(II) chloride", {"salt Zn(roman 2) Cl"}},
-        TNameReadCase{"hydrogen chloride", {"salt H Cl"}}));
+        TNameReadCase{"hydrogen chloride", {"salt H Cl"}},
+        // The other names of the ions that teachers use.
+        TNameReadCase{"sodium sulfate(IV)", {"salt Na SO3"}},
+        TNameReadCase{"potassium chlorate(VII)", {"salt K ClO4"}},
+        TNameReadCase{"sodium hydrogensulfate(VI)", {"salt Na SO4+1H", "salt Na SO4+1H"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     AcidsAndLoneIons, NameReadingTest,
@@ -97,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Water is the compound of H with O and with OH.
                       TNameReadCase{"water", {"acid O", "acid OH"}},
                       TNameReadCase{"ammonia", {"acid N"}},
+                      TNameReadCase{"sulfuric(VI) acid", {"acid SO4", "acid SO4"}},
+                      TNameReadCase{"nitric(III) acid", {"acid NO2"}},
                       TNameReadCase{"hydrogen sulfide", {"acid S", "salt H S", "ion S+1H"}},
                       TNameReadCase{"hydrogen carbonate",
                                     {"salt H CO3", "salt H CO3", "ion CO3+1H", "ion CO3+1H"}},
