@@ -38,9 +38,10 @@ bool IsLowerLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-// A lower-case l typed for the I of a Roman numeral read as i: in brackets
-// that hold only the letters i, l and v, and at least one l (copper(ll),
-// iron(lll), lead(lv)). A charge numeral has no L.
+// A lower-case l typed for the I of a Roman numeral read as I: in brackets
+// that hold only the letters I, i, l, V and v, and at least one l
+// (copper(ll), iron(lIl), lead(lV)). A charge numeral has no L, and an
+// upper-case L looks like no I.
 void ReadLetterLAsI(std::string& form) {
     for (std::size_t open = form.find('('); open != std::string::npos;
          open = form.find('(', open + 1)) {
@@ -49,10 +50,11 @@ void ReadLetterLAsI(std::string& form) {
             return;
         }
         const std::string_view inner = std::string_view(form).substr(open + 1, close - open - 1);
-        const bool numeral = !inner.empty() && inner.find_first_not_of("ilv") == std::string::npos;
+        const bool numeral =
+            !inner.empty() && inner.find_first_not_of("IilVv") == std::string::npos;
         if (numeral && inner.find('l') != std::string::npos) {
             std::replace(form.begin() + static_cast<std::ptrdiff_t>(open),
-                         form.begin() + static_cast<std::ptrdiff_t>(close), 'l', 'i');
+                         form.begin() + static_cast<std::ptrdiff_t>(close), 'l', 'I');
         }
     }
 }
@@ -143,6 +145,7 @@ std::string CollapseBlanks(std::string_view text) {
 
 std::string SpelledNameForm(std::string_view name) {
     std::string lower = WithoutFullStop(CollapseBlanks(name));
+    ReadLetterLAsI(lower);
     for (char& c : lower) {
         c = LowerAscii(c);
     }
@@ -154,7 +157,6 @@ std::string SpelledNameForm(std::string_view name) {
         }
         form += lower[i];
     }
-    ReadLetterLAsI(form);
     for (const TSpelling& spelling : Spellings) {
         form = ReplaceEvery(form, spelling.Variant, spelling.Preferred);
     }

@@ -109,7 +109,7 @@ std::string CollapseBlanks(std::string_view text);
 // The form of a name without its classical names: blanks collapsed, one full
 // stop at the end dropped, ASCII letters in lower case, no blank before the
 // "(" of a Roman numeral (iron (III) -> iron(iii)), a lower-case l typed for
-// the I of a numeral read as i (copper(ll) -> copper(ii)), a word glued to
+// the I of a numeral read as I (copper(ll) -> copper(ii)), a word glued to
 // the hydrogen before it parted (hydrogencarbonate -> hydrogen carbonate),
 // and the preferred spelling of every word.
 std::string SpelledNameForm(std::string_view name);

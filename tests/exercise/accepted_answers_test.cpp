@@ -272,6 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Stay false: a slip that makes another numeral, two full stops,
                       // letter case in a formula.
                       TAcceptCase{Name, "Cu", 1, "Br", 0, "copper(ll) bromide", False, ""},
+                      TAcceptCase{Name, "Cu", 2, "Br", 0, "copper(LL) bromide", False, ""},
                       TAcceptCase{Name, "Fe", 2, "Cl", 0, "iron(lll) chloride", False, ""},
                       TAcceptCase{Name, "Na", 1, "Cl", 0, "sodium chloride..", False, ""},
                       TAcceptCase{Formula, "K", 1, "Br", 0, "K BR", False, ""},

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(TypingSlips, NameFormTest,
                                            TFormCase{"manganate(vll)", "manganate(vii)"},
                                            // Only brackets that hold a numeral's letters.
                                            TFormCase{"(lx)", "(lx)"}, TFormCase{"(all)", "(all)"},
+                                           TFormCase{"copper(LL) bromide", "copper(ll) bromide"},
                                            TFormCase{"iron(ll chloride", "iron(ll chloride"}));
 
 INSTANTIATE_TEST_SUITE_P(
