@@ -183,7 +183,7 @@ TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons&
                 }
                 negatives_.emplace(form, TNegativeText{&negativeIon, hydrogens});
                 // The other name of the prefixed ion (bicarbonate, monohydrogen
-                // phosphate), not those that name a whole compound (ammonia).
+                // phosphate), not those that name a whole compound (hydrosulfuric acid).
                 if (const std::optional<std::string> other = AlternateOf(text);
                     other && other->ends_with(base)) {
                     negatives_.emplace(NameForm(*other), TNegativeText{&negativeIon, hydrogens});
