@@ -17,7 +17,7 @@ inline constexpr std::string_view MercurySymbol = "Hg";  // always named mercury
 
 // Negative ions (TNegativeIon) of the stem group with a fixed name beside hydrogen.
 inline constexpr std::string_view OxygenSymbol = "O";    // water
-inline constexpr std::string_view NitrogenSymbol = "N";  // hydrogen nitride
+inline constexpr std::string_view NitrogenSymbol = "N";  // ammonia
 inline constexpr std::string_view SulfurSymbol = "S";    // hydrogen sulfide
 
 // Negative ions of the other groups with a fixed name beside hydrogen.

@@ -49,15 +49,14 @@ constexpr std::string_view ListHelp =
 void WriteRow(std::ostream& out, const TPositiveIon& positiveIon, int32_t charge,
               const TNegativeIon& negativeIon, int32_t hydrogens) {
     const std::string name = CompoundName(positiveIon, negativeIon, charge, hydrogens);
-    const std::string alternate = AlternateName(name);
+    const std::optional<std::string> alternate = AlternateOf(name);
     // Catalogue text as DisplayText shows it: a tab inside a Name cannot break
     // the row, and no control byte reaches the terminal.
     out << DisplayText(positiveIon.Symbol) << '\t' << charge << '\t'
         << DisplayText(negativeIon.Symbol) << '\t' << hydrogens << '\t'
         << DisplayText(CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
                                        negativeIon.Charge, hydrogens))
-        << '\t' << DisplayText(name) << '\t' << (alternate == name ? "" : DisplayText(alternate))
-        << '\n';
+        << '\t' << DisplayText(name) << '\t' << (alternate ? DisplayText(*alternate) : "") << '\n';
 }
 
 // What list was asked for: its folder and whether the compounds kept out.

@@ -1,5 +1,6 @@
 #include "exercise/answer_form.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -31,6 +32,63 @@ bool RomanNumeralAt(std::string_view text, std::size_t at) {
         ++end;
     }
     return end > at + 1 && end < text.size() && text[end] == ')';
+}
+
+bool IsLowerLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// A lower-case l typed for the I of a Roman numeral read as I: in brackets
+// that hold only the letters I, i, l, V and v, and at least one l
+// (copper(ll), iron(lIl), lead(lV)). A charge numeral has no L, and an
+// upper-case L looks like no I.
+void ReadLetterLAsI(std::string& form) {
+    for (std::size_t open = form.find('('); open != std::string::npos;
+         open = form.find('(', open + 1)) {
+        const std::size_t close = form.find(')', open);
+        if (close == std::string::npos) {
+            return;
+        }
+        const std::string_view inner = std::string_view(form).substr(open + 1, close - open - 1);
+        const bool numeral =
+            !inner.empty() && inner.find_first_not_of("IilVv") == std::string::npos;
+        if (numeral && inner.find('l') != std::string::npos) {
+            std::replace(form.begin() + static_cast<std::ptrdiff_t>(open),
+                         form.begin() + static_cast<std::ptrdiff_t>(close), 'l', 'I');
+        }
+    }
+}
+
+// A blank after every "hydrogen" that a letter follows: the one-word IUPAC
+// forms hydrogencarbonate and dihydrogenphosphate are the names of
+// hydrogen carbonate and dihydrogen phosphate.
+std::string PartGluedHydrogen(std::string_view form) {
+    constexpr std::string_view Hydrogen = "hydrogen";
+    std::string result;
+    result.reserve(form.size() + 2);
+    std::size_t at = 0;
+    for (std::size_t found = form.find(Hydrogen); found != std::string_view::npos;
+         found = form.find(Hydrogen, at)) {
+        const std::size_t end = found + Hydrogen.size();
+        result += form.substr(at, end - at);
+        if (end < form.size() && IsLowerLetter(form[end])) {
+            result += ' ';
+        }
+        at = end;
+    }
+    result += form.substr(at);
+    return result;
+}
+
+// The text without one full stop at its end, and the blanks before it.
+std::string WithoutFullStop(std::string text) {
+    if (text.ends_with('.')) {
+        text.pop_back();
+        while (!text.empty() && IsBlank(text.back())) {
+            text.pop_back();
+        }
+    }
+    return text;
 }
 
 // Every occurrence of `from`, left to right, replaced by `to`.
@@ -86,7 +144,8 @@ std::string CollapseBlanks(std::string_view text) {
 }
 
 std::string SpelledNameForm(std::string_view name) {
-    std::string lower = CollapseBlanks(name);
+    std::string lower = WithoutFullStop(CollapseBlanks(name));
+    ReadLetterLAsI(lower);
     for (char& c : lower) {
         c = LowerAscii(c);
     }
@@ -101,7 +160,7 @@ std::string SpelledNameForm(std::string_view name) {
     for (const TSpelling& spelling : Spellings) {
         form = ReplaceEvery(form, spelling.Variant, spelling.Preferred);
     }
-    return form;
+    return PartGluedHydrogen(form);
 }
 
 std::string NameForm(std::string_view name) {
@@ -124,7 +183,8 @@ std::string NameForm(std::string_view name) {
 }
 
 std::string FormulaForm(std::string_view formula) {
-    const std::string collapsed = CollapseBlanks(formula);
+    std::string collapsed = WithoutFullStop(CollapseBlanks(formula));
+    std::erase(collapsed, ' ');
     std::string form;
     form.reserve(collapsed.size());
     for (std::size_t i = 0; i < collapsed.size(); ++i) {
@@ -137,6 +197,9 @@ std::string FormulaForm(std::string_view formula) {
             continue;
         }
         form += collapsed[i];
+    }
+    for (const TSpelling& spelling : FormulaSpellings) {
+        form = ReplaceEvery(form, spelling.Variant, spelling.Preferred);
     }
     return form;
 }

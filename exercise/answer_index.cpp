@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "exercise/compound_texts.h"
 #include "nomenclature/nomenclature.h"
@@ -30,10 +31,9 @@ TAnswerIndex::TAnswerIndex(const TPositiveIons& positiveIons, const TNegativeIon
             byFormula_.push_back(
                 {HashOf(FormulaOf(positiveIons, negativeIons, compound)), compound});
             const std::string name = NameOf(positiveIons, negativeIons, compound);
-            const std::string alternate = AlternateName(name);
             byName_.push_back({HashOf(name), compound});
-            if (alternate != name) {
-                byName_.push_back({HashOf(alternate), compound});
+            if (const std::optional<std::string> alternate = AlternateOf(name)) {
+                byName_.push_back({HashOf(*alternate), compound});
             }
         });
     });
@@ -60,9 +60,11 @@ void TAnswerIndex::AddNamesOf(const std::string& formula, std::vector<std::strin
             continue;  // another formula with the same hash
         }
         std::string name = NameOf(*positiveIons_, *negativeIons_, compound);
-        std::string alternate = AlternateName(name);
+        std::optional<std::string> alternate = AlternateOf(name);
         AddMissing(names, std::move(name));
-        AddMissing(names, std::move(alternate));
+        if (alternate) {
+            AddMissing(names, std::move(*alternate));
+        }
     }
 }
 
@@ -70,7 +72,7 @@ void TAnswerIndex::AddFormulasOf(const std::string& name,
                                  std::vector<std::string>& formulas) const {
     for (const TCompound& compound : Under(byName_, name)) {
         const std::string own = NameOf(*positiveIons_, *negativeIons_, compound);
-        if (own == name || AlternateName(own) == name) {
+        if (own == name || AlternateOf(own) == name) {
             AddMissing(formulas, FormulaOf(*positiveIons_, *negativeIons_, compound));
         }
     }

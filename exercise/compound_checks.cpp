@@ -16,7 +16,7 @@ namespace {
 
 // The group A ions whose acid with hydrogen is named hydro-...-ic acid: the
 // halogens and the chalcogens other than oxygen and sulfur; and O, S and N,
-// which have names of their own (water, hydrogen sulfide, hydrogen nitride).
+// which have names of their own (water, hydrogen sulfide, ammonia).
 constexpr std::array<std::string_view, 12> HydroAcidSymbols = {
     "F", "Cl", "Br", "I", "At", "Ts", "Se", "Te", "Po", OxygenSymbol, SulfurSymbol, NitrogenSymbol};
 
@@ -24,7 +24,7 @@ struct TTexts {
     TCompound Compound;
     std::string Formula;
     std::string Name;
-    std::string Alternate;
+    std::string Alternate;  // empty when the name has none
 };
 
 // The compounds in the order of the list: positive ion, charge, negative ion, hydrogens.
@@ -42,7 +42,7 @@ std::vector<TTexts> AskedCompounds(const TPositiveIons& positiveIons,
     texts.reserve(compounds.size());
     for (const TCompound& compound : compounds) {
         std::string name = NameOf(positiveIons, negativeIons, compound);
-        std::string alternate = AlternateName(name);
+        std::string alternate = AlternateOf(name).value_or(std::string());
         texts.push_back({compound, FormulaOf(positiveIons, negativeIons, compound), std::move(name),
                          std::move(alternate)});
     }
@@ -91,7 +91,7 @@ std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TPositiveI
             }
         }
         for (const std::string* text : {&compound.Name, &compound.Alternate}) {
-            if (text == &compound.Alternate && compound.Alternate == compound.Name) {
+            if (text == &compound.Alternate && compound.Alternate.empty()) {
                 continue;
             }
             std::vector<std::size_t>& formulas = formulasOfName[*text];

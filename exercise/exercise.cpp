@@ -1,6 +1,8 @@
 #include "exercise/exercise.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "exercise/compound_texts.h"
@@ -17,7 +19,7 @@ std::string ShownQuestion(TQuestionType questionType, const std::string& formula
     if (questionType == TQuestionType::FindName) {
         return SubscriptFormula(formula);
     }
-    return alternateShown ? AlternateName(name) : name;
+    return alternateShown ? AlternateOf(name).value_or(name) : name;
 }
 
 // The correct answer as the evaluation line gives it after a false answer: the
@@ -299,9 +301,8 @@ void TExercise::ShowQuestion() {
         view_.SetUNameText("");
         view_.FocusUName();
     } else {
-        // An alternate that writes out an oxidation state is never shown.
-        current_.AlternateShown =
-            Random(2) == 0 && AlternateName(state_.Name).find('(') == std::string::npos;
+        // The draw is made whether or not the name has an alternate to show.
+        current_.AlternateShown = Random(2) == 0 && ShowableAlternate(state_.Name).has_value();
         view_.SetNameText(ShownQuestion(TQuestionType::FindFormula, state_.Formula, state_.Name,
                                         current_.AlternateShown));
         view_.SetUFormulaText("");
@@ -348,9 +349,8 @@ void TExercise::FindAccepted(const std::string& shownName) {
     accepted.clear();
     if (state_.QuestionType == TQuestionType::FindName) {
         accepted.push_back(state_.Name);
-        std::string alternate = AlternateName(state_.Name);
-        if (alternate != state_.Name) {
-            accepted.push_back(std::move(alternate));
+        if (std::optional<std::string> alternate = AlternateOf(state_.Name)) {
+            accepted.push_back(std::move(*alternate));
         }
         if (index_) {
             index_->AddNamesOf(state_.Formula, accepted);

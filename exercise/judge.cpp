@@ -1,11 +1,13 @@
 #include "exercise/judge.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exercise/answer_form.h"
+#include "exercise/name_variants.h"
 
 namespace saltwise {
 namespace {
@@ -34,6 +36,9 @@ TVerdict TJudge::JudgeName(std::string_view answer, const std::vector<std::strin
             return {TVerdictKind::Formed,
                     (classical ? "Systematic name: " : "Written as: ") + text};
         }
+    }
+    if (std::optional<std::string> preferred = PreferredNameOf(form, accepted, asked)) {
+        return {TVerdictKind::Formed, "Preferred name: " + *preferred};
     }
     if (form.empty()) {
         return {TVerdictKind::False, NameWorking(asked)};

@@ -1,7 +1,8 @@
 // Judging an answer as a teacher would: an answer equal to an accepted text
 // is correct; one that equals it once both are brought to one form
-// (answer_form.h) is correct with a note of the preferred form; any other is
-// false, with one hint that tells what went wrong (hints.h).
+// (answer_form.h), or that is another name of it (name_variants.h), is
+// correct with a note of the preferred form; any other is false, with one
+// hint that tells what went wrong (hints.h).
 #pragma once
 
 #include <optional>
@@ -17,13 +18,14 @@ namespace saltwise {
 
 enum class TVerdictKind {
     Exact,   // equal to an accepted text as typed
-    Formed,  // equal to one once both are brought to form
+    Formed,  // equal to one once both are brought to form, or another name of one
     False,
 };
 
 struct TVerdict {
     TVerdictKind Kind = TVerdictKind::False;
-    // The note of the preferred form ("Written as: zinc iodide") after a
+    // The note of the preferred form ("Written as: zinc iodide", "Systematic
+    // name: iron(III) chloride", "Preferred name: potassium acetate") after a
     // Formed answer, the hint after a False one, empty after an Exact one.
     std::string Line;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "catalogue/entry_limits.h"
 #include "exercise/answer_form.h"
 #include "exercise/ion_text.h"
+#include "exercise/name_variants.h"
 #include "nomenclature/nomenclature.h"
 
 namespace saltwise {
@@ -166,29 +168,37 @@ TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons&
         // (diphosphate: pyrophosphate).
         const std::string name = NegativeIonName(negativeIon, 0);
         std::vector<std::string> names = {name};
-        if (const std::string other = AlternateName(name);
-            other != name && other.find(' ') == std::string::npos) {
-            names.push_back(other);
+        if (std::optional<std::string> other = AlternateOf(name);
+            other && other->find(' ') == std::string::npos) {
+            names.push_back(std::move(*other));
         }
         for (const std::string& base : names) {
             for (int32_t hydrogens = 0; hydrogens <= MostHydrogens &&
                                         (hydrogens == 0 || TakesHydrogens(negativeIon, hydrogens));
                  ++hydrogens) {
                 const std::string text = std::string(HydrogenWord(hydrogens)) + base;
-                negatives_.emplace(NameForm(text), TNegativeText{&negativeIon, hydrogens});
+                const std::string form = NameForm(text);
+                for (const std::string& other : OtherIonNameForms(form)) {
+                    negatives_.emplace(other, TNegativeText{&negativeIon, hydrogens});
+                }
+                negatives_.emplace(form, TNegativeText{&negativeIon, hydrogens});
                 // The other name of the prefixed ion (bicarbonate, monohydrogen
-                // phosphate), not those that name a whole compound (ammonia).
-                if (const std::string other = AlternateName(text);
-                    other != text && other.ends_with(base)) {
-                    negatives_.emplace(NameForm(other), TNegativeText{&negativeIon, hydrogens});
+                // phosphate), not those that name a whole compound (hydrosulfuric acid).
+                if (const std::optional<std::string> other = AlternateOf(text);
+                    other && other->ends_with(base)) {
+                    negatives_.emplace(NameForm(*other), TNegativeText{&negativeIon, hydrogens});
                 }
             }
         }
 
         const std::string acid = CompoundName(HydrogenIon(), negativeIon, 1, 0);
-        acids_.emplace(NameForm(acid), &negativeIon);
-        if (const std::string other = AlternateName(acid); other != acid) {
-            acids_.emplace(NameForm(other), &negativeIon);
+        const std::string acidForm = NameForm(acid);
+        for (const std::string& other : OtherIonNameForms(acidForm)) {
+            acids_.emplace(other, &negativeIon);
+        }
+        acids_.emplace(acidForm, &negativeIon);
+        if (const std::optional<std::string> other = AlternateOf(acid)) {
+            acids_.emplace(NameForm(*other), &negativeIon);
         }
     }
 }

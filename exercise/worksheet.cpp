@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "exercise/exercise.h"
 #include "exercise/silent_view.h"
@@ -27,8 +29,8 @@ TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView&
         state.NegativeIonIndex};
     question.Shown =
         state.QuestionType == TQuestionType::FindName ? state.Formula : view.ShownName();
-    if (std::string alternate = AlternateName(state.Name); alternate != state.Name) {
-        question.Alternate = std::move(alternate);
+    if (std::optional<std::string> alternate = AlternateOf(state.Name)) {
+        question.Alternate = std::move(*alternate);
     }
     return question;
 }

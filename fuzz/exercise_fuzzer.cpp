@@ -336,10 +336,9 @@ private:
             Require(view_.UName.empty() && view_.Focus == TFocus::UName,
                     "find-the-name answer box not emptied and focused");
         } else {
-            const std::string alternate = saltwise::AlternateName(state.Name);
-            Require(view_.Name == state.Name ||
-                        (view_.Name == alternate && alternate.find('(') == std::string::npos),
-                    "find-the-formula shows neither the name nor an alternate without \"(\"");
+            Require(
+                view_.Name == state.Name || saltwise::ShowableAlternate(state.Name) == view_.Name,
+                "find-the-formula shows neither the name nor a showable alternate");
             Require(view_.UFormula.empty() && view_.Focus == TFocus::UFormula,
                     "find-the-formula answer box not emptied and focused");
         }

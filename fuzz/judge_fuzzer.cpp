@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(exact == verdict.Line.empty(), "an exact answer with a line, or another without");
     Require(verdict.Kind != saltwise::TVerdictKind::Formed ||
                 verdict.Line.starts_with("Written as: ") ||
-                verdict.Line.starts_with("Systematic name: "),
+                verdict.Line.starts_with("Systematic name: ") ||
+                verdict.Line.starts_with("Preferred name: "),
             "an answer brought to form without its note");
     Require(verdict.Kind != saltwise::TVerdictKind::False ||
                 verdict.Line.find('\n') == std::string::npos,

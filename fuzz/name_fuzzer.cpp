@@ -76,7 +76,7 @@ std::string AcidName(const saltwise::TNegativeIon& negativeIon) {
         if (negativeIon.Symbol == "O")
             return "water";
         if (negativeIon.Symbol == "N")
-            return "hydrogen nitride";
+            return "ammonia";
         if (negativeIon.Symbol == "S")
             return "hydrogen sulfide";
         return "hydro" + Stem(negativeIon.Name) + "ic acid";

@@ -44,7 +44,7 @@ std::string AcidName(const TNegativeIon& negativeIon) {
             return "water";
         }
         if (negativeIon.Symbol == NitrogenSymbol) {
-            return "hydrogen nitride";
+            return "ammonia";  // NH3 is a molecule, never named as ions
         }
         if (negativeIon.Symbol == SulfurSymbol) {
             return "hydrogen sulfide";

@@ -1,13 +1,16 @@
 // The nomenclature engine: pure functions that build the formula and the name
 // of the compound of one positive ion (TPositiveIon) and one negative ion (TNegativeIon),
-// its one accepted alternate name, and the display form of a formula.
+// its accepted alternate names, and the display form of a formula.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/entry_limits.h"
@@ -19,9 +22,8 @@ inline constexpr std::array<std::string_view, HighestNumeralCharge> RomanNumeral
     "I", "II", "III", "IV", "V", "VI"};
 
 // (from, to) replacements of AlternateName, in their order of application.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 15> AlternateNamePairs =
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> AlternateNamePairs =
     {{
-        {"hydrogen nitride", "ammonia"},
         {"hydrogen sulfide", "hydrosulfuric acid"},
         {"hydrogen cyanide", "hydrocyanic acid"},
         {"hydrogen peroxide", "perhydroxic acid"},
@@ -37,6 +39,10 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 15> A
         {"silver", "silver(I)"},
         {"cadmium", "cadmium(II)"},
     }};
+
+// Alternates that are accepted but never shown as a question: names no school
+// uses.
+inline constexpr std::array<std::string_view, 1> UnshownAlternates = {"perhydroxic acid"};
 
 // UTF-8 subscript digits U+2080..U+2089, indexed by digit value.
 inline constexpr std::array<std::string_view, 10> SubscriptDigits = {
@@ -70,8 +76,29 @@ std::string PositiveIonName(const TPositiveIon& positiveIon, int32_t positiveCha
 // The negative ion as a salt name ends, e.g. chloride, hydrogen carbonate.
 std::string NegativeIonName(const TNegativeIon& negativeIon, int32_t hydrogens);
 
-// The one alternate name accepted beside a name, e.g. sodium bicarbonate.
+// The one alternate name accepted beside a name, e.g. sodium bicarbonate: the
+// name with every matching pair of AlternateNamePairs applied; the name itself
+// when none matches.
 std::string AlternateName(const std::string& name);
+
+// The alternate name of a name, or none when no pair matches (the program's
+// one test of "alternate name or none").
+std::optional<std::string> AlternateOf(const std::string& name);
+
+// The alternate a question may show in place of the name: the alternate,
+// unless it writes out an oxidation state (zinc(II) chloride) or is one of
+// UnshownAlternates; none otherwise.
+std::optional<std::string> ShowableAlternate(const std::string& name);
+
+// Every name made by applying some of the pairs that match, at least one:
+// AlternateName first, then the others (zinc phosphonate gives zinc(II)
+// phosphite, zinc phosphite and zinc(II) phosphonate). Empty when no pair
+// matches. A name that matches more than MostCombinedPairs pairs combines
+// only the first of them, beside AlternateName.
+std::vector<std::string> AlternateNames(const std::string& name);
+
+// The most matching pairs AlternateNames combines in every way.
+inline constexpr std::size_t MostCombinedPairs = 6;
 
 // The formula with every ASCII digit turned into its subscript digit.
 std::string SubscriptFormula(const std::string& formula);

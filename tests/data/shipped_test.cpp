@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextbookCompound{"H\t1\tC2H3O2\t0\tHC2H3O2\tacetic acid\t"},
         TTextbookCompound{"H\t1\tO\t0\tH2O\twater\t"},
         TTextbookCompound{"H\t1\tOH\t0\tH2O\twater\t"},
-        TTextbookCompound{"H\t1\tN\t0\tNH3\thydrogen nitride\tammonia"},
+        TTextbookCompound{"H\t1\tN\t0\tNH3\tammonia\t"},
         TTextbookCompound{"H\t1\tS\t0\tH2S\thydrogen sulfide\thydrosulfuric acid"},
         TTextbookCompound{"H\t1\tCN\t0\tHCN\thydrogen cyanide\thydrocyanic acid"},
         TTextbookCompound{"H\t1\tO2\t0\tH2O2\thydrogen peroxide\tperhydroxic acid"},

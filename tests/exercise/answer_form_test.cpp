@@ -59,6 +59,28 @@ INSTANTIATE_TEST_SUITE_P(CaseAndNumerals, NameFormTest,
                                            TFormCase{"ÉTAIN", "Étain"}));
 
 // One row for each row of Spellings, and the sulph- words of the catalogues.
+INSTANTIATE_TEST_SUITE_P(TypingSlips, NameFormTest,
+                         ::testing::Values(TFormCase{"sodium chloride.", "sodium chloride"},
+                                           TFormCase{"sodium chloride . ", "sodium chloride"},
+                                           TFormCase{"sodium chloride..", "sodium chloride."},
+                                           TFormCase{".", ""},
+                                           TFormCase{"copper(ll) bromide", "copper(ii) bromide"},
+                                           TFormCase{"iron (lll) chloride", "iron(iii) chloride"},
+                                           TFormCase{"lead(lV) oxide", "lead(iv) oxide"},
+                                           TFormCase{"manganate(vll)", "manganate(vii)"},
+                                           // Only brackets that hold a numeral's letters.
+                                           TFormCase{"(lx)", "(lx)"}, TFormCase{"(all)", "(all)"},
+                                           TFormCase{"copper(LL) bromide", "copper(ll) bromide"},
+                                           TFormCase{"iron(ll chloride", "iron(ll chloride"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OneWordHydrogen, NameFormTest,
+    ::testing::Values(TFormCase{"sodium hydrogencarbonate", "sodium hydrogen carbonate"},
+                      TFormCase{"sodium dihydrogenphosphate", "sodium dihydrogen phosphate"},
+                      TFormCase{"Sodium Hydrogensulphate", "sodium hydrogen sulfate"},
+                      TFormCase{"sodium monohydrogenphosphate", "sodium monohydrogen phosphate"},
+                      TFormCase{"hydrogen", "hydrogen"}, TFormCase{"hydrogen(i)", "hydrogen(i)"}));
+
 INSTANTIATE_TEST_SUITE_P(Spellings, NameFormTest,
                          ::testing::Values(TFormCase{"aluminum sulfate", "aluminium sulfate"},
                                            TFormCase{"cesium chloride", "caesium chloride"},
@@ -135,7 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
     Formulas, FormulaFormTest,
     ::testing::Values(TFormCase{"Fe(ClO₄)₃", "Fe(ClO4)3"}, TFormCase{"₀₁₂₃₄₅₆₇₈₉", "0123456789"},
                       TFormCase{"C₁₂H₂₂O₁₁", "C12H22O11"}, TFormCase{"Fe₂(SO4)₃", "Fe2(SO4)3"},
-                      TFormCase{" CaCl2\t", "CaCl2"}, TFormCase{"H2  SO4", "H2 SO4"},
+                      TFormCase{" CaCl2\t", "CaCl2"}, TFormCase{"H2  SO4", "H2SO4"},
+                      TFormCase{"K Br", "KBr"}, TFormCase{"KBr.", "KBr"},
+                      TFormCase{"KBr..", "KBr."},
+                      // Written forms of a group of atoms.
+                      TFormCase{"KCH3COO", "KC2H3O2"}, TFormCase{"Ni(CH3COO)2", "Ni(C2H3O2)2"},
+                      TFormCase{"Ni(CH₃CO₂)₂", "Ni(C2H3O2)2"}, TFormCase{"CH3COOH", "HC2H3O2"},
+                      TFormCase{"CH3CO2H", "HC2H3O2"}, TFormCase{"Zn(CNS)2", "Zn(SCN)2"},
+                      TFormCase{"KCNS", "KSCN"}, TFormCase{"Kcns", "Kcns"},
                       // Letter case and parentheses stay.
                       TFormCase{"CO", "CO"}, TFormCase{"nacl", "nacl"}, TFormCase{"CaOH2", "CaOH2"},
                       // Superscripts and broken sequences are no subscripts.

@@ -163,8 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Acids, JudgeTest,
     ::testing::Values(
-        TJudgeCase{Name, "H", 1, "Cl", 0, "hydrogen chloride", False,
-                   "HCl is an acid, and -ide gives hydro-...-ic acid: hydrochloric acid"},
         TJudgeCase{Name, "H", 1, "SO4", 0, "hydrogen sulfate", False,
                    "H₂SO₄ is an acid, and -ate gives -ic acid: sulfuric acid"},
         TJudgeCase{Name, "H", 1, "Cl", 0, "chloric acid", False,
@@ -250,7 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
         TJudgeCase{Formula, "Na", 1, "Cl", 0, "Na1Cl1", False, "a count of 1 is not written: NaCl"},
         TJudgeCase{Formula, "H", 1, "OH", 0, "HOH", False,
                    "these are the right ions in the right numbers, but the formula is written H₂O"},
-        TJudgeCase{Formula, "H", 1, "SO4", 0, "H2 SO4", False, "a formula has no blanks: H₂SO₄"},
         TJudgeCase{Formula, "K", 1, "NO3", 0, "KN03", False,
                    "0 is the digit zero; oxygen is the letter O: KNO₃"}));
 

@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         TNameReadCase{"sodium pyrophosphate", {"salt Na P2O7"}},
         TNameReadCase{"sodium phosphite", {"salt Na HPO3"}},
         TNameReadCase{"zinc(II) chloride", {"salt Zn(roman 2) Cl"}},
-        TNameReadCase{"hydrogen chloride", {"salt H Cl"}}));
+        TNameReadCase{"hydrogen chloride", {"salt H Cl"}},
+        // The other names of the ions that teachers use.
+        TNameReadCase{"sodium sulfate(IV)", {"salt Na SO3"}},
+        TNameReadCase{"potassium chlorate(VII)", {"salt K ClO4"}},
+        TNameReadCase{"sodium hydrogensulfate(VI)", {"salt Na SO4+1H", "salt Na SO4+1H"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     AcidsAndLoneIons, NameReadingTest,
@@ -97,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Water is the compound of H with O and with OH.
                       TNameReadCase{"water", {"acid O", "acid OH"}},
                       TNameReadCase{"ammonia", {"acid N"}},
+                      TNameReadCase{"sulfuric(VI) acid", {"acid SO4", "acid SO4"}},
+                      TNameReadCase{"nitric(III) acid", {"acid NO2"}},
                       TNameReadCase{"hydrogen sulfide", {"acid S", "salt H S", "ion S+1H"}},
                       TNameReadCase{"hydrogen carbonate",
                                     {"salt H CO3", "salt H CO3", "ion CO3+1H", "ion CO3+1H"}},
@@ -150,7 +156,7 @@ TEST_P(FormulaReadingTest, ReadsTheIonsAndCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, FormulaReadingTest,
-    ::testing::Values(TFormulaReadCase{"NaCl", {"Na Cl"}},
+    ::testing::Values(TFormulaReadCase{"NaCl", {"Na Cl"}}, TFormulaReadCase{"Na Cl", {"Na Cl"}},
                       TFormulaReadCase{"Fe₂(SO₄)₃", {"Fe2 (SO4)3", "Fe2 (SO4)3"}},
                       TFormulaReadCase{"Fe2(SO4)2", {"Fe2 (SO4)2", "Fe2 (SO4)2"}},
                       TFormulaReadCase{"(NH4)3PO4", {"(NH4)3 PO4", "(NH4)3 PO4"}},
@@ -176,11 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Unread, FormulaReadingTest,
     ::testing::Values(TFormulaReadCase{"", {}}, TFormulaReadCase{"Na", {}},
-                      TFormulaReadCase{"ClNa", {}}, TFormulaReadCase{"Na Cl", {}},
-                      TFormulaReadCase{"Na0Cl", {}}, TFormulaReadCase{"Na02Cl", {}},
-                      TFormulaReadCase{"NaCl1234567890", {}}, TFormulaReadCase{"Na(Cl", {}},
-                      TFormulaReadCase{"Na()Cl", {}}, TFormulaReadCase{"KN03", {}},
-                      TFormulaReadCase{"sodium chloride", {}}));
+                      TFormulaReadCase{"ClNa", {}}, TFormulaReadCase{"Na0Cl", {}},
+                      TFormulaReadCase{"Na02Cl", {}}, TFormulaReadCase{"NaCl1234567890", {}},
+                      TFormulaReadCase{"Na(Cl", {}}, TFormulaReadCase{"Na()Cl", {}},
+                      TFormulaReadCase{"KN03", {}}, TFormulaReadCase{"sodium chloride", {}}));
 
 TEST(IonText, WritesChargesAsSuperscriptsAfterTheSubscriptedSymbol) {
     EXPECT_EQ(IonText("Fe", 3), "Fe³⁺");

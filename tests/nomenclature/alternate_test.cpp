@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "nomenclature/nomenclature.h"
 
@@ -28,7 +31,6 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, AlternateNameTest,
     testing::Values(TTextCase{"sodium hydrogen carbonate", "sodium bicarbonate"},
                     TTextCase{"zinc chloride", "zinc(II) chloride"},
-                    TTextCase{"hydrogen nitride", "ammonia"},
                     TTextCase{"hydrogen sulfide", "hydrosulfuric acid"},
                     TTextCase{"hydrogen peroxide", "perhydroxic acid"},
                     TTextCase{"ammonium hydrogen phosphate", "ammonium monohydrogen phosphate"},
@@ -75,6 +77,78 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"Zinc chloride", "Zinc chloride"},
         TTextCase{"sodium Hydrogen carbonate", "sodium Hydrogen carbonate"}, TTextCase{"", ""},
         TTextCase{" ", " "}));
+
+}  // namespace
+}  // namespace saltwise
+
+namespace saltwise {
+namespace {
+
+struct TNamesCase {
+    std::string Name;
+    std::vector<std::string> Expected;
+};
+
+void PrintTo(const TNamesCase& c, std::ostream* out) {
+    *out << "\"" << c.Name << "\"";
+}
+
+class AlternateNamesTest : public testing::TestWithParam<TNamesCase> {};
+
+TEST_P(AlternateNamesTest, CombineTheMatchingPairsInEveryWay) {
+    EXPECT_EQ(AlternateNames(GetParam().Name), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, AlternateNamesTest,
+    testing::Values(TNamesCase{"zinc phosphonate",
+                               {"zinc(II) phosphite", "zinc phosphite", "zinc(II) phosphonate"}},
+                    TNamesCase{"cadmium diphosphate",
+                               {"cadmium(II) pyrophosphate", "cadmium pyrophosphate",
+                                "cadmium(II) diphosphate"}},
+                    TNamesCase{"sodium hydrogen carbonate", {"sodium bicarbonate"}},
+                    TNamesCase{"silver hydrogen phosphonate",
+                               {"silver(I) hydrogen phosphite", "silver hydrogen phosphite",
+                                "silver(I) hydrogen phosphonate"}},
+                    TNamesCase{"sodium chloride", {}}, TNamesCase{"", {}},
+                    // Three pairs: every one of the seven combinations, the whole first.
+                    TNamesCase{"zinc silver phosphonate",
+                               {"zinc(II) silver(I) phosphite", "zinc silver phosphite",
+                                "zinc(II) silver phosphonate", "zinc(II) silver phosphite",
+                                "zinc silver(I) phosphonate", "zinc silver(I) phosphite",
+                                "zinc(II) silver(I) phosphonate"}}));
+
+TEST(AlternateOfTest, IsTheAlternateOrNone) {
+    EXPECT_EQ(AlternateOf("sodium hydrogen sulfate"),
+              std::optional<std::string>("sodium bisulfate"));
+    EXPECT_EQ(AlternateOf("sodium chloride"), std::nullopt);
+    EXPECT_EQ(AlternateOf("ammonia"), std::nullopt);
+    EXPECT_EQ(AlternateOf(""), std::nullopt);
+}
+
+TEST(ShowableAlternateTest, LeavesOutNumeralsAndNamesNoSchoolUses) {
+    EXPECT_EQ(ShowableAlternate("sodium hydrogen carbonate"),
+              std::optional<std::string>("sodium bicarbonate"));
+    EXPECT_EQ(ShowableAlternate("hydrogen sulfide"),
+              std::optional<std::string>("hydrosulfuric acid"));
+    EXPECT_EQ(ShowableAlternate("zinc chloride"), std::nullopt);
+    EXPECT_EQ(ShowableAlternate("hydrogen peroxide"), std::nullopt);
+    EXPECT_EQ(ShowableAlternate("sodium chloride"), std::nullopt);
+}
+
+// A name that matches more pairs than are combined stays bounded: the whole
+// alternate and the combinations of the first MostCombinedPairs.
+TEST(AlternateNamesTest, StayBoundedOnManyMatchingPairs) {
+    std::string name;
+    for (const auto& [from, to] : AlternateNamePairs) {
+        name += std::string(from) + ' ';
+    }
+    name.pop_back();
+    const std::vector<std::string> names = AlternateNames(name);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), AlternateName(name));
+    EXPECT_LE(names.size(), (std::size_t{1} << MostCombinedPairs));
+}
 
 }  // namespace
 }  // namespace saltwise

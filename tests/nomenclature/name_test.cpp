@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     Acids, NameTest,
     testing::Values(
         TNameCase{Hydrogen, 1, Negative('A', "O", "ox_ygen"), 0, "water"},
-        TNameCase{Hydrogen, 1, Negative('A', "N", "nitr_ogen"), 0, "hydrogen nitride"},
+        TNameCase{Hydrogen, 1, Negative('A', "N", "nitr_ogen"), 0, "ammonia"},
         TNameCase{Hydrogen, 1, Negative('A', "S", "sulf_ur"), 0, "hydrogen sulfide"},
         TNameCase{Hydrogen, 1, Chloride, 0, "hydrochloric acid"},
         TNameCase{Hydrogen, 1, Negative(Other, "OH", "hydroxide"), 0, "water"},
