@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "catalogue/catalogue_files.h"
 #include "catalogue/file_reader.h"
 #include "catalogue/symbol_scan.h"
 
@@ -21,8 +22,6 @@ constexpr char HydrogenMark = 'H';
 constexpr char FewestCountedHydrogens = '2';  // H alone stands for one
 constexpr char MostCountedHydrogens = '9';
 constexpr std::size_t LongestQuotedWord = 40;
-constexpr std::string_view PositiveIonsFile = "anions.txt";
-constexpr std::string_view NegativeIonsFile = "cations.txt";
 
 bool IsSeparator(char c) {
     return c == ' ' || c == '\t';
@@ -271,12 +270,12 @@ std::optional<TPositiveForm> ReadPositive(std::string_view word, const TSymbolTa
             }
             errors.Add(line, Quoted(word) + ": " + std::string(charged->Symbol) +
                                  " has no charge " + Shortened(charged->ChargeText) + " in " +
-                                 std::string(PositiveIonsFile) +
+                                 std::string(PositiveIonsFileName) +
                                  " (its charges: " + ChargesText(facts->Charges) + ")");
             return std::nullopt;
         }
     }
-    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(PositiveIonsFile) +
+    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(PositiveIonsFileName) +
                          WrongSideHint(whole, true));
     return std::nullopt;
 }
@@ -307,10 +306,10 @@ std::optional<TNegativeForm> ReadNegative(std::string_view word, const TSymbolTa
         }
         errors.Add(line, Quoted(word) + ": " + std::string(reading.Symbol) + " takes " +
                              HydrogensText(facts->MostHydrogens) + " in " +
-                             std::string(NegativeIonsFile));
+                             std::string(NegativeIonsFileName));
         return std::nullopt;
     }
-    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(NegativeIonsFile) +
+    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(NegativeIonsFileName) +
                          WrongSideHint(whole, false));
     return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include <ostream>
 #include <system_error>
 
-#include "catalogue/display_text.h"
 #include "cli/catalogue_folder.h"
 
 namespace saltwise {
@@ -12,7 +11,6 @@ namespace saltwise {
 namespace {
 
 constexpr TValueOption DirOption{"--dir", "a folder"};
-constexpr std::string_view FileNotFound = "File not found";
 
 }  // namespace
 
@@ -113,23 +111,6 @@ std::string CatalogueFilePath(const std::string& folder, const std::string& file
         return fileName;
     }
     return (std::filesystem::path(folder) / fileName).string();
-}
-
-std::string LoadFailureText(const std::string& path, const TRunTimeError& error) {
-    if (dynamic_cast<const TOutOfMemoryError*>(&error) != nullptr) {
-        return error.what();  // names the file already
-    }
-    const std::string where =
-        error.LineNumber() > 0 ? path + ":" + std::to_string(error.LineNumber()) : path;
-    // A conversion error quotes catalogue bytes.
-    std::string text = where + ": " + DisplayText(error.what());
-    const std::filesystem::path file(path);
-    if (error.what() == FileNotFound && !file.has_parent_path()) {
-        std::error_code ec;
-        const std::filesystem::path current = std::filesystem::current_path(ec);
-        text += " (looked in the current folder" + (ec ? "" : ", " + current.string()) + ")";
-    }
-    return text;
 }
 
 }  // namespace saltwise

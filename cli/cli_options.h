@@ -57,9 +57,4 @@ std::optional<std::string> ChooseCatalogueFolder(const std::string& dirOption,
 // current folder so that findings read "anions.txt:3: ...".
 std::string CatalogueFilePath(const std::string& folder, const std::string& fileName);
 
-// A failed load as "file:line: message", or "file: message" when the failure
-// is not tied to a line. A file of the current folder that is not found is
-// said to be looked for there, by the folder's full path.
-std::string LoadFailureText(const std::string& path, const TRunTimeError& error);
-
 }  // namespace saltwise

@@ -5,15 +5,19 @@
 #include <ostream>
 #include <utility>
 
+#include "catalogue/catalogue_files.h"
 #include "catalogue/errors.h"
+#include "catalogue/load_failure.h"
 #include "cli/cli_options.h"
 
 namespace saltwise {
 
 std::optional<TFolderCatalogues> LoadFolderCatalogues(const std::string& folder,
                                                       std::ostream& err) {
-    const std::string positiveIonsPath = CatalogueFilePath(folder, "anions.txt");
-    const std::string negativeIonsPath = CatalogueFilePath(folder, "cations.txt");
+    const std::string positiveIonsPath =
+        CatalogueFilePath(folder, std::string(PositiveIonsFileName));
+    const std::string negativeIonsPath =
+        CatalogueFilePath(folder, std::string(NegativeIonsFileName));
     const std::string exclusionsPath = CatalogueFilePath(folder, std::string(ExclusionsFileName));
     TFolderCatalogues loaded;
     std::string loading = positiveIonsPath;

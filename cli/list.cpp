@@ -2,10 +2,12 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_files.h"
 #include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "catalogue/exclusion_matcher.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/load_failure.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "nomenclature/hydrogen_counts.h"
@@ -82,8 +84,10 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
     if (!folder) {
         return 2;
     }
-    const std::string positiveIonsPath = CatalogueFilePath(*folder, "anions.txt");
-    const std::string negativeIonsPath = CatalogueFilePath(*folder, "cations.txt");
+    const std::string positiveIonsPath =
+        CatalogueFilePath(*folder, std::string(PositiveIonsFileName));
+    const std::string negativeIonsPath =
+        CatalogueFilePath(*folder, std::string(NegativeIonsFileName));
     TPositiveIons positiveIons;
     TNegativeIons negativeIons;
     bool loaded = true;

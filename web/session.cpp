@@ -2,15 +2,14 @@
 
 #include <cctype>
 #include <optional>
-#include <sstream>
 #include <utility>
 #include <variant>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/errors.h"
 #include "catalogue/exclusions.h"
-#include "cli/catalogue_check.h"
-#include "cli/cli_options.h"
+#include "catalogue/load_failure.h"
+#include "exercise/catalogue_check.h"
 #include "exercise/questions_setting.h"
 #include "exercise/sheet_text.h"
 #include "exercise/worksheet.h"
@@ -141,9 +140,7 @@ std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText
                                                     }
                                                     return exclusions.Bytes;
                                                 }};
-    std::ostringstream report;
-    CheckCatalogues(positiveIonsSource, negativeIonsSource, exclusionsSource, report);
-    return report.str();
+    return CheckCatalogues(positiveIonsSource, negativeIonsSource, exclusionsSource).Report;
 }
 
 std::string ErrorBoxText(const std::string& message) {

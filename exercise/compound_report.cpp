@@ -1,4 +1,4 @@
-#include "cli/compound_report.h"
+#include "exercise/compound_report.h"
 
 #include <string>
 

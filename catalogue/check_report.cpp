@@ -1,4 +1,4 @@
-#include "cli/check_report.h"
+#include "catalogue/check_report.h"
 
 #include <algorithm>
 #include <iterator>
