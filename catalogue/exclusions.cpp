@@ -8,6 +8,7 @@
 #include "catalogue/catalogue_files.h"
 #include "catalogue/file_reader.h"
 #include "catalogue/symbol_scan.h"
+#include "catalogue/written_charge.h"
 
 namespace saltwise {
 namespace {
@@ -41,10 +42,6 @@ std::string Shortened(std::string_view text) {
 
 std::string Quoted(std::string_view word) {
     return "\"" + Shortened(word) + "\"";
-}
-
-std::string SignedText(int32_t value) {
-    return (value > 0 ? "+" : "") + std::to_string(value);
 }
 
 // The words of a line before its comment, split at blanks and tabs.
@@ -226,7 +223,7 @@ std::optional<TRawRule> ReadShape(int64_t number, std::string_view line, TErrorL
 std::string ChargesText(const std::vector<int32_t>& charges) {
     std::string text;
     for (const int32_t charge : charges) {
-        text += (text.empty() ? "" : " ") + SignedText(charge);
+        text += (text.empty() ? "" : " ") + WrittenCharge(charge);
     }
     return text;
 }

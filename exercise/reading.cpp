@@ -174,7 +174,7 @@ TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons&
             for (int32_t hydrogens = 0; hydrogens <= MostHydrogens &&
                                         (hydrogens == 0 || TakesHydrogens(negativeIon, hydrogens));
                  ++hydrogens) {
-                const std::string text = std::string(HydrogenWord(hydrogens)) + base;
+                const std::string text = std::string(NameHydrogenPrefix(hydrogens)) + base;
                 negatives_.emplace(NameForm(text), TNegativeText{&negativeIon, hydrogens});
                 // The other name of the prefixed ion (bicarbonate, monohydrogen
                 // phosphate), not those that name a whole compound (ammonia).
