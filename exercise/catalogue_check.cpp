@@ -62,7 +62,7 @@ struct TExclusionsCheck {
 // Reads the rules of the exclusions file first, so that the walk over the
 // catalogues learns what they need to know of each entry. The reader keeps
 // a view of the bytes: the result stays where it was made.
-void ReadExclusions(const TOptionalCheckSource& source, TExclusionsCheck& check) {
+void OpenExclusions(const TOptionalCheckSource& source, TExclusionsCheck& check) {
     check.File = {source.Path, {}, "rule", "rules"};
     try {
         check.Bytes = source.Read();
@@ -191,7 +191,7 @@ TCheckOutcome CheckCatalogues(const TCheckSource& positiveIonsSource,
                               const TCheckSource& negativeIonsSource,
                               const TOptionalCheckSource& exclusionsSource) {
     TExclusionsCheck exclusions;
-    ReadExclusions(exclusionsSource, exclusions);
+    OpenExclusions(exclusionsSource, exclusions);
     TExclusionsReader* learner = exclusions.Reader ? &*exclusions.Reader : nullptr;
 
     TKeptIons<TPositiveIon> positiveIons;
