@@ -119,12 +119,18 @@ struct TPrintedFinding {
 };
 
 void AppendFindings(std::string& report, const std::vector<TCheckedFile>& files) {
+    // A catalogue of repeated lines has millions of findings: the report
+    // gets its room at once, about one line per finding.
+    constexpr std::size_t lineFrame = 32;  // ":line: warning: " and the line end
     std::vector<TPrintedFinding> all;
+    std::size_t bytes = 0;
     for (const TCheckedFile& file : files) {
         for (const TFinding& finding : file.Report.Findings) {
             all.push_back({&file.Path, &finding});
+            bytes += file.Path.size() + finding.Message.size() + lineFrame;
         }
     }
+    report.reserve(report.size() + bytes);
     // Each file's findings are in line order and the files in order: the
     // errors go first, and within each kind that order stays.
     std::stable_partition(all.begin(), all.end(), [](const TPrintedFinding& printed) {
