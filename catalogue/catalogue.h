@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogue_files.h"
+
 namespace saltwise {
 
 // One positive ion: written first in a formula, named first in a name.
@@ -42,9 +44,10 @@ TPositiveIons LoadPositiveIons(const std::string& fileName);
 TNegativeIons LoadNegativeIons(const std::string& fileName);
 
 // Parses positive-ion catalogue bytes already in memory; fileName only labels errors.
-TPositiveIons ParsePositiveIons(std::string_view bytes, const std::string& fileName = "anions.txt");
+TPositiveIons ParsePositiveIons(std::string_view bytes,
+                                const std::string& fileName = std::string(PositiveIonsFileName));
 // Parses negative-ion catalogue bytes already in memory; fileName only labels errors.
 TNegativeIons ParseNegativeIons(std::string_view bytes,
-                                const std::string& fileName = "cations.txt");
+                                const std::string& fileName = std::string(NegativeIonsFileName));
 
 }  // namespace saltwise

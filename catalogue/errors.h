@@ -33,7 +33,10 @@ private:
     int64_t lineNumber_ = 0;
 };
 
-// Opening or reading a file failed: "File not found", "Access denied", or the
+// What a file that does not exist is called.
+inline constexpr std::string_view FileNotFoundText = "File not found";
+
+// Opening or reading a file failed: FileNotFoundText, "Access denied", or the
 // system's description of the failure.
 class TInOutError : public TRunTimeError {
 public:

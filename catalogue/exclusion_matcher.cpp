@@ -149,62 +149,89 @@ TExclusionMatcher::TExclusionMatcher(const TExclusions& exclusions) {
     }
 }
 
+// What Resolve works with: which side of each rule holds "*", the rules
+// that name each Symbol of the scan, by its number, and the lists of rules
+// that the classes of each side stand for.
+struct TExclusionMatcher::TResolving {
+    std::vector<bool> AnyPositive;  // by rule
+    std::vector<bool> AnyNegative;
+    std::vector<TPositiveMentions> Positives;  // by Symbol
+    std::vector<TNegativeMentions> Negatives;
+    std::vector<bool> PositiveNamed;  // by Symbol: a rule names it on that side
+    std::vector<bool> NegativeNamed;
+    TInterner PositiveLists;  // the positive classes
+    TInterner NegativeLists;  // the negative classes
+};
+
 void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan& scan) {
-    // Which side of each rule holds "*", and which Symbols the other forms
-    // name, by the Symbol's number in the scan.
-    std::vector<bool> anyPositive(rules.size());
-    std::vector<bool> anyNegative(rules.size());
-    std::vector<TPositiveMentions> positives(static_cast<std::size_t>(scan.Wanted()));
-    std::vector<TNegativeMentions> negatives(static_cast<std::size_t>(scan.Wanted()));
-    std::vector<bool> positiveNamed(positives.size());
-    std::vector<bool> negativeNamed(negatives.size());
+    TResolving resolving;
+    ReadRules(rules, scan, resolving);
+    SignPositiveIons(scan, resolving);
+    SignNegativeIons(scan, resolving);
+    DescribeClasses(resolving);
+}
+
+// Which side of each rule holds "*", and which Symbols the other forms name.
+void TExclusionMatcher::ReadRules(const TExclusionRules& rules, const TSymbolScan& scan,
+                                  TResolving& resolving) {
+    resolving.AnyPositive.resize(rules.size());
+    resolving.AnyNegative.resize(rules.size());
+    resolving.Positives.resize(static_cast<std::size_t>(scan.Wanted()));
+    resolving.Negatives.resize(static_cast<std::size_t>(scan.Wanted()));
+    resolving.PositiveNamed.resize(resolving.Positives.size());
+    resolving.NegativeNamed.resize(resolving.Negatives.size());
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const TExclusionRule& rule = rules[r];
         const auto rule32 = static_cast<int32_t>(r);
         verbs_.push_back(rule.Verb);
-        anyPositive[r] = std::any_of(rule.Positives.begin(), rule.Positives.end(),
-                                     [](const TPositiveForm& f) { return f.Symbol.empty(); });
-        anyNegative[r] = std::any_of(rule.Negatives.begin(), rule.Negatives.end(),
-                                     [](const TNegativeForm& f) { return f.Symbol.empty(); });
-        if (anyPositive[r] && anyNegative[r]) {
+        resolving.AnyPositive[r] =
+            std::any_of(rule.Positives.begin(), rule.Positives.end(),
+                        [](const TPositiveForm& f) { return f.Symbol.empty(); });
+        resolving.AnyNegative[r] =
+            std::any_of(rule.Negatives.begin(), rule.Negatives.end(),
+                        [](const TNegativeForm& f) { return f.Symbol.empty(); });
+        if (resolving.AnyPositive[r] && resolving.AnyNegative[r]) {
             lastBothAny_ = rule32;
         }
-        if (!anyPositive[r]) {
+        if (!resolving.AnyPositive[r]) {
             for (const TPositiveForm& form : rule.Positives) {
                 const auto number = static_cast<std::size_t>(scan.Find(form.Symbol));
-                positiveNamed[number] = true;
+                resolving.PositiveNamed[number] = true;
                 if (form.Charge) {
-                    positives[number].ByCharge.emplace_back(*form.Charge, rule32);
+                    resolving.Positives[number].ByCharge.emplace_back(*form.Charge, rule32);
                 } else {
-                    AddRule(positives[number].EveryCharge, rule32);
+                    AddRule(resolving.Positives[number].EveryCharge, rule32);
                 }
             }
         }
-        if (!anyNegative[r]) {
+        if (!resolving.AnyNegative[r]) {
             for (const TNegativeForm& form : rule.Negatives) {
                 const auto number = static_cast<std::size_t>(scan.Find(form.Symbol));
-                negativeNamed[number] = true;
+                resolving.NegativeNamed[number] = true;
                 if (form.Hydrogens) {
-                    negatives[number].ByCount.emplace_back(*form.Hydrogens, rule32);
+                    resolving.Negatives[number].ByCount.emplace_back(*form.Hydrogens, rule32);
                 } else {
-                    AddRule(negatives[number].EveryCount, rule32);
+                    AddRule(resolving.Negatives[number].EveryCount, rule32);
                 }
             }
         }
     }
+}
 
-    // Positive ions: a class for each charge, a signature for each ion. Ions
-    // whose Symbol no rule names share the signature of their number of
-    // charges; the others share one per Symbol and list of charges.
-    TInterner positiveLists;
+// Positive ions: a class for each charge, a signature for each ion. Ions
+// whose Symbol no rule names share the signature of their number of
+// charges; the others share one per Symbol and list of charges.
+void TExclusionMatcher::SignPositiveIons(const TSymbolScan& scan, TResolving& resolving) {
     TSignatures<TPositiveIonKind> positiveIonSignatures;
     TSmallCache unnamedPositiveIons;  // by number of charges * 2 + hydrogen
-    std::vector<std::vector<int32_t>> namedPositiveIons(positives.size());  // by Symbol, then list
+    // By Symbol, then list of charges.
+    std::vector<std::vector<int32_t>> namedPositiveIons(resolving.Positives.size());
     const std::vector<TSymbolScan::TPositiveIonLine>& positiveIonLines = scan.PositiveIonLines();
     positiveIonSignatures_.resize(positiveIonLines.size());
     for (std::size_t a = 0; a < positiveIonLines.size(); ++a) {
         const TSymbolScan::TPositiveIonLine& line = positiveIonLines[a];
-        const bool named = line.Symbol >= 0 && positiveNamed[static_cast<std::size_t>(line.Symbol)];
+        const bool named =
+            line.Symbol >= 0 && resolving.PositiveNamed[static_cast<std::size_t>(line.Symbol)];
         if (!named) {
             // The number of charges * 2 + hydrogen, of a line of a Symbol not wanted or not named.
             const int32_t key =
@@ -230,28 +257,30 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
             byList.resize(variant + 1, -1);
         }
         if (byList[variant] < 0) {
-            TPositiveMentions& mentions = positives[static_cast<std::size_t>(line.Symbol)];
+            TPositiveMentions& mentions =
+                resolving.Positives[static_cast<std::size_t>(line.Symbol)];
             const std::vector<int32_t>& charges = scan.Facts(line.Symbol).ChargeLists[variant];
             std::vector<int32_t> classes(charges.size(), 0);
             for (std::size_t k = 0; k < charges.size(); ++k) {
-                classes[k] = mentions.ChargeClass(charges[k], positiveLists);
+                classes[k] = mentions.ChargeClass(charges[k], resolving.PositiveLists);
             }
             byList[variant] = positiveIonSignatures.Intern(
                 {std::move(classes), scan.IsHydrogen(line.Symbol)}, positiveIonKinds_);
         }
         positiveIonSignatures_[a] = byList[variant];
     }
+}
 
-    // Negative ions: a class for each hydrogen count up to MostNamedHydrogens
-    // and one for the rest, by the Symbol; a signature for each Symbol and MaxH.
-    TInterner negativeLists;
+// Negative ions: a class for each hydrogen count up to MostNamedHydrogens
+// and one for the rest, by the Symbol; a signature for each Symbol and MaxH.
+void TExclusionMatcher::SignNegativeIons(const TSymbolScan& scan, TResolving& resolving) {
     TSignatures<TNegativeIonKind> negativeIonSignatures;
     TSmallCache unnamedNegativeIons;  // by MaxH
     const std::vector<TSymbolScan::TNegativeIonLine>& negativeIonLines = scan.NegativeIonLines();
     negativeIonSignatures_.resize(negativeIonLines.size());
     for (std::size_t c = 0; c < negativeIonLines.size(); ++c) {
         const TSymbolScan::TNegativeIonLine& line = negativeIonLines[c];
-        if (line.Symbol < 0 || !negativeNamed[static_cast<std::size_t>(line.Symbol)]) {
+        if (line.Symbol < 0 || !resolving.NegativeNamed[static_cast<std::size_t>(line.Symbol)]) {
             int32_t& signature = unnamedNegativeIons[static_cast<std::size_t>(line.MaxH)];
             if (signature < 0) {
                 signature = negativeIonSignatures.Intern(
@@ -261,7 +290,7 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
             negativeIonSignatures_[c] = signature;
             continue;
         }
-        TNegativeMentions& mentions = negatives[static_cast<std::size_t>(line.Symbol)];
+        TNegativeMentions& mentions = resolving.Negatives[static_cast<std::size_t>(line.Symbol)];
         const auto known =
             std::find_if(mentions.SignatureOf.begin(), mentions.SignatureOf.end(),
                          [&](const auto& entry) { return entry.first == line.MaxH; });
@@ -271,10 +300,10 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
         }
         if (mentions.Classes.empty()) {
             for (int32_t h = 0; h <= MostNamedHydrogens; ++h) {
-                mentions.Classes.push_back(
-                    negativeLists.Intern(Merged(mentions.EveryCount, mentions.ByCount, h)));
+                mentions.Classes.push_back(resolving.NegativeLists.Intern(
+                    Merged(mentions.EveryCount, mentions.ByCount, h)));
             }
-            mentions.Classes.push_back(negativeLists.Intern(mentions.EveryCount));
+            mentions.Classes.push_back(resolving.NegativeLists.Intern(mentions.EveryCount));
         }
         std::vector<int32_t> named(mentions.Classes.begin(), mentions.Classes.end() - 1);
         const int32_t signature = negativeIonSignatures.Intern(
@@ -282,9 +311,11 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
         mentions.SignatureOf.emplace_back(line.MaxH, signature);
         negativeIonSignatures_[c] = signature;
     }
+}
 
-    // What each class needs to decide: the rules that cover it and name ions
-    // on the other side, and the last one with "*" there.
+// What each class needs to decide: the rules that cover it and name ions
+// on the other side, and the last one with "*" there.
+void TExclusionMatcher::DescribeClasses(const TResolving& resolving) {
     const auto describe = [](const std::vector<const std::vector<int32_t>*>& lists,
                              const std::vector<bool>& otherSideAny) {
         std::vector<TClass> classes;
@@ -301,8 +332,8 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
         }
         return classes;
     };
-    positiveClasses_ = describe(positiveLists.Lists(), anyNegative);
-    negativeClasses_ = describe(negativeLists.Lists(), anyPositive);
+    positiveClasses_ = describe(resolving.PositiveLists.Lists(), resolving.AnyNegative);
+    negativeClasses_ = describe(resolving.NegativeLists.Lists(), resolving.AnyPositive);
 }
 
 int32_t TExclusionMatcher::PositiveIonSignature(std::size_t positiveIon) const {

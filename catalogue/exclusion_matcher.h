@@ -75,7 +75,14 @@ public:
     bool Asks(const TCompound& compound) const;
 
 private:
+    struct TResolving;  // the state of the phases of Resolve
+
+    // Works out the classes and signatures of the rules against the scan.
     void Resolve(const TExclusionRules& rules, const TSymbolScan& scan);
+    void ReadRules(const TExclusionRules& rules, const TSymbolScan& scan, TResolving& resolving);
+    void SignPositiveIons(const TSymbolScan& scan, TResolving& resolving);
+    void SignNegativeIons(const TSymbolScan& scan, TResolving& resolving);
+    void DescribeClasses(const TResolving& resolving);
 
     // The rules that cover a class of one side, other than those with "*" on
     // that side.

@@ -5,8 +5,10 @@
 #include <memory>
 #include <utility>
 
+#include "catalogue/catalogue_files.h"
 #include "catalogue/file_reader.h"
 #include "catalogue/symbol_scan.h"
+#include "catalogue/written_charge.h"
 
 namespace saltwise {
 namespace {
@@ -21,8 +23,6 @@ constexpr char HydrogenMark = 'H';
 constexpr char FewestCountedHydrogens = '2';  // H alone stands for one
 constexpr char MostCountedHydrogens = '9';
 constexpr std::size_t LongestQuotedWord = 40;
-constexpr std::string_view PositiveIonsFile = "anions.txt";
-constexpr std::string_view NegativeIonsFile = "cations.txt";
 
 bool IsSeparator(char c) {
     return c == ' ' || c == '\t';
@@ -42,10 +42,6 @@ std::string Shortened(std::string_view text) {
 
 std::string Quoted(std::string_view word) {
     return "\"" + Shortened(word) + "\"";
-}
-
-std::string SignedText(int32_t value) {
-    return (value > 0 ? "+" : "") + std::to_string(value);
 }
 
 // The words of a line before its comment, split at blanks and tabs.
@@ -227,7 +223,7 @@ std::optional<TRawRule> ReadShape(int64_t number, std::string_view line, TErrorL
 std::string ChargesText(const std::vector<int32_t>& charges) {
     std::string text;
     for (const int32_t charge : charges) {
-        text += (text.empty() ? "" : " ") + SignedText(charge);
+        text += (text.empty() ? "" : " ") + WrittenCharge(charge);
     }
     return text;
 }
@@ -271,12 +267,12 @@ std::optional<TPositiveForm> ReadPositive(std::string_view word, const TSymbolTa
             }
             errors.Add(line, Quoted(word) + ": " + std::string(charged->Symbol) +
                                  " has no charge " + Shortened(charged->ChargeText) + " in " +
-                                 std::string(PositiveIonsFile) +
+                                 std::string(PositiveIonsFileName) +
                                  " (its charges: " + ChargesText(facts->Charges) + ")");
             return std::nullopt;
         }
     }
-    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(PositiveIonsFile) +
+    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(PositiveIonsFileName) +
                          WrongSideHint(whole, true));
     return std::nullopt;
 }
@@ -307,10 +303,10 @@ std::optional<TNegativeForm> ReadNegative(std::string_view word, const TSymbolTa
         }
         errors.Add(line, Quoted(word) + ": " + std::string(reading.Symbol) + " takes " +
                              HydrogensText(facts->MostHydrogens) + " in " +
-                             std::string(NegativeIonsFile));
+                             std::string(NegativeIonsFileName));
         return std::nullopt;
     }
-    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(NegativeIonsFile) +
+    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(NegativeIonsFileName) +
                          WrongSideHint(whole, false));
     return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_files.h"
 #include "catalogue/errors.h"
 #include "catalogue/symbol_scan.h"
 
@@ -72,8 +73,6 @@ struct TExclusions {
     TExclusionRules Rules;
     TSymbolScan Scan;
 };
-
-inline constexpr std::string_view ExclusionsFileName = "exclusions.txt";
 
 // Reads an exclusions file for a caller that walks the catalogues itself:
 // first the rule lines, then what each catalogue entry holds for the Symbols

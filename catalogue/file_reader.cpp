@@ -26,7 +26,7 @@ std::string DescribeFailure(int errorNumber) {
     switch (errorNumber) {
         case ENOENT:
         case ENOTDIR:
-            return "File not found";
+            return std::string(FileNotFoundText);
         case EACCES:
         case EPERM:
             return "Access denied";

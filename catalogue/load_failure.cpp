@@ -1,17 +1,11 @@
 #include "catalogue/load_failure.h"
 
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 #include "catalogue/display_text.h"
 
 namespace saltwise {
-namespace {
-
-constexpr std::string_view FileNotFound = "File not found";
-
-}  // namespace
 
 std::string LoadFailureText(const std::string& path, const TRunTimeError& error) {
     if (dynamic_cast<const TOutOfMemoryError*>(&error) != nullptr) {
@@ -22,7 +16,7 @@ std::string LoadFailureText(const std::string& path, const TRunTimeError& error)
     // A conversion error quotes catalogue bytes.
     std::string text = where + ": " + DisplayText(error.what());
     const std::filesystem::path file(path);
-    if (error.what() == FileNotFound && !file.has_parent_path()) {
+    if (error.what() == FileNotFoundText && !file.has_parent_path()) {
         std::error_code ec;
         const std::filesystem::path current = std::filesystem::current_path(ec);
         text += " (looked in the current folder" + (ec ? "" : ", " + current.string()) + ")";

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/columns.h"
 #include "catalogue/data_lines.h"
@@ -41,7 +42,7 @@ TNegativeIons LoadNegativeIons(const std::string& fileName) {
 }
 
 TNegativeIons LoadNegativeIons() {
-    return LoadNegativeIons("cations.txt");
+    return LoadNegativeIons(std::string(NegativeIonsFileName));
 }
 
 }  // namespace saltwise

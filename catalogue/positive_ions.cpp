@@ -2,6 +2,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/columns.h"
 #include "catalogue/data_lines.h"
@@ -45,7 +46,7 @@ TPositiveIons LoadPositiveIons(const std::string& fileName) {
 }
 
 TPositiveIons LoadPositiveIons() {
-    return LoadPositiveIons("anions.txt");
+    return LoadPositiveIons(std::string(PositiveIonsFileName));
 }
 
 }  // namespace saltwise

@@ -88,80 +88,102 @@ std::string_view TRepeats::KeyOf(const TEntry& entry) const {
     return std::string_view(keys_).substr(entry.Offset, end - entry.Offset);
 }
 
-std::vector<TRepeats::TRepeat> TRepeats::Repeats() const {
-    std::vector<TRepeat> repeats;
-    const std::size_t count = entries_.size();
-    if (count < 2) {
-        return repeats;
+// An entry's hash beside its index: sorting a bucket reads nothing else.
+struct TRepeats::TSorted {
+    uint64_t Hash;
+    std::size_t Entry;  // entries are in line order
+    bool operator<(const TSorted& other) const {
+        return std::pair(Hash, Entry) < std::pair(other.Hash, other.Entry);
     }
-    std::vector<int64_t> firstLines;  // by entry, 0 for an ion met first; made when needed
-    // The entries by the top bits of their hash, a counting sort: two passes
-    // in order over the hashes, no comparison.
+};
+
+// Bucket b holds Sorted from Starts[b] to Starts[b + 1].
+struct TRepeats::TBuckets {
+    std::unique_ptr<TSorted[]> Sorted;
+    std::vector<uint32_t> Starts;
+};
+
+// The entries by the top bits of their hash, a counting sort: two passes in
+// order over the hashes, no comparison. Each bucket is in entry order.
+TRepeats::TBuckets TRepeats::Bucketed() const {
+    const std::size_t count = entries_.size();
     const int bits = std::min(
         MostBucketBits, std::max(1, static_cast<int>(std::bit_width(count / IonsPerBucket + 1))));
     const auto bucketOf = [bits](uint64_t hash) {
         return static_cast<std::size_t>(hash >> (64 - bits));
     };
-    std::vector<uint32_t> starts((std::size_t{1} << bits) + 1, 0);
+    TBuckets buckets;
+    buckets.Starts.assign((std::size_t{1} << bits) + 1, 0);
+    std::vector<uint32_t>& starts = buckets.Starts;
     for (const TEntry& entry : entries_) {
         ++starts[bucketOf(entry.Hash) + 1];
     }
     for (std::size_t b = 1; b < starts.size(); ++b) {
         starts[b] += starts[b - 1];
     }
-    // Each bucket holds the hashes themselves beside the index of their
-    // entry, so that sorting it reads nothing else.
-    struct TSorted {
-        uint64_t Hash;
-        std::size_t Entry;  // entries are in line order
-        bool operator<(const TSorted& other) const {
-            return std::pair(Hash, Entry) < std::pair(other.Hash, other.Entry);
-        }
-    };
     // Not cleared first: every element is written below.
-    const std::unique_ptr<TSorted[]> sorted(new TSorted[count]);
+    buckets.Sorted.reset(new TSorted[count]);
     std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
     for (std::size_t i = 0; i < count; ++i) {
-        sorted[next[bucketOf(entries_[i].Hash)]++] = {entries_[i].Hash, i};
+        buckets.Sorted[next[bucketOf(entries_[i].Hash)]++] = {entries_[i].Hash, i};
     }
-    // In each bucket, by hash and then by line; an entry whose key an earlier
-    // entry of its run of equal hashes has is a repeat of that entry's line.
-    for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
-        TSorted* const first = sorted.get() + starts[b];
-        TSorted* const last = sorted.get() + starts[b + 1];
-        if (last - first < 2) {
-            continue;
+    return buckets;
+}
+
+// Sorts one bucket by hash and then by line, and marks the repeats in each
+// run of equal hashes.
+void TRepeats::FindRepeatsInBucket(TSorted* first, TSorted* last,
+                                   std::vector<int64_t>& firstLines) const {
+    if (last - first < 2) {
+        return;
+    }
+    // Written in entry order; sorted by hash unless it holds one hash only.
+    if (std::any_of(first + 1, last, [&](const TSorted& x) { return x.Hash != first->Hash; })) {
+        std::sort(first, last);
+    }
+    for (auto run = first; run != last;) {
+        auto end = run + 1;
+        while (end != last && end->Hash == run->Hash) {
+            ++end;
         }
-        // Written in entry order; sorted by hash unless it holds one hash only.
-        if (std::any_of(first + 1, last, [&](const TSorted& x) { return x.Hash != first->Hash; })) {
-            std::sort(first, last);
+        if (end - run >= 2) {
+            FindRepeatsInRun(run, end, firstLines);
         }
-        for (auto run = first; run != last;) {
-            auto end = run + 1;
-            while (end != last && end->Hash == run->Hash) {
-                ++end;
+        run = end;
+    }
+}
+
+// An entry whose key an earlier entry of its run of equal hashes has is a
+// repeat of that entry's line; firstLines, by entry, is made when needed.
+void TRepeats::FindRepeatsInRun(const TSorted* run, const TSorted* end,
+                                std::vector<int64_t>& firstLines) const {
+    std::vector<std::size_t> leaders;  // the first entry of each key of the run
+    for (auto it = run; it != end; ++it) {
+        const TEntry& entry = entries_[it->Entry];
+        const auto leader = std::find_if(leaders.begin(), leaders.end(), [&](std::size_t l) {
+            return KeyOf(entries_[l]) == KeyOf(entry);
+        });
+        if (leader == leaders.end()) {
+            leaders.push_back(it->Entry);
+        } else {
+            if (firstLines.empty()) {
+                firstLines.assign(entries_.size(), 0);
             }
-            if (end - run < 2) {
-                run = end;
-                continue;
-            }
-            std::vector<std::size_t> leaders;  // the first entry of each key of the run
-            for (auto it = run; it != end; ++it) {
-                const TEntry& entry = entries_[it->Entry];
-                const auto leader =
-                    std::find_if(leaders.begin(), leaders.end(),
-                                 [&](std::size_t l) { return KeyOf(entries_[l]) == KeyOf(entry); });
-                if (leader == leaders.end()) {
-                    leaders.push_back(it->Entry);
-                } else {
-                    if (firstLines.empty()) {
-                        firstLines.assign(count, 0);
-                    }
-                    firstLines[it->Entry] = entries_[*leader].Line;
-                }
-            }
-            run = end;
+            firstLines[it->Entry] = entries_[*leader].Line;
         }
+    }
+}
+
+std::vector<TRepeats::TRepeat> TRepeats::Repeats() const {
+    std::vector<TRepeat> repeats;
+    if (entries_.size() < 2) {
+        return repeats;
+    }
+    const TBuckets buckets = Bucketed();
+    std::vector<int64_t> firstLines;  // by entry, 0 for an ion met first; made when needed
+    for (std::size_t b = 0; b + 1 < buckets.Starts.size(); ++b) {
+        FindRepeatsInBucket(buckets.Sorted.get() + buckets.Starts[b],
+                            buckets.Sorted.get() + buckets.Starts[b + 1], firstLines);
     }
     for (std::size_t i = 0; i < firstLines.size(); ++i) {
         if (firstLines[i] != 0) {

@@ -45,8 +45,16 @@ private:
         int64_t Line;
     };
 
+    struct TSorted;
+    struct TBuckets;
+
     void Add(int64_t line);
     std::string_view KeyOf(const TEntry& entry) const;
+    // The phases of Repeats.
+    TBuckets Bucketed() const;
+    void FindRepeatsInBucket(TSorted* first, TSorted* last, std::vector<int64_t>& firstLines) const;
+    void FindRepeatsInRun(const TSorted* run, const TSorted* end,
+                          std::vector<int64_t>& firstLines) const;
 
     std::string key_;               // the key being built
     std::vector<int32_t> charges_;  // a positive ion's charges, sorted, each once

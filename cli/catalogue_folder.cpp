@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "catalogue/catalogue_files.h"
 #include "cli/install_paths.h"
 
 namespace saltwise {
@@ -17,7 +18,7 @@ std::string CatalogueFolder(const std::string& dirOption) {
     }
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::exists("anions.txt", ec) || fs::exists("cations.txt", ec)) {
+    if (fs::exists(PositiveIonsFileName, ec) || fs::exists(NegativeIonsFileName, ec)) {
         return ".";
     }
     const fs::path installed = InstalledDataFolder();

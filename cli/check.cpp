@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/exclusions.h"
+#include "catalogue/catalogue_files.h"
 #include "catalogue/file_reader.h"
-#include "cli/catalogue_check.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "exercise/catalogue_check.h"
 
 namespace saltwise {
 
@@ -72,18 +72,21 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
         return CatalogueFilePath(*folder, std::string(fileName));
     };
     const TCheckSource positiveIons{
-        inFolder("anions.txt"), [path = inFolder("anions.txt")] { return ReadWholeFile(path); }};
+        inFolder(PositiveIonsFileName),
+        [path = inFolder(PositiveIonsFileName)] { return ReadWholeFile(path); }};
     const TCheckSource negativeIons{
-        inFolder("cations.txt"), [path = inFolder("cations.txt")] { return ReadWholeFile(path); }};
+        inFolder(NegativeIonsFileName),
+        [path = inFolder(NegativeIonsFileName)] { return ReadWholeFile(path); }};
     const TOptionalCheckSource exclusions{
         inFolder(ExclusionsFileName),
         [path = inFolder(ExclusionsFileName)] { return ReadFileIfPresent(path); }};
-    const TCheckStatus status = CheckCatalogues(positiveIons, negativeIons, exclusions, out);
+    const TCheckOutcome outcome = CheckCatalogues(positiveIons, negativeIons, exclusions);
+    out.write(outcome.Report.data(), static_cast<std::streamsize>(outcome.Report.size()));
     out.flush();
     if (!out) {
         return 2;  // the output failed; the caller says why
     }
-    return static_cast<int>(status);
+    return static_cast<int>(outcome.Status);
 }
 
 }  // namespace saltwise

@@ -4,7 +4,6 @@
 #include <ostream>
 #include <system_error>
 
-#include "catalogue/display_text.h"
 #include "cli/catalogue_folder.h"
 
 namespace saltwise {

@@ -8,6 +8,7 @@
 #include "catalogue/display_text.h"
 #include "catalogue/exclusion_matcher.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/load_failure.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "nomenclature/hydrogen_counts.h"

@@ -84,7 +84,7 @@ std::string_view AcidRule(const TNegativeIon& negativeIon, std::string_view acid
 
 // A negative ion as a reading names it: hydrogen carbonate, HCO₃⁻.
 std::string ReadNegativeName(const TNegativeIon& negativeIon, int32_t hydrogens) {
-    return std::string(HydrogenWord(hydrogens)) + NegativeIonName(negativeIon, 0);
+    return std::string(NameHydrogenPrefix(hydrogens)) + NegativeIonName(negativeIon, 0);
 }
 
 std::string ReadNegativeIon(const TNegativeIon& negativeIon, int32_t hydrogens) {
@@ -307,9 +307,9 @@ std::string CountsHint(const TFormulaReading& reading, const TJudgedCompound& as
     const int64_t left = positiveCount * ions.P + negativeCount * ions.NegativeCharge;
     if (left != 0) {
         return ions.Positive + " and " + ions.Negative + ": " + std::to_string(positiveCount) +
-               std::string(Times) + "(" + SignedText(ions.P) + ") and " +
+               std::string(Times) + "(" + PrintedSignedNumber(ions.P) + ") and " +
                std::to_string(negativeCount) + std::string(Times) + "(" +
-               SignedText(ions.NegativeCharge) + ") leave " + SignedText(left) +
+               PrintedSignedNumber(ions.NegativeCharge) + ") leave " + PrintedSignedNumber(left) +
                ", so the charges do not cancel: " + ions.Formula;
     }
     if (const int64_t divisor = std::gcd(positiveCount, negativeCount); divisor > 1) {

@@ -34,7 +34,7 @@ std::string ChargeText(int64_t charge) {
     return MagnitudeDigits(charge) + std::string(charge < 0 ? Minus : "+");
 }
 
-std::string SignedText(int64_t value) {
+std::string PrintedSignedNumber(int64_t value) {
     if (value == 0) {
         return "0";
     }
@@ -61,10 +61,6 @@ int64_t HydrogenatedCharge(int32_t charge, int32_t hydrogens) {
 
 std::string HydrogenatedSymbol(std::string_view symbol, int32_t hydrogens) {
     return std::string(FormulaHydrogenPrefix(hydrogens)) + std::string(symbol);
-}
-
-std::string_view HydrogenWord(int32_t hydrogens) {
-    return hydrogens == 1 ? "hydrogen " : hydrogens == 2 ? "dihydrogen " : "";
 }
 
 std::string CountWord(int64_t count) {

@@ -11,8 +11,9 @@ namespace saltwise {
 // A charge as it follows the word "charge": 1−, 2−, 3+; 0 for none.
 std::string ChargeText(int64_t charge);
 
-// A signed number: +3, −2, 0.
-std::string SignedText(int64_t value);
+// A signed number as a chemistry text prints it, with U+2212 for minus: +3,
+// −2, 0. Catalogue charges quoted back to a teacher use WrittenCharge.
+std::string PrintedSignedNumber(int64_t value);
 
 // An ion's symbol with subscript digits and its charge in superscripts:
 // Fe³⁺, Na⁺, SO₄²⁻, H₂PO₄⁻; a charge of 0 writes the symbol alone.
@@ -24,10 +25,6 @@ int64_t HydrogenatedCharge(int32_t charge, int32_t hydrogens);
 
 // The symbol a negative ion has in a formula with this many hydrogens: HCO3.
 std::string HydrogenatedSymbol(std::string_view symbol, int32_t hydrogens);
-
-// The word a name puts before a negative ion with this many hydrogens:
-// "hydrogen " for 1, "dihydrogen " for 2, nothing for any other count.
-std::string_view HydrogenWord(int32_t hydrogens);
 
 // A small count as a word (one to ten), a larger one in digits.
 std::string CountWord(int64_t count);

@@ -176,7 +176,7 @@ TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons&
             for (int32_t hydrogens = 0; hydrogens <= MostHydrogens &&
                                         (hydrogens == 0 || TakesHydrogens(negativeIon, hydrogens));
                  ++hydrogens) {
-                const std::string text = std::string(HydrogenWord(hydrogens)) + base;
+                const std::string text = std::string(NameHydrogenPrefix(hydrogens)) + base;
                 const std::string form = NameForm(text);
                 for (const std::string& other : OtherIonNameForms(form)) {
                     negatives_.emplace(other, TNegativeText{&negativeIon, hydrogens});

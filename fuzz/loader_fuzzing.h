@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/check_report.h"
 #include "catalogue/errors.h"
-#include "cli/check_report.h"
 #include "fuzz/checks.h"
 
 namespace saltwise::fuzz {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -72,11 +73,13 @@ std::string AcidName(const TNegativeIon& negativeIon) {
 }
 
 // The hydrogen prefix of an acid salt's negative ion; empty without hydrogen.
+// An ion that takes one hydrogen at most is named with one, and a count
+// above two with two, which no catalogue allows, with two.
 std::string_view HydrogenPrefix(const TNegativeIon& negativeIon, int32_t hydrogens) {
     if (hydrogens <= 0) {
         return {};
     }
-    return negativeIon.MaxH == 1 || hydrogens == 1 ? "hydrogen " : "dihydrogen ";
+    return NameHydrogenPrefix(negativeIon.MaxH == 1 ? 1 : std::min(hydrogens, 2));
 }
 
 // The oxidation state a salt name shows: the drawn charge when the ion has
@@ -131,6 +134,10 @@ std::string SaltName(const TPositiveIon& positiveIon, const TNegativeIon& negati
 }
 
 }  // namespace
+
+std::string_view NameHydrogenPrefix(int32_t hydrogens) {
+    return hydrogens == 1 ? "hydrogen " : hydrogens == 2 ? "dihydrogen " : "";
+}
 
 std::string CompoundName(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon,
                          int32_t positiveCharge, int32_t hydrogens) {

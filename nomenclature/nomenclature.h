@@ -62,6 +62,10 @@ std::string CompoundFormula(std::string positiveSymbol, int32_t positiveCharge,
 // "H" for 1, "H2" for 2, nothing for any other count.
 std::string_view FormulaHydrogenPrefix(int32_t hydrogens);
 
+// The hydrogen a name writes before a negative ion that carries this many:
+// "hydrogen " for 1, "dihydrogen " for 2, nothing for any other count.
+std::string_view NameHydrogenPrefix(int32_t hydrogens);
+
 // The English name of the compound, e.g. iron(III) sulfate, sulfuric acid.
 std::string CompoundName(const TPositiveIon& positiveIon, const TNegativeIon& negativeIon,
                          int32_t positiveCharge, int32_t hydrogens);

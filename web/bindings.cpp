@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "catalogue/catalogue_files.h"
 #include "catalogue/errors.h"
 #include "catalogue/file_reader.h"
 #include "exercise/about.h"
@@ -32,6 +34,11 @@ std::string ShippedBytes(const std::string& fileName) {
     }
 }
 
+// A shipped file by its name, with its bytes.
+TCatalogueText Shipped(std::string_view fileName) {
+    return {std::string(fileName), ShippedBytes(std::string(fileName))};
+}
+
 class TPage {
 public:
     // view: the page's JavaScript view object; fragment: the address after "#";
@@ -45,10 +52,8 @@ public:
     std::string AddressError() const { return address_.Error; }
     // Loads the catalogues built into the page, with the shipped exclusions.
     std::string LoadShipped() {
-        return model_.LoadCatalogues({"anions.txt", ShippedBytes("anions.txt")},
-                                     {"cations.txt", ShippedBytes("cations.txt")},
-                                     {"exclusions.txt", ShippedBytes("exclusions.txt")},
-                                     TCatalogueSource::Shipped);
+        return model_.LoadCatalogues(Shipped(PositiveIonsFileName), Shipped(NegativeIonsFileName),
+                                     Shipped(ExclusionsFileName), TCatalogueSource::Shipped);
     }
     // Loads catalogues the learner opened, and their exclusions when
     // exclusionsName is not empty. The result's failure is "" or the first

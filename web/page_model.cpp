@@ -1,10 +1,9 @@
 #include "web/page_model.h"
 
 #include <optional>
-#include <sstream>
 #include <variant>
 
-#include "cli/catalogue_check.h"
+#include "exercise/catalogue_check.h"
 #include "exercise/message_text.h"
 #include "exercise/sheet_text.h"
 #include "exercise/worksheet.h"
@@ -75,9 +74,7 @@ std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText
                                                     }
                                                     return exclusions.Bytes;
                                                 }};
-    std::ostringstream report;
-    CheckCatalogues(positiveSource, negativeSource, exclusionsSource, report);
-    return report.str();
+    return CheckCatalogues(positiveSource, negativeSource, exclusionsSource).Report;
 }
 
 }  // namespace saltwise

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "exercise/catalogue_check.h"
 #include "tests/support/catalogue_rows.h"
 #include "tests/support/command_run.h"
 #include "tests/support/temp_folder.h"
@@ -474,6 +476,53 @@ TEST(Check, LeavesTheExclusionsAloneWhenACatalogueCannotBeRead) {
                            folder.File("anions.txt") + " (2 ions) and " +
                            folder.File("cations.txt") + " (0 ions): 1 error, 0 warnings\n");
 }
+
+// The check of bytes in memory, as the page runs it, reports what the command
+// prints for the same files, with the status it exits with.
+struct TSameReportCase {
+    const char* Title;
+    std::string PositiveIons;
+    std::string NegativeIons;
+    std::optional<std::string> Exclusions;
+    TCheckStatus Status;
+};
+
+class CheckInMemory : public testing::TestWithParam<TSameReportCase> {};
+
+TEST_P(CheckInMemory, ReportsWhatTheCommandPrints) {
+    const TSameReportCase& c = GetParam();
+    TTempFolder folder;
+    const std::string positiveIons = folder.Write("anions.txt", c.PositiveIons);
+    const std::string negativeIons = folder.Write("cations.txt", c.NegativeIons);
+    const std::string exclusions = folder.File("exclusions.txt");
+    if (c.Exclusions) {
+        folder.Write("exclusions.txt", *c.Exclusions);
+    }
+
+    const TCheckOutcome outcome = CheckCatalogues({positiveIons, [&c] { return c.PositiveIons; }},
+                                                  {negativeIons, [&c] { return c.NegativeIons; }},
+                                                  {exclusions, [&c] { return c.Exclusions; }});
+    const TRun run = RunCommand(RunCheck, {"--dir", folder.Path().string()});
+
+    EXPECT_EQ(outcome.Status, c.Status);
+    EXPECT_EQ(run.Status, static_cast<int>(c.Status));
+    EXPECT_EQ(outcome.Report, run.Out);
+    EXPECT_EQ(run.Err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, CheckInMemory,
+    testing::Values(TSameReportCase{"Clean", ShippedPositiveIonLines, ShippedNegativeIonLines,
+                                    std::nullopt, TCheckStatus::Clean},
+                    TSameReportCase{"BrokenWithWarnings",
+                                    Row("Li", "lithium", "+1") + "\n" + ShippedPositiveIonLines +
+                                        Row("Ba", "barium", "+0") + "\n",
+                                    ShippedNegativeIonLines + Row("Cl", "chloride", "-1 x") + "\n",
+                                    "never Fe+3 with Cl\nnever Xx with *\n", TCheckStatus::Broken},
+                    TSameReportCase{
+                        "Unreadable", ShippedPositiveIonLines + Row("Ca", "calcium", "2 3") + "\n",
+                        ShippedNegativeIonLines, std::nullopt, TCheckStatus::Unreadable}),
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 }  // namespace
 }  // namespace saltwise::test

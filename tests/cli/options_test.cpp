@@ -1,12 +1,10 @@
 // The options of the saltwise-cli subcommands: one reader for all of them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "catalogue/errors.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "tests/support/catalogue_rows.h"
@@ -153,20 +151,6 @@ TEST(CatalogueOptions, EverySubcommandTakesDirInBothSpellings) {
                 << result.Out;
         }
     }
-}
-
-// A catalogue missing from the current folder is said to be looked for there.
-TEST(LoadFailureText, AFileNotFoundInTheCurrentFolderNamesTheFolder) {
-    const std::string current = std::filesystem::current_path().string();
-    TInOutError notFound("File not found");
-    EXPECT_EQ(LoadFailureText("anions.txt", notFound),
-              "anions.txt: File not found (looked in the current folder, " + current + ")");
-    EXPECT_EQ(LoadFailureText("data/anions.txt", notFound), "data/anions.txt: File not found");
-    TConvertError convert("\"x\" is an invalid integer");
-    convert.SetLocation("anions.txt", 3);
-    EXPECT_EQ(LoadFailureText("anions.txt", convert), "anions.txt:3: \"x\" is an invalid integer");
-    EXPECT_EQ(LoadFailureText("data/anions.txt", TOutOfMemoryError("data/anions.txt")),
-              "data/anions.txt: not enough memory to load the catalogue");
 }
 
 TEST(CatalogueFilePath, NamesFilesOfTheCurrentFolderBare) {

@@ -202,10 +202,10 @@ TEST(IonText, WritesChargesCountsAndSigns) {
     EXPECT_EQ(ChargeText(-1), "1−");
     EXPECT_EQ(ChargeText(3), "3+");
     EXPECT_EQ(ChargeText(0), "0");
-    EXPECT_EQ(SignedText(3), "+3");
-    EXPECT_EQ(SignedText(-2), "−2");
-    EXPECT_EQ(SignedText(0), "0");
-    EXPECT_EQ(SignedText(-2147483649LL), "−2147483649");
+    EXPECT_EQ(PrintedSignedNumber(3), "+3");
+    EXPECT_EQ(PrintedSignedNumber(-2), "−2");
+    EXPECT_EQ(PrintedSignedNumber(0), "0");
+    EXPECT_EQ(PrintedSignedNumber(-2147483649LL), "−2147483649");
     EXPECT_EQ(CountWord(1), "one");
     EXPECT_EQ(CountWord(10), "ten");
     EXPECT_EQ(CountWord(11), "11");

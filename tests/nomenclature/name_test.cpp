@@ -46,6 +46,14 @@ TEST_P(NameTest, BuildsTheName) {
               c.Expected);
 }
 
+TEST(NameHydrogenPrefix, IsHydrogenForOneAndDihydrogenForTwo) {
+    EXPECT_EQ(NameHydrogenPrefix(1), "hydrogen ");
+    EXPECT_EQ(NameHydrogenPrefix(2), "dihydrogen ");
+    for (const int32_t none : {0, 3, -1, INT_MIN, INT_MAX}) {
+        EXPECT_EQ(NameHydrogenPrefix(none), "") << none;
+    }
+}
+
 TEST(NameShowsCharge, WithSeveralChargesAndAlwaysForHg) {
     EXPECT_TRUE(NameShowsCharge(Positive("Fe", "iron", {2, 3})));
     EXPECT_TRUE(NameShowsCharge(Positive("Hg", "mercury", {2})));

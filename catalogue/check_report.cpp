@@ -1,4 +1,4 @@
-#include "cli/check_report.h"
+#include "catalogue/check_report.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,13 +12,10 @@
 #include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "catalogue/repeats.h"
+#include "catalogue/written_charge.h"
 
 namespace saltwise {
 namespace {
-
-std::string SignedText(int64_t value) {
-    return (value > 0 ? "+" : "") + std::to_string(value);
-}
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -66,19 +63,13 @@ std::string RepeatedMessage(const TLineContext& context, int64_t firstLine) {
         message += context.PositiveIon->Symbol;
         message += " with charges ";
         for (const int32_t charge : context.PositiveIon->Charges) {
-            if (charge > 0) {
-                message += '+';
-            }
-            message += std::to_string(charge);
+            message += WrittenCharge(charge);
         }
     } else {
         const TNegativeIon& negativeIon = *context.NegativeIon;
         message += negativeIon.Symbol;
         message += " with charge ";
-        if (negativeIon.Charge > 0) {
-            message += '+';
-        }
-        message += std::to_string(negativeIon.Charge);
+        message += WrittenCharge(negativeIon.Charge);
         if (negativeIon.MaxH > 0) {
             message += " and hydrogen count ";
             message += std::to_string(negativeIon.MaxH);
@@ -147,23 +138,23 @@ std::string Message(const TRuleBreak& broken, const TLineContext& context) {
         case TRule::UnsafeCharacter:
             return UnsafeCharacterMessage(broken);
         case TRule::ChargeBelowOne:
-            return "charge " + SignedText(broken.Value) + " of " + context.Symbol() +
+            return "charge " + WrittenCharge(broken.Value) + " of " + context.Symbol() +
                    ": every charge of a positive ion must be 1 or more";
         case TRule::ChargeBeyondNumerals:
-            return "charge " + SignedText(broken.Value) + " of " + context.Symbol() +
+            return "charge " + WrittenCharge(broken.Value) + " of " + context.Symbol() +
                    ": an ion with several charges may list only charges 1 to 6, which the names "
                    "show as the Roman numerals I to VI";
         case TRule::ChargeListedTwice:
-            return "charge " + SignedText(broken.Value) + " of " + context.Symbol() +
+            return "charge " + WrittenCharge(broken.Value) + " of " + context.Symbol() +
                    " is listed twice: list each charge once";
         case TRule::ChargeNotNegative:
-            return "charge " + SignedText(context.NegativeIon->Charge) + " of " + context.Symbol() +
-                   ": the charge of a negative ion must be -1 or lower";
+            return "charge " + WrittenCharge(context.NegativeIon->Charge) + " of " +
+                   context.Symbol() + ": the charge of a negative ion must be -1 or lower";
         case TRule::MaxHOutOfRange:
             return HydrogenCountOf(*context.NegativeIon) + ": the hydrogen count must be 0, 1 or 2";
         case TRule::MaxHCancelsCharge:
             return HydrogenCountOf(*context.NegativeIon) + " with charge " +
-                   SignedText(context.NegativeIon->Charge) +
+                   WrittenCharge(context.NegativeIon->Charge) +
                    ": the hydrogens would leave the ion without charge; the count must stay "
                    "below the size of the charge";
         case TRule::MaxHInStemGroup:

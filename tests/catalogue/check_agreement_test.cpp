@@ -8,8 +8,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/check_report.h"
 #include "catalogue/errors.h"
-#include "cli/check_report.h"
 #include "tests/support/catalogue_rows.h"
 
 namespace saltwise::test {

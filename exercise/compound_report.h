@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "cli/check_report.h"
+#include "catalogue/check_report.h"
 #include "exercise/compound_checks.h"
 
 namespace saltwise {

@@ -1,8 +1,10 @@
-#include "cli/compound_report.h"
+#include "exercise/compound_report.h"
 
 #include <string>
 
+#include "catalogue/written_charge.h"
 #include "exercise/compound_texts.h"
+#include "exercise/ion_text.h"
 
 namespace saltwise {
 namespace {
@@ -45,15 +47,10 @@ public:
     std::string Ions(const TCompound& c) const {
         const TPositiveIon& positiveIon = PositiveIon(c);
         const int32_t charge = positiveIon.Charges[static_cast<std::size_t>(c.ChargeIndex)];
-        std::string negative = NegativeIon(c).Symbol;
-        if (c.Hydrogens == 1) {
-            negative = "H" + negative;
-        } else if (c.Hydrogens > 1) {
-            negative = "H" + std::to_string(c.Hydrogens) + negative;
-        }
-        return positiveIon.Symbol + (charge >= 0 ? "+" : "") + std::to_string(charge) + " (" +
-               positiveIonsFile_ + ":" + std::to_string(PositiveIonLine(c)) + ") with " + negative +
-               " (" + negativeIonsFile_ + ":" + std::to_string(NegativeIonLine(c)) + ")";
+        const std::string negative = HydrogenatedSymbol(NegativeIon(c).Symbol, c.Hydrogens);
+        return positiveIon.Symbol + WrittenCharge(charge) + " (" + positiveIonsFile_ + ":" +
+               std::to_string(PositiveIonLine(c)) + ") with " + negative + " (" +
+               negativeIonsFile_ + ":" + std::to_string(NegativeIonLine(c)) + ")";
     }
 
 private:

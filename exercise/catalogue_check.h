@@ -1,11 +1,11 @@
-// The whole of saltwise-cli check over one set of catalogue files, wherever
-// their bytes come from: a folder for the command, the files a learner opened
-// for the web page.
+// The whole check of one set of catalogue files, wherever their bytes come
+// from: a folder for saltwise-cli check, the files a learner opened for the
+// web page. It compares the compounds the exercise can ask, so it stands on
+// the exercise library.
 #pragma once
 
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 
 namespace saltwise {
@@ -29,11 +29,16 @@ struct TOptionalCheckSource {
 // cannot read.
 enum class TCheckStatus { Clean = 0, Broken = 1, Unreadable = 2 };
 
-// Checks both catalogues and the exclusions file as saltwise-cli check does,
-// and writes to out every finding, "file:line: error: message" or
-// "...: warning: ...", the errors first and each kind in file and line order,
-// then the summary line. Whether the writing failed is left in out's state.
-TCheckStatus CheckCatalogues(const TCheckSource& positiveIons, const TCheckSource& negativeIons,
-                             const TOptionalCheckSource& exclusions, std::ostream& out);
+// What a check found: its status, and the report, every finding a line.
+struct TCheckOutcome {
+    TCheckStatus Status;
+    std::string Report;
+};
+
+// Checks both catalogues and the exclusions file. The report holds every
+// finding, "file:line: error: message" or "...: warning: ...", the errors
+// first and each kind in file and line order, then the summary line.
+TCheckOutcome CheckCatalogues(const TCheckSource& positiveIons, const TCheckSource& negativeIons,
+                              const TOptionalCheckSource& exclusions);
 
 }  // namespace saltwise
