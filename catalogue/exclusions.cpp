@@ -426,13 +426,4 @@ TExclusions LoadExclusions(const std::string& fileName, const TPositiveIons& pos
     return {std::move(report.Rules), std::move(report.Scan)};
 }
 
-std::string LocatedMessage(const TRunTimeError& error) {
-    if (error.FileName().empty()) {
-        return error.what();
-    }
-    const std::string line =
-        error.LineNumber() > 0 ? ":" + std::to_string(error.LineNumber()) : std::string();
-    return error.FileName() + line + ": " + error.what();
-}
-
 }  // namespace saltwise

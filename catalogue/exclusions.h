@@ -115,7 +115,4 @@ TExclusionRules ParseExclusions(std::string_view bytes, const TPositiveIons& pos
 TExclusions LoadExclusions(const std::string& fileName, const TPositiveIons& positiveIons,
                            const TNegativeIons& negativeIons);
 
-// "file:line: message", as an error is shown to the teacher.
-std::string LocatedMessage(const TRunTimeError& error);
-
 }  // namespace saltwise

@@ -10,6 +10,7 @@
 #include "catalogue/errors.h"
 #include "catalogue/exclusion_matcher.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/load_failure.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/temp_folder.h"
 
@@ -243,7 +244,8 @@ TEST(ExclusionErrors, ParseThrowsTheFirstErrorAndKeepsNoRule) {
                             SmallPositiveIons(), SmallNegativeIons(), "exclusions.txt");
         },
         "\"Xx\" is no Symbol of cations.txt");
-    EXPECT_EQ(LocatedMessage(error), "exclusions.txt:3: \"Xx\" is no Symbol of cations.txt");
+    EXPECT_EQ(error.FileName(), "exclusions.txt");
+    EXPECT_EQ(error.LineNumber(), 3);
 }
 
 TEST(ExclusionsFile, MissingFileGivesNoRulesAndAFileIsReadWhole) {
@@ -259,7 +261,7 @@ TEST(ExclusionsFile, MissingFileGivesNoRulesAndAFileIsReadWhole) {
     const TExclusionError error = test::ExpectError<TExclusionError>(
         [&] { LoadExclusions(path, SmallPositiveIons(), SmallNegativeIons()); },
         "\"Oo\" is no Symbol of cations.txt");
-    EXPECT_EQ(LocatedMessage(error), path + ":2: \"Oo\" is no Symbol of cations.txt");
+    EXPECT_EQ(LoadFailureText(path, error), path + ":2: \"Oo\" is no Symbol of cations.txt");
 }
 
 TEST(ExclusionsFile, AFolderInPlaceOfTheFileIsAnInputOutputError) {
