@@ -12,6 +12,7 @@
 #include "catalogue/errors.h"
 #include "catalogue/exclusion_matcher.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/names_file.h"
 #include "cli/check_report.h"
 #include "cli/compound_report.h"
 #include "exercise/compound_checks.h"
@@ -117,11 +118,38 @@ void WriteSummary(std::ostream& out, const std::vector<TCheckedFile>& files) {
     }
 }
 
+// The findings of names.txt, checked against catalogues that were read whole;
+// nothing when there is no such file, or nothing to check it against.
+std::optional<TCheckedFile> CheckNames(const TOptionalCheckSource& source, bool cataloguesRead,
+                                       const TKeptIons<TPositiveIon>& positiveIons,
+                                       const TKeptIons<TNegativeIon>& negativeIons) {
+    TCheckedFile names{source.Path, {}, "rule", "rules"};
+    std::optional<std::string> bytes;
+    try {
+        bytes = source.Read();
+    } catch (const std::exception& error) {
+        names.Report.Findings.push_back({TSeverity::Error, 0, error.what()});
+        names.Report.Unreadable = true;
+        return names;
+    }
+    if (!bytes || !cataloguesRead || !positiveIons.All || !negativeIons.All) {
+        return std::nullopt;
+    }
+    const TNamesFindings report =
+        CheckNamesFile(*bytes, names.Path, positiveIons.Ions, negativeIons.Ions);
+    for (const TNamesError& error : report.Errors) {
+        names.Report.Findings.push_back({TSeverity::Error, error.LineNumber(), error.what()});
+    }
+    names.Report.Entries = report.RuleLines;
+    return names;
+}
+
 }  // namespace
 
 TCheckStatus CheckCatalogues(const TCheckSource& positiveIonsSource,
                              const TCheckSource& negativeIonsSource,
-                             const TOptionalCheckSource& exclusionsSource, std::ostream& out) {
+                             const TOptionalCheckSource& exclusionsSource, std::ostream& out,
+                             const TOptionalCheckSource& namesSource) {
     // exclusions.txt is optional; its rules are read first, so that the walk
     // over the catalogues learns what they need to know of each entry.
     TCheckedFile exclusions{exclusionsSource.Path, {}, "rule", "rules"};
@@ -162,6 +190,12 @@ TCheckStatus CheckCatalogues(const TCheckSource& positiveIonsSource,
     }
     if (exclusions.Report.Unreadable || (reader && cataloguesRead)) {
         files.push_back(std::move(exclusions));
+    }
+    if (namesSource.Read) {
+        if (std::optional<TCheckedFile> names =
+                CheckNames(namesSource, cataloguesRead, positiveIons, negativeIons)) {
+            files.push_back(std::move(*names));
+        }
     }
 
     // The compounds the exercise can ask, with the rules that could be read;

@@ -29,11 +29,13 @@ struct TOptionalCheckSource {
 // cannot read.
 enum class TCheckStatus { Clean = 0, Broken = 1, Unreadable = 2 };
 
-// Checks both catalogues and the exclusions file as saltwise-cli check does,
-// and writes to out every finding, "file:line: error: message" or
-// "...: warning: ...", the errors first and each kind in file and line order,
-// then the summary line. Whether the writing failed is left in out's state.
+// Checks both catalogues, the exclusions file and the names file (none
+// without a Read) as saltwise-cli check does, and writes to out every
+// finding, "file:line: error: message" or "...: warning: ...", the errors
+// first and each kind in file and line order, then the summary line. Whether
+// the writing failed is left in out's state.
 TCheckStatus CheckCatalogues(const TCheckSource& positiveIons, const TCheckSource& negativeIons,
-                             const TOptionalCheckSource& exclusions, std::ostream& out);
+                             const TOptionalCheckSource& exclusions, std::ostream& out,
+                             const TOptionalCheckSource& names = {});
 
 }  // namespace saltwise

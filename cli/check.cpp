@@ -4,6 +4,7 @@
 
 #include "catalogue/exclusions.h"
 #include "catalogue/file_reader.h"
+#include "catalogue/names_file.h"
 #include "cli/catalogue_check.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
@@ -78,7 +79,10 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
     const TOptionalCheckSource exclusions{
         inFolder(ExclusionsFileName),
         [path = inFolder(ExclusionsFileName)] { return ReadFileIfPresent(path); }};
-    const TCheckStatus status = CheckCatalogues(positiveIons, negativeIons, exclusions, out);
+    const TOptionalCheckSource names{inFolder(NamesFileName), [path = inFolder(NamesFileName)] {
+                                         return ReadFileIfPresent(path);
+                                     }};
+    const TCheckStatus status = CheckCatalogues(positiveIons, negativeIons, exclusions, out, names);
     out.flush();
     if (!out) {
         return 2;  // the output failed; the caller says why

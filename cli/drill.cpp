@@ -112,6 +112,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
     TExercise exercise(view, options.Seed.value_or(ClockSeed()));
     exercise.SetCatalogues(std::move(loaded->PositiveIons), std::move(loaded->NegativeIons),
                            loaded->Exclusions);
+    exercise.SetNames(std::move(loaded->Names));
     exercise.SetQuestionsOption(options.Questions);
     exercise.ChooseMode(options.QuestionType);
 

@@ -15,6 +15,7 @@ std::optional<TFolderCatalogues> LoadFolderCatalogues(const std::string& folder,
     const std::string positiveIonsPath = CatalogueFilePath(folder, "anions.txt");
     const std::string negativeIonsPath = CatalogueFilePath(folder, "cations.txt");
     const std::string exclusionsPath = CatalogueFilePath(folder, std::string(ExclusionsFileName));
+    const std::string namesPath = CatalogueFilePath(folder, std::string(NamesFileName));
     TFolderCatalogues loaded;
     std::string loading = positiveIonsPath;
     try {
@@ -24,6 +25,8 @@ std::optional<TFolderCatalogues> LoadFolderCatalogues(const std::string& folder,
         loading = exclusionsPath;
         loaded.Exclusions =
             LoadExclusions(exclusionsPath, loaded.PositiveIons, loaded.NegativeIons);
+        loading = namesPath;
+        loaded.Names = LoadNames(namesPath, loaded.PositiveIons, loaded.NegativeIons);
     } catch (const TRunTimeError& error) {
         err << "saltwise-cli: " << LoadFailureText(loading, error) << "\n";
         return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/names_file.h"
 
 namespace saltwise {
 
@@ -15,9 +16,11 @@ struct TFolderCatalogues {
     TPositiveIons PositiveIons;
     TNegativeIons NegativeIons;
     TExclusions Exclusions;  // no rules when the folder has no exclusions.txt
+    TNamesRules Names;       // none when the folder has no names.txt
 };
 
-// Loads anions.txt, cations.txt and exclusions.txt from folder, in that order.
+// Loads anions.txt, cations.txt, exclusions.txt and names.txt from folder, in
+// that order.
 // On the first failure writes "saltwise-cli: <file>:<line>: <message>" to err
 // and returns nothing. Running out of memory outside the loaders is left to the
 // caller.

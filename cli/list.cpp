@@ -6,8 +6,10 @@
 #include "catalogue/errors.h"
 #include "catalogue/exclusion_matcher.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/names_file.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "exercise/teacher_names.h"
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
 
@@ -31,31 +33,49 @@ constexpr std::string_view ListHelp =
     "charges, negative ions in file order, then each hydrogen count.\n"
     "The compounds that exclusions.txt, beside the catalogues, keeps out of the\n"
     "exercise are left out; without that file every compound is listed.\n"
+    "When names.txt beside them holds a teacher's names, three columns follow:\n"
+    "  shown      the name shown and given as the correction, when it is not\n"
+    "             the name of the program\n"
+    "  accepted   the names the teacher adds, parted by \"; \"\n"
+    "  hidden     the names never shown, parted by \"; \"\n"
     "\n"
     "Options:\n"
     "  --excluded  list the compounds that exclusions.txt keeps out instead\n"
-    "  --dir DIR   read anions.txt, cations.txt and exclusions.txt from DIR;\n"
-    "              without it they are read from the current folder when it\n"
-    "              holds them, else from the installed data folder\n"
+    "  --dir DIR   read anions.txt, cations.txt, exclusions.txt and names.txt\n"
+    "              from DIR; without it they are read from the current folder\n"
+    "              when it holds them, else from the installed data folder\n"
     "  --help      show this text\n"
     "The folder may also be given as --dir=DIR, once.\n"
     "\n"
-    "Exit status: 0 when listed, 2 when a catalogue or exclusions.txt cannot be\n"
-    "read or the output cannot be written.\n"
+    "Exit status: 0 when listed, 2 when a catalogue, exclusions.txt or names.txt\n"
+    "cannot be read or the output cannot be written.\n"
     "A tidy view: saltwise-cli list | column -t -s $'\\t'\n";
 
+std::string JoinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : "; ") + DisplayText(name);
+    }
+    return text;
+}
+
 void WriteRow(std::ostream& out, const TPositiveIon& positiveIon, int32_t charge,
-              const TNegativeIon& negativeIon, int32_t hydrogens) {
+              const TNegativeIon& negativeIon, int32_t hydrogens, const TTeacherNames& names) {
     const std::string name = CompoundName(positiveIon, negativeIon, charge, hydrogens);
     const std::string alternate = AlternateName(name);
+    const std::string formula = CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
+                                                negativeIon.Charge, hydrogens);
     // Catalogue text as DisplayText shows it: a tab inside a Name cannot break
     // the row, and no control byte reaches the terminal.
     out << DisplayText(positiveIon.Symbol) << '\t' << charge << '\t'
-        << DisplayText(negativeIon.Symbol) << '\t' << hydrogens << '\t'
-        << DisplayText(CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
-                                       negativeIon.Charge, hydrogens))
-        << '\t' << DisplayText(name) << '\t' << (alternate == name ? "" : DisplayText(alternate))
-        << '\n';
+        << DisplayText(negativeIon.Symbol) << '\t' << hydrogens << '\t' << DisplayText(formula)
+        << '\t' << DisplayText(name) << '\t' << (alternate == name ? "" : DisplayText(alternate));
+    if (!names.Empty()) {
+        const TCompoundNames teacher = names.NamesOf(positiveIon, negativeIon, formula, name);
+        out << '\t' << (teacher.Shown == name ? "" : DisplayText(teacher.Shown)) << '\t'
+            << JoinedNames(teacher.Accepted) << '\t' << JoinedNames(teacher.Hidden);
+    }
+    out << '\n';
 }
 
 }  // namespace
@@ -110,7 +130,16 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
         err << LoadFailureText(exclusionsPath, error) << '\n';
         return 2;
     }
-    out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
+    const std::string namesPath = CatalogueFilePath(*folder, std::string(NamesFileName));
+    TTeacherNames names;
+    try {
+        names = TTeacherNames(LoadNames(namesPath, positiveIons, negativeIons));
+    } catch (const TRunTimeError& error) {
+        err << LoadFailureText(namesPath, error) << '\n';
+        return 2;
+    }
+    out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate"
+        << (names.Empty() ? "" : "\tshown\taccepted\thidden") << '\n';
     for (std::size_t a = 0; a < positiveIons.size(); ++a) {
         const TPositiveIon& positiveIon = positiveIons[a];
         for (std::size_t k = 0; k < positiveIon.Charges.size(); ++k) {
@@ -120,7 +149,8 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err) {
                     const TCompound compound{static_cast<int32_t>(a), static_cast<int32_t>(k),
                                              static_cast<int32_t>(c), hydrogens};
                     if (matcher.Asks(compound) != excluded) {
-                        WriteRow(out, positiveIon, positiveIon.Charges[k], negativeIon, hydrogens);
+                        WriteRow(out, positiveIon, positiveIon.Charges[k], negativeIon, hydrogens,
+                                 names);
                     }
                 }
                 if (!out) {

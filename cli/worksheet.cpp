@@ -42,7 +42,8 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
     const TNegativeIons& negativeIons = loaded->NegativeIons;
     const TExclusionRules& rules = loaded->Exclusions.Rules;
 
-    const TWorksheet sheet = BuildWorksheet(positiveIons, negativeIons, options->Request, rules);
+    const TWorksheet sheet =
+        BuildWorksheet(positiveIons, negativeIons, options->Request, rules, loaded->Names);
     if (sheet.Questions.empty()) {
         if (!rules.empty() && !positiveIons.empty() && !negativeIons.empty()) {
             err << "saltwise-cli worksheet: no compounds to ask: the exclusions leave none of "
