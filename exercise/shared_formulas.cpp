@@ -1,12 +1,13 @@
 #include "exercise/shared_formulas.h"
 
+#include "exercise/answer_index.h"
 #include "exercise/compound_texts.h"
 
 namespace saltwise {
 
 TSharedFormulas::TSharedFormulas(const TPositiveIons& positiveIons,
                                  const TNegativeIons& negativeIons, const TAskablePairs& pairs) {
-    if (pairs.CompoundCount() > MostCompounds) {
+    if (pairs.CompoundCount() > TAnswerIndex::MostCompounds) {
         return;
     }
     std::unordered_map<std::string, int32_t> counts;

@@ -15,12 +15,10 @@ namespace saltwise {
 
 class TSharedFormulas {
 public:
-    // Catalogues that can ask more compounds than this are not counted (the
-    // same bound as the answer index's): every formula then counts as one.
-    static constexpr uint64_t MostCompounds = uint64_t{1} << 18;
-
     TSharedFormulas() = default;
-    // Counts the formulas of every compound pairs can ask.
+    // Counts the formulas of every compound pairs can ask. Catalogues that
+    // can ask more compounds than the answer index takes are not counted:
+    // every formula then counts as one.
     TSharedFormulas(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                     const TAskablePairs& pairs);
 
