@@ -33,6 +33,7 @@ TCatalogueRead ReadCatalogueFolder(const std::string& folder) {
     const std::string positivePath = CatalogueFilePath(folder, "anions.txt");
     const std::string negativePath = CatalogueFilePath(folder, "cations.txt");
     const std::string exclusionsPath = CatalogueFilePath(folder, std::string(ExclusionsFileName));
+    const std::string namesPath = CatalogueFilePath(folder, std::string(NamesFileName));
     TCatalogueRead read;
     TCatalogueSet& set = read.Set;
     const bool positive = Read(read, TCatalogueFile::PositiveIons, positivePath,
@@ -43,13 +44,15 @@ TCatalogueRead ReadCatalogueFolder(const std::string& folder) {
         Read(read, TCatalogueFile::Exclusions, exclusionsPath, [&] {
             set.Exclusions = LoadExclusions(exclusionsPath, set.PositiveIons, set.NegativeIons);
         });
+        Read(read, TCatalogueFile::Names, namesPath,
+             [&] { set.Names = LoadNames(namesPath, set.PositiveIons, set.NegativeIons); });
     }
     return read;
 }
 
 TCatalogueRead ReadCatalogueTexts(const TCatalogueText& positiveIons,
                                   const TCatalogueText& negativeIons,
-                                  const TCatalogueText& exclusions) {
+                                  const TCatalogueText& exclusions, const TCatalogueText& names) {
     TCatalogueRead read;
     TCatalogueSet& set = read.Set;
     const bool whole =
@@ -64,6 +67,11 @@ TCatalogueRead ReadCatalogueTexts(const TCatalogueText& positiveIons,
         Read(read, TCatalogueFile::Exclusions, exclusions.FileName, [&] {
             set.Exclusions.Rules = ParseExclusions(exclusions.Bytes, set.PositiveIons,
                                                    set.NegativeIons, exclusions.FileName);
+        });
+    }
+    if (whole && read.Whole() && !names.FileName.empty()) {
+        Read(read, TCatalogueFile::Names, names.FileName, [&] {
+            set.Names = ParseNames(names.Bytes, names.FileName, set.PositiveIons, set.NegativeIons);
         });
     }
     return read;

@@ -1,5 +1,6 @@
-// The files an exercise is drilled from, read together: the two ion catalogues
-// and the optional exclusions, from a folder or from bytes a learner opened.
+// The files an exercise is drilled from, read together: the two ion catalogues,
+// the optional exclusions and the optional teacher's names, from a folder or
+// from bytes a learner opened.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/names_file.h"
 
 namespace saltwise {
 
@@ -15,6 +17,7 @@ struct TCatalogueSet {
     TPositiveIons PositiveIons;
     TNegativeIons NegativeIons;
     TExclusions Exclusions;  // no rules when there is no exclusions file
+    TNamesRules Names;       // none when there is no names file
 };
 
 // One file as bytes in memory: the name it is reported by, and its bytes.
@@ -24,7 +27,7 @@ struct TCatalogueText {
 };
 
 // Which file of a set failed.
-enum class TCatalogueFile { PositiveIons, NegativeIons, Exclusions };
+enum class TCatalogueFile { PositiveIons, NegativeIons, Exclusions, Names };
 
 // A file of a set that could not be read.
 struct TLoadFailure {
@@ -34,8 +37,8 @@ struct TLoadFailure {
 };
 
 // What reading a set gave: the files read whole, and the failures in file
-// order. A catalogue that failed is left empty; the exclusions are read only
-// when both catalogues were.
+// order. A catalogue that failed is left empty; the exclusions and the names
+// are read only when both catalogues were.
 struct TCatalogueRead {
     TCatalogueSet Set;
     std::vector<TLoadFailure> Failures;
@@ -44,13 +47,15 @@ struct TCatalogueRead {
 };
 
 // Reads anions.txt and cations.txt of a folder, each whether or not the other
-// could be read, then its exclusions.txt when both were and the file exists.
+// could be read, then its exclusions.txt and names.txt when both were and the
+// files exist.
 TCatalogueRead ReadCatalogueFolder(const std::string& folder);
 
-// Reads catalogue bytes already in memory, and the exclusions when they have a
-// file name; stops at the first failure.
+// Reads catalogue bytes already in memory, and the exclusions and the names
+// when they have a file name; stops at the first failure.
 TCatalogueRead ReadCatalogueTexts(const TCatalogueText& positiveIons,
                                   const TCatalogueText& negativeIons,
-                                  const TCatalogueText& exclusions = {});
+                                  const TCatalogueText& exclusions = {},
+                                  const TCatalogueText& names = {});
 
 }  // namespace saltwise

@@ -7,14 +7,13 @@
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/file_reader.h"
+#include "catalogue/rule_lines.h"
 #include "catalogue/symbol_scan.h"
 #include "catalogue/written_charge.h"
 
 namespace saltwise {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr char CommentMark = '#';
 constexpr std::string_view NeverWord = "never";
 constexpr std::string_view AllowWord = "allow";
 constexpr std::string_view WithWord = "with";
@@ -22,68 +21,6 @@ constexpr std::string_view AnyIon = "*";
 constexpr char HydrogenMark = 'H';
 constexpr char FewestCountedHydrogens = '2';  // H alone stands for one
 constexpr char MostCountedHydrogens = '9';
-constexpr std::size_t LongestQuotedWord = 40;
-
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// A short text whole, a long one cut on a character boundary and ended by "...".
-std::string Shortened(std::string_view text) {
-    if (text.size() <= LongestQuotedWord) {
-        return std::string(text);
-    }
-    std::size_t end = LongestQuotedWord;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;  // do not split a UTF-8 character
-    }
-    return std::string(text.substr(0, end)) + "...";
-}
-
-std::string Quoted(std::string_view word) {
-    return "\"" + Shortened(word) + "\"";
-}
-
-// The words of a line before its comment, split at blanks and tabs.
-std::vector<std::string_view> Words(std::string_view line) {
-    line = line.substr(0, line.find(CommentMark));
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && IsSeparator(line[at])) {
-            ++at;
-        }
-        const std::size_t start = at;
-        while (at < line.size() && !IsSeparator(line[at])) {
-            ++at;
-        }
-        if (at > start) {
-            words.push_back(line.substr(start, at - start));
-        }
-    }
-    return words;
-}
-
-// Calls handle(lineNumber, line) for every line; LF, CR LF and CR end a line.
-template <typename THandle>
-void ForEachLine(std::string_view bytes, THandle handle) {
-    if (bytes.starts_with(ByteOrderMark)) {
-        bytes.remove_prefix(ByteOrderMark.size());
-    }
-    int64_t number = 0;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find_first_of("\r\n");
-        handle(++number, bytes.substr(0, end));
-        if (end == std::string_view::npos) {
-            break;
-        }
-        const std::size_t next =
-            bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? end + 2
-                                                                                   : end + 1;
-        bytes.remove_prefix(next);
-    }
-}
-
 // A rule line split into its parts, before its forms are read.
 struct TRawRule {
     int64_t Line = 0;
@@ -187,7 +124,7 @@ private:
 
 // Splits one line into verb and sides; records what is wrong with its shape.
 std::optional<TRawRule> ReadShape(int64_t number, std::string_view line, TErrorList& errors) {
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = RuleWords(line);
     if (words.empty()) {
         return std::nullopt;
     }
@@ -195,7 +132,7 @@ std::optional<TRawRule> ReadShape(int64_t number, std::string_view line, TErrorL
     rule.Line = number;
     rule.Verb = words.front();
     if (rule.Verb != NeverWord && rule.Verb != AllowWord) {
-        errors.Add(number, "unknown verb " + Quoted(rule.Verb) +
+        errors.Add(number, "unknown verb " + QuotedWord(rule.Verb) +
                                ": a rule begins with \"never\" or \"allow\"");
     }
     const auto with = std::find(words.begin() + 1, words.end(), WithWord);
@@ -265,14 +202,14 @@ std::optional<TPositiveForm> ReadPositive(std::string_view word, const TSymbolTa
             if (known) {
                 return TPositiveForm{std::string(charged->Symbol), charge};
             }
-            errors.Add(line, Quoted(word) + ": " + std::string(charged->Symbol) +
-                                 " has no charge " + Shortened(charged->ChargeText) + " in " +
+            errors.Add(line, QuotedWord(word) + ": " + std::string(charged->Symbol) +
+                                 " has no charge " + ShortenedWord(charged->ChargeText) + " in " +
                                  std::string(PositiveIonsFileName) +
                                  " (its charges: " + ChargesText(facts->Charges) + ")");
             return std::nullopt;
         }
     }
-    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(PositiveIonsFileName) +
+    errors.Add(line, QuotedWord(word) + " is no Symbol of " + std::string(PositiveIonsFileName) +
                          WrongSideHint(whole, true));
     return std::nullopt;
 }
@@ -301,12 +238,12 @@ std::optional<TNegativeForm> ReadNegative(std::string_view word, const TSymbolTa
         if (reading.Hydrogens <= facts->MostHydrogens) {
             return TNegativeForm{std::string(reading.Symbol), reading.Hydrogens};
         }
-        errors.Add(line, Quoted(word) + ": " + std::string(reading.Symbol) + " takes " +
+        errors.Add(line, QuotedWord(word) + ": " + std::string(reading.Symbol) + " takes " +
                              HydrogensText(facts->MostHydrogens) + " in " +
                              std::string(NegativeIonsFileName));
         return std::nullopt;
     }
-    errors.Add(line, Quoted(word) + " is no Symbol of " + std::string(NegativeIonsFileName) +
+    errors.Add(line, QuotedWord(word) + " is no Symbol of " + std::string(NegativeIonsFileName) +
                          WrongSideHint(whole, false));
     return std::nullopt;
 }
@@ -350,9 +287,9 @@ struct TExclusionsReader::TState {
 TExclusionsReader::TExclusionsReader(std::string_view bytes, std::string fileName)
     : state_(std::make_unique<TState>(std::move(fileName))) {
     TState& state = *state_;
-    ForEachLine(bytes, [&](int64_t number, std::string_view line) {
+    ForEachRuleLine(bytes, [&](int64_t number, std::string_view line) {
         const std::size_t errorsBefore = state.Errors.Count();
-        if (!Words(line).empty()) {
+        if (!RuleWords(line).empty()) {
             ++state.RuleLines;
         }
         if (auto raw = ReadShape(number, line, state.Errors)) {

@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/file_reader.h"
+#include "catalogue/names_file.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "exercise/catalogue_check.h"
@@ -15,9 +16,9 @@ namespace {
 constexpr std::string_view CheckHelp =
     "Usage: saltwise-cli check [--dir DIR]\n"
     "\n"
-    "Reads anions.txt, cations.txt and, when there is one, exclusions.txt as the\n"
-    "program does and reports every line it cannot read and every rule a file\n"
-    "breaks, one finding a line:\n"
+    "Reads anions.txt, cations.txt and, when they are there, exclusions.txt and\n"
+    "names.txt as the program does and reports every line it cannot read and\n"
+    "every rule a file breaks, one finding a line:\n"
     "  file:line: error: message\n"
     "  file:line: warning: message\n"
     "errors first, each kind in file and line order, then a summary line.\n"
@@ -32,7 +33,7 @@ constexpr std::string_view CheckHelp =
     "H Hg O N S OH CN O2 in another spelling, a charge listed twice, the same\n"
     "ion listed twice (a positive ion by its Symbol and its charges in any\n"
     "order), and a catalogue without ions; and every line of exclusions.txt\n"
-    "that cannot be used.\n"
+    "and of names.txt that cannot be used.\n"
     "Warnings are things that are allowed but likely mistakes, such as text in\n"
     "columns that are not read, and what a teacher would want to know of the\n"
     "compounds the exercise can ask: one formula under two names, one name for\n"
@@ -80,7 +81,10 @@ int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err) {
     const TOptionalCheckSource exclusions{
         inFolder(ExclusionsFileName),
         [path = inFolder(ExclusionsFileName)] { return ReadFileIfPresent(path); }};
-    const TCheckOutcome outcome = CheckCatalogues(positiveIons, negativeIons, exclusions);
+    const TOptionalCheckSource names{inFolder(NamesFileName), [path = inFolder(NamesFileName)] {
+                                         return ReadFileIfPresent(path);
+                                     }};
+    const TCheckOutcome outcome = CheckCatalogues(positiveIons, negativeIons, exclusions, names);
     out.write(outcome.Report.data(), static_cast<std::streamsize>(outcome.Report.size()));
     out.flush();
     if (!out) {

@@ -2,6 +2,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_set.h"
@@ -11,6 +12,7 @@
 #include "catalogue/load_failure.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "exercise/teacher_names.h"
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
 
@@ -34,30 +36,49 @@ constexpr std::string_view ListHelp =
     "charges, negative ions in file order, then each hydrogen count.\n"
     "The compounds that exclusions.txt, beside the catalogues, keeps out of the\n"
     "exercise are left out; without that file every compound is listed.\n"
+    "When names.txt beside them holds a teacher's names, three columns follow:\n"
+    "  shown      the name shown and given as the correction, when it is not\n"
+    "             the name of the program\n"
+    "  accepted   the names the teacher adds, parted by \"; \"\n"
+    "  hidden     the names never shown, parted by \"; \"\n"
     "\n"
     "Options:\n"
     "  --excluded  list the compounds that exclusions.txt keeps out instead\n"
-    "  --dir DIR   read anions.txt, cations.txt and exclusions.txt from DIR;\n"
-    "              without it they are read from the current folder when it\n"
-    "              holds them, else from the installed data folder\n"
+    "  --dir DIR   read anions.txt, cations.txt, exclusions.txt and names.txt\n"
+    "              from DIR; without it they are read from the current folder\n"
+    "              when it holds them, else from the installed data folder\n"
     "  --help      show this text\n"
     "The folder may also be given as --dir=DIR, once.\n"
     "\n"
-    "Exit status: 0 when listed, 2 when a catalogue or exclusions.txt cannot be\n"
-    "read or the output cannot be written.\n"
+    "Exit status: 0 when listed, 2 when a catalogue, exclusions.txt or names.txt\n"
+    "cannot be read or the output cannot be written.\n"
     "A tidy view: saltwise-cli list | column -t -s $'\\t'\n";
 
+std::string JoinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : "; ") + DisplayText(name);
+    }
+    return text;
+}
+
 void WriteRow(std::ostream& out, const TPositiveIon& positiveIon, int32_t charge,
-              const TNegativeIon& negativeIon, int32_t hydrogens) {
+              const TNegativeIon& negativeIon, int32_t hydrogens, const TTeacherNames& names) {
     const std::string name = CompoundName(positiveIon, negativeIon, charge, hydrogens);
     const std::optional<std::string> alternate = AlternateOf(name);
+    const std::string formula = CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
+                                                negativeIon.Charge, hydrogens);
     // Catalogue text as DisplayText shows it: a tab inside a Name cannot break
     // the row, and no control byte reaches the terminal.
     out << DisplayText(positiveIon.Symbol) << '\t' << charge << '\t'
-        << DisplayText(negativeIon.Symbol) << '\t' << hydrogens << '\t'
-        << DisplayText(CompoundFormula(positiveIon.Symbol, charge, negativeIon.Symbol,
-                                       negativeIon.Charge, hydrogens))
-        << '\t' << DisplayText(name) << '\t' << (alternate ? DisplayText(*alternate) : "") << '\n';
+        << DisplayText(negativeIon.Symbol) << '\t' << hydrogens << '\t' << DisplayText(formula)
+        << '\t' << DisplayText(name) << '\t' << (alternate ? DisplayText(*alternate) : "");
+    if (!names.Empty()) {
+        const TCompoundNames teacher = names.NamesOf(positiveIon, negativeIon, formula, name);
+        out << '\t' << (teacher.Shown == name ? "" : DisplayText(teacher.Shown)) << '\t'
+            << JoinedNames(teacher.Accepted) << '\t' << JoinedNames(teacher.Hidden);
+    }
+    out << '\n';
 }
 
 // What list was asked for: its folder and whether the compounds kept out.
@@ -90,7 +111,9 @@ bool WriteList(std::ostream& out, const TCatalogueSet& set, bool excluded) {
     const TPositiveIons& positiveIons = set.PositiveIons;
     const TNegativeIons& negativeIons = set.NegativeIons;
     const TExclusionMatcher matcher(set.Exclusions);
-    out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate\n";
+    const TTeacherNames names(set.Names);
+    out << "positive\tcharge\tnegative\thydrogens\tformula\tname\talternate"
+        << (names.Empty() ? "" : "\tshown\taccepted\thidden") << '\n';
     for (std::size_t a = 0; a < positiveIons.size(); ++a) {
         const TPositiveIon& positiveIon = positiveIons[a];
         for (std::size_t k = 0; k < positiveIon.Charges.size(); ++k) {
@@ -100,7 +123,8 @@ bool WriteList(std::ostream& out, const TCatalogueSet& set, bool excluded) {
                     const TCompound compound{static_cast<int32_t>(a), static_cast<int32_t>(k),
                                              static_cast<int32_t>(c), hydrogens};
                     if (matcher.Asks(compound) != excluded) {
-                        WriteRow(out, positiveIon, positiveIon.Charges[k], negativeIon, hydrogens);
+                        WriteRow(out, positiveIon, positiveIon.Charges[k], negativeIon, hydrogens,
+                                 names);
                     }
                 }
                 if (!out) {

@@ -14,6 +14,7 @@
 #include "catalogue/errors.h"
 #include "catalogue/exclusion_matcher.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/names_file.h"
 #include "exercise/compound_checks.h"
 #include "exercise/compound_report.h"
 
@@ -191,11 +192,38 @@ TCheckStatus StatusOf(const std::vector<TCheckedFile>& files) {
                                                               : TCheckStatus::Clean;
 }
 
+// The findings of names.txt, checked against catalogues that were read whole;
+// nothing when there is no such file, or nothing to check it against.
+std::optional<TCheckedFile> CheckNames(const TOptionalCheckSource& source, bool cataloguesRead,
+                                       const TKeptIons<TPositiveIon>& positiveIons,
+                                       const TKeptIons<TNegativeIon>& negativeIons) {
+    TCheckedFile names{source.Path, {}, "rule", "rules"};
+    std::optional<std::string> bytes;
+    try {
+        bytes = source.Read();
+    } catch (const std::exception& error) {
+        names.Report.Findings.push_back({TSeverity::Error, 0, error.what()});
+        names.Report.Unreadable = true;
+        return names;
+    }
+    if (!bytes || !cataloguesRead || !positiveIons.All || !negativeIons.All) {
+        return std::nullopt;
+    }
+    const TNamesFindings report =
+        CheckNamesFile(*bytes, names.Path, positiveIons.Ions, negativeIons.Ions);
+    for (const TNamesError& error : report.Errors) {
+        names.Report.Findings.push_back({TSeverity::Error, error.LineNumber(), error.what()});
+    }
+    names.Report.Entries = report.RuleLines;
+    return names;
+}
+
 }  // namespace
 
 TCheckOutcome CheckCatalogues(const TCheckSource& positiveIonsSource,
                               const TCheckSource& negativeIonsSource,
-                              const TOptionalCheckSource& exclusionsSource) {
+                              const TOptionalCheckSource& exclusionsSource,
+                              const TOptionalCheckSource& namesSource) {
     TExclusionsCheck exclusions;
     OpenExclusions(exclusionsSource, exclusions);
     TExclusionsReader* learner = exclusions.Reader ? &*exclusions.Reader : nullptr;
@@ -219,6 +247,12 @@ TCheckOutcome CheckCatalogues(const TCheckSource& positiveIonsSource,
     }
     if (exclusions.File.Report.Unreadable || rulesChecked) {
         files.push_back(std::move(exclusions.File));
+    }
+    if (namesSource.Read) {
+        if (std::optional<TCheckedFile> names =
+                CheckNames(namesSource, cataloguesRead, positiveIons, negativeIons)) {
+            files.push_back(std::move(*names));
+        }
     }
 
     // An entry that breaks a rule gives wrong compounds, which are not compared.

@@ -35,10 +35,12 @@ struct TCheckOutcome {
     std::string Report;
 };
 
-// Checks both catalogues and the exclusions file. The report holds every
+// Checks both catalogues, the exclusions file and the names file (none
+// without a Read). The report holds every
 // finding, "file:line: error: message" or "...: warning: ...", the errors
 // first and each kind in file and line order, then the summary line.
 TCheckOutcome CheckCatalogues(const TCheckSource& positiveIons, const TCheckSource& negativeIons,
-                              const TOptionalCheckSource& exclusions);
+                              const TOptionalCheckSource& exclusions,
+                              const TOptionalCheckSource& names = {});
 
 }  // namespace saltwise

@@ -56,7 +56,10 @@ std::optional<TDrawnCompound> TCompoundDraw::Draw(TRandom& random) {
         drawn.Formula = FormulaOf(*positiveIons_, *negativeIons_, drawn.Compound);
         if (!askedFormulas_.Find(drawn.Formula, drawn.Place)) {
             staleDraws_ = 0;
-            return drawn;
+            if (Keeps(drawn.Formula, random)) {
+                return drawn;
+            }
+            continue;
         }
         if (++staleDraws_ >= MostStaleDraws) {
             staleDraws_ = 0;
@@ -100,6 +103,17 @@ std::optional<TIonPair> TCompoundDraw::DrawPair(TRandom& random) {
             return pair;
         }
     }
+}
+
+bool TCompoundDraw::Keeps(const std::string& formula, TRandom& random) {
+    if (!shared_) {
+        shared_.emplace(*positiveIons_, *negativeIons_, *pairs_);
+    }
+    if (shared_->Empty()) {
+        return true;
+    }
+    const int32_t compounds = shared_->CompoundsOf(formula);
+    return compounds <= 1 || random.Below(compounds) == 0;
 }
 
 void TCompoundDraw::Commit(const TDrawnCompound& drawn) {

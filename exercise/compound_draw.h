@@ -3,7 +3,10 @@
 // whose formula was asked already in the exercise (it comes from two catalogue
 // lines, or from two pairs of ions) is not new: it is drawn again, and its
 // pair stays undrawn. When no undrawn pair can give a formula not yet asked,
-// the draw gives nothing, and the exercise ends.
+// the draw gives nothing, and the exercise ends. A new formula that k askable
+// compounds give is kept with the chance 1 / k, and else drawn again, so that
+// it comes as often as a formula of one compound; the extra random number is
+// drawn only for such a formula.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include "exercise/asked_pairs.h"
 #include "exercise/formula_groups.h"
 #include "exercise/random.h"
+#include "exercise/shared_formulas.h"
 
 namespace saltwise {
 
@@ -62,6 +66,9 @@ private:
     // Works out the pairs of groups that can still give a new formula and
     // restricts the draw to them; false when there are none.
     bool Restrict();
+    // True when the new formula is kept: always for a formula of one
+    // compound, with the chance 1 / k for one of k compounds.
+    bool Keeps(const std::string& formula, TRandom& random);
     void SumFresh();
 
     const TPositiveIons* positiveIons_ = nullptr;
@@ -71,7 +78,8 @@ private:
     std::vector<TDonePair> drawn_;  // the pairs of asked_, in the order drawn
     TAskedFormulas askedFormulas_;
     int32_t staleDraws_ = 0;
-    std::optional<TFormulaGroups> groups_;  // worked out when first needed
+    std::optional<TFormulaGroups> groups_;   // worked out when first needed
+    std::optional<TSharedFormulas> shared_;  // counted at the first draw
     bool restricted_ = false;
     std::vector<TFreshGroups> fresh_;
     std::vector<uint64_t> freshEnds_;  // running sum of the pairs of each entry of fresh_

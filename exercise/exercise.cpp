@@ -70,6 +70,10 @@ void TExercise::TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativ
     next_.reset();
 }
 
+void TExercise::SetNames(TNamesRules rules) {
+    names_ = TTeacherNames(std::move(rules));
+}
+
 void TExercise::Seed(uint32_t seed) {
     random_.Seed(seed);
 }
@@ -240,7 +244,8 @@ TAskedCompound TExercise::TakeDrawnCompound() {
                                   positiveIon.Charges[static_cast<std::size_t>(drawn.ChargeIndex)],
                                   drawn.Hydrogens};
     state_.Formula = std::move(next_->Formula);
-    state_.Name = NameOf(state_.PositiveIons, state_.NegativeIons, drawn);
+    state_.Name =
+        names_.ShownName(state_.Formula, NameOf(state_.PositiveIons, state_.NegativeIons, drawn));
     next_.reset();
     return compound;
 }
@@ -257,10 +262,13 @@ TCompoundTexts TExercise::TextsOf(const TAskedCompound& compound) const {
         state_.PositiveIons[static_cast<size_t>(compound.PositiveIonIndex)];
     const TNegativeIon& negativeIon =
         state_.NegativeIons[static_cast<size_t>(compound.NegativeIonIndex)];
-    return TCompoundTexts{
+    std::string formula =
         CompoundFormula(positiveIon.Symbol, compound.PositiveIonCharge, negativeIon.Symbol,
-                        negativeIon.Charge, compound.Hydrogens),
-        CompoundName(positiveIon, negativeIon, compound.PositiveIonCharge, compound.Hydrogens)};
+                        negativeIon.Charge, compound.Hydrogens);
+    std::string name = names_.ShownName(
+        formula,
+        CompoundName(positiveIon, negativeIon, compound.PositiveIonCharge, compound.Hydrogens));
+    return TCompoundTexts{std::move(formula), std::move(name)};
 }
 
 TReviewLine TExercise::ReviewLineOf(const TAnsweredQuestion& answer) const {
@@ -302,7 +310,9 @@ void TExercise::ShowQuestion() {
         view_.FocusUName();
     } else {
         // The draw is made whether or not the name has an alternate to show.
-        current_.AlternateShown = Random(2) == 0 && ShowableAlternate(state_.Name).has_value();
+        const std::optional<std::string> alternate = ShowableAlternate(state_.Name);
+        current_.AlternateShown =
+            Random(2) == 0 && alternate && names_.Shows(state_.Formula, *alternate);
         view_.SetNameText(ShownQuestion(TQuestionType::FindFormula, state_.Formula, state_.Name,
                                         current_.AlternateShown));
         view_.SetUFormulaText("");
@@ -355,10 +365,30 @@ void TExercise::FindAccepted(const std::string& shownName) {
         if (index_) {
             index_->AddNamesOf(state_.Formula, accepted);
         }
+        if (!names_.Empty()) {
+            AddTeacherNames(accepted);
+        }
     } else {
         accepted.push_back(state_.Formula);
         if (index_) {
             index_->AddFormulasOf(shownName, accepted);
+        }
+    }
+}
+
+void TExercise::AddTeacherNames(std::vector<std::string>& accepted) const {
+    const TAskedCompound& compound = current_.Compound;
+    const TPositiveIon& positiveIon =
+        state_.PositiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+    const TNegativeIon& negativeIon =
+        state_.NegativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+    const std::string own =
+        CompoundName(positiveIon, negativeIon, compound.PositiveIonCharge, compound.Hydrogens);
+    TCompoundNames names = names_.NamesOf(positiveIon, negativeIon, state_.Formula, own);
+    names.Accepted.insert(names.Accepted.begin(), {own, AlternateName(own)});
+    for (std::string& name : names.Accepted) {
+        if (std::find(accepted.begin(), accepted.end(), name) == accepted.end()) {
+            accepted.push_back(std::move(name));
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "exercise/random.h"
 #include "exercise/review.h"
 #include "exercise/score.h"
+#include "exercise/teacher_names.h"
 #include "exercise/view.h"
 
 namespace saltwise {
@@ -86,6 +87,10 @@ public:
     // which spares reading the catalogues once more.
     void SetCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                        const TExclusions& exclusions);
+    // The teacher's names (names.txt): the name each compound is shown and
+    // corrected by, the names never shown, the names accepted as well. Kept
+    // when the catalogues are replaced; without rules nothing changes.
+    void SetNames(TNamesRules rules);
     // Seeds the random generator anew.
     void Seed(uint32_t seed);
     // The number-of-questions setting, read when an exercise starts.
@@ -154,6 +159,8 @@ private:
     void ShowQuestion();
     // The answers the question on show accepts, shown being the text shown.
     void FindAccepted(const std::string& shown);
+    // Appends the names the teacher's names add for the question on show.
+    void AddTeacherNames(std::vector<std::string>& accepted) const;
     void EvaluateAnswer();
     // Judges an answer of the running mode against the accepted texts.
     TVerdict Judge(const std::string& answer, const std::vector<std::string>& accepted);
@@ -168,6 +175,7 @@ private:
     TExclusionMatcher matcher_;
     TAskablePairs pairs_;
     TCompoundDraw draw_;
+    TTeacherNames names_;
     std::optional<TAnswerIndex> index_;  // built for the first question
     bool indexTried_ = false;
     // The compound of the next question, drawn as soon as the answer before

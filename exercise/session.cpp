@@ -28,9 +28,14 @@ std::vector<TLoadFailure> TSession::LoadFolder(const std::string& folder) {
             case TCatalogueFile::NegativeIons:
                 read.Set.NegativeIons.clear();
                 read.Set.Exclusions = {};
+                read.Set.Names = {};
                 break;
             case TCatalogueFile::Exclusions:
                 read.Set.Exclusions = {};
+                read.Set.Names = {};
+                break;
+            case TCatalogueFile::Names:
+                read.Set.Names = {};
                 break;
         }
     }
@@ -40,8 +45,9 @@ std::vector<TLoadFailure> TSession::LoadFolder(const std::string& folder) {
 
 std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIons,
                                                 const TCatalogueText& negativeIons,
-                                                const TCatalogueText& exclusions) {
-    TCatalogueRead read = ReadCatalogueTexts(positiveIons, negativeIons, exclusions);
+                                                const TCatalogueText& exclusions,
+                                                const TCatalogueText& names) {
+    TCatalogueRead read = ReadCatalogueTexts(positiveIons, negativeIons, exclusions, names);
     if (!read.Whole()) {
         return std::move(read.Failures.front());
     }
@@ -52,8 +58,10 @@ std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIo
 
 void TSession::Take(TCatalogueSet set) {
     rules_ = set.Exclusions.Rules;
+    names_ = set.Names;
     exercise_.SetCatalogues(std::move(set.PositiveIons), std::move(set.NegativeIons),
                             set.Exclusions);
+    exercise_.SetNames(std::move(set.Names));
 }
 
 std::string TSession::QuestionsEntryDefault() const {

@@ -37,18 +37,20 @@ public:
     // none, sets the number of questions and chooses the kind of question.
     void Begin(const TExerciseSettings& settings, uint32_t clockSeed);
 
-    // Reads anions.txt, cations.txt and exclusions.txt of a folder (the
-    // current one for ""). Takes the files in order up to the first failure:
-    // a catalogue that failed, and each after it, stays empty; exclusions that
-    // failed leave the catalogues drilled without any. Returns the failures in
-    // file order.
+    // Reads anions.txt, cations.txt, exclusions.txt and names.txt of a folder
+    // (the current one for ""). Takes the files in order up to the first
+    // failure: a catalogue that failed, and each after it, stays empty;
+    // exclusions or names that failed leave the catalogues drilled without
+    // them. Returns the failures in file order.
     std::vector<TLoadFailure> LoadFolder(const std::string& folder);
-    // Reads catalogue bytes already in memory (and the exclusions when they
-    // have a file name). Only a whole set replaces the drilled one, and the
-    // current kind of question is chosen again; on a failure nothing changes.
+    // Reads catalogue bytes already in memory (and the exclusions and the
+    // names when they have a file name). Only a whole set replaces the drilled
+    // one, and the current kind of question is chosen again; on a failure
+    // nothing changes.
     std::optional<TLoadFailure> LoadTexts(const TCatalogueText& positiveIons,
                                           const TCatalogueText& negativeIons,
-                                          const TCatalogueText& exclusions = {});
+                                          const TCatalogueText& exclusions = {},
+                                          const TCatalogueText& names = {});
 
     // One press of the question button.
     void Press() { exercise_.Press(); }
@@ -80,11 +82,13 @@ public:
     const TExclusionRules& Rules() const { return rules_; }
 
 private:
-    // Hands a set to the exercise and keeps its rules for the worksheets.
+    // Hands a set to the exercise and keeps its rules and names for the
+    // worksheets.
     void Take(TCatalogueSet set);
 
     TExercise exercise_;
     TExclusionRules rules_;
+    TNamesRules names_;
 };
 
 }  // namespace saltwise

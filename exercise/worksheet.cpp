@@ -7,6 +7,7 @@
 
 #include "exercise/exercise.h"
 #include "exercise/silent_view.h"
+#include "exercise/teacher_names.h"
 #include "nomenclature/nomenclature.h"
 
 namespace saltwise {
@@ -23,13 +24,15 @@ private:
     std::string shownName_;
 };
 
-TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView& view) {
+TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView& view,
+                                  const TTeacherNames& names) {
     TWorksheetQuestion question{
         state.QuestionType,    {}, state.Formula, state.Name, {}, state.PositiveIonIndex,
         state.NegativeIonIndex};
     question.Shown =
         state.QuestionType == TQuestionType::FindName ? state.Formula : view.ShownName();
-    if (std::optional<std::string> alternate = AlternateOf(state.Name)) {
+    if (std::optional<std::string> alternate = AlternateOf(state.Name);
+        alternate && names.Shows(state.Formula, *alternate)) {
         question.Alternate = std::move(*alternate);
     }
     return question;
@@ -38,7 +41,8 @@ TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView&
 }  // namespace
 
 TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                          const TWorksheetRequest& request, const TExclusionRules& rules) {
+                          const TWorksheetRequest& request, const TExclusionRules& rules,
+                          const TNamesRules& names) {
     TWorksheet sheet{request.Title, request.Seed, request.Mode, request.Questions, {}};
     if (request.Questions < 1) {
         return sheet;
@@ -46,6 +50,8 @@ TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons
     TSheetView view;
     TExercise exercise(view, request.Seed);
     exercise.SetCatalogues(positiveIons, negativeIons, rules);
+    exercise.SetNames(names);
+    const TTeacherNames teacherNames(names);
     exercise.SetQuestionsOption(request.Questions);
     exercise.ChooseMode(request.Mode == TWorksheetMode::FindFormula ? TQuestionType::FindFormula
                                                                     : TQuestionType::FindName);
@@ -57,7 +63,7 @@ TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons
     }
     sheet.Questions.reserve(static_cast<std::size_t>(exercise.State().QuestionsTotal));
     for (;;) {
-        sheet.Questions.push_back(QuestionOnShow(exercise.State(), view));
+        sheet.Questions.push_back(QuestionOnShow(exercise.State(), view, teacherNames));
         exercise.Press();  // the empty answer
         if (!exercise.QuestionEnabled()) {
             return sheet;

@@ -13,6 +13,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/names_file.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
 
@@ -67,10 +68,11 @@ struct TWorksheet {
 
 // Draws a sheet: the first request.Questions questions of the exercise of
 // request.Seed on these catalogues and rules (in Mixed mode with each
-// question's kind drawn first), cut to what the exercise can ask. No questions
-// below 1.
+// question's kind drawn first), cut to what the exercise can ask, named as
+// the teacher's names say. No questions below 1.
 TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                          const TWorksheetRequest& request, const TExclusionRules& rules = {});
+                          const TWorksheetRequest& request, const TExclusionRules& rules = {},
+                          const TNamesRules& names = {});
 
 // The questions a worksheet box offers at first: the exercise's setting, cut to
 // the range from 1 to mostQuestions (at least 1).

@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_files.h"
 #include "catalogue/errors.h"
 #include "catalogue/file_reader.h"
+#include "catalogue/names_file.h"
 #include "exercise/about.h"
 #include "exercise/message_text.h"
 #include "exercise/settings.h"
@@ -50,10 +51,12 @@ public:
 
     // What is wrong with the address, or "" when nothing is.
     std::string AddressError() const { return address_.Error; }
-    // Loads the catalogues built into the page, with the shipped exclusions.
+    // Loads the catalogues built into the page, with the shipped exclusions
+    // and names.
     std::string LoadShipped() {
         return model_.LoadCatalogues(Shipped(PositiveIonsFileName), Shipped(NegativeIonsFileName),
-                                     Shipped(ExclusionsFileName), TCatalogueSource::Shipped);
+                                     Shipped(ExclusionsFileName), TCatalogueSource::Shipped,
+                                     Shipped(NamesFileName));
     }
     // Loads catalogues the learner opened, and their exclusions when
     // exclusionsName is not empty. The result's failure is "" or the first

@@ -18,9 +18,10 @@ TPageModel::TPageModel(TExerciseView& view, const TExerciseSettings& settings, u
 
 std::string TPageModel::LoadCatalogues(const TCatalogueText& positiveIons,
                                        const TCatalogueText& negativeIons,
-                                       const TCatalogueText& exclusions, TCatalogueSource source) {
+                                       const TCatalogueText& exclusions, TCatalogueSource source,
+                                       const TCatalogueText& names) {
     if (const std::optional<TLoadFailure> failure =
-            session_.LoadTexts(positiveIons, negativeIons, exclusions)) {
+            session_.LoadTexts(positiveIons, negativeIons, exclusions, names)) {
         return failure->Text;
     }
     source_ = source;
@@ -61,20 +62,29 @@ TWebWorksheet TPageModel::Worksheet(const TWorksheetEntries& entries) const {
     return result;
 }
 
+namespace {
+
+// A file of the page as the check reads it: none when it has no name.
+TOptionalCheckSource OptionalSource(const TCatalogueText& text) {
+    return {text.FileName, [&text]() -> std::optional<std::string> {
+                if (text.FileName.empty()) {
+                    return std::nullopt;
+                }
+                return text.Bytes;
+            }};
+}
+
+}  // namespace
+
 std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText& negativeIons,
-                        const TCatalogueText& exclusions) {
+                        const TCatalogueText& exclusions, const TCatalogueText& names) {
     const TCheckSource positiveSource{positiveIons.FileName,
                                       [&positiveIons] { return positiveIons.Bytes; }};
     const TCheckSource negativeSource{negativeIons.FileName,
                                       [&negativeIons] { return negativeIons.Bytes; }};
-    const TOptionalCheckSource exclusionsSource{exclusions.FileName,
-                                                [&exclusions]() -> std::optional<std::string> {
-                                                    if (exclusions.FileName.empty()) {
-                                                        return std::nullopt;
-                                                    }
-                                                    return exclusions.Bytes;
-                                                }};
-    return CheckCatalogues(positiveSource, negativeSource, exclusionsSource).Report;
+    return CheckCatalogues(positiveSource, negativeSource, OptionalSource(exclusions),
+                           OptionalSource(names))
+        .Report;
 }
 
 }  // namespace saltwise

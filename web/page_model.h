@@ -37,15 +37,16 @@ public:
     // with clockSeed otherwise, in the link's kind with its number of questions.
     TPageModel(TExerciseView& view, const TExerciseSettings& settings, uint32_t clockSeed);
 
-    // Reads both catalogues and, when it has a name, the exclusions file. On
-    // success they replace the drilled ones and the current kind is chosen
-    // again (the button reads "Start"); on failure nothing changes and the
-    // result is the failure as "file:line: message". source says where they
-    // come from.
+    // Reads both catalogues and, when they have a name, the exclusions file
+    // and the teacher's names. On success they replace the drilled ones and
+    // the current kind is chosen again (the button reads "Start"); on failure
+    // nothing changes and the result is the failure as "file:line: message".
+    // source says where they come from.
     std::string LoadCatalogues(const TCatalogueText& positiveIons,
                                const TCatalogueText& negativeIons,
                                const TCatalogueText& exclusions = {},
-                               TCatalogueSource source = TCatalogueSource::Opened);
+                               TCatalogueSource source = TCatalogueSource::Opened,
+                               const TCatalogueText& names = {});
 
     // The session behind the page: the exercise, the setting, the sheets.
     TSession& Session() { return session_; }
@@ -60,9 +61,9 @@ private:
     TCatalogueSource source_ = TCatalogueSource::Opened;
 };
 
-// What saltwise-cli check reports for these files, exclusions only when it has
-// a name: every finding, then the summary line.
+// What saltwise-cli check reports for these files, the exclusions and the
+// names only when they have a name: every finding, then the summary line.
 std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText& negativeIons,
-                        const TCatalogueText& exclusions = {});
+                        const TCatalogueText& exclusions = {}, const TCatalogueText& names = {});
 
 }  // namespace saltwise

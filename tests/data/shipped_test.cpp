@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         TTextbookCompound{"H\t1\tCl\t0\tHCl\thydrochloric acid\t"},
         TTextbookCompound{"H\t1\tSO4\t0\tH2SO4\tsulfuric acid\t"},
         TTextbookCompound{"H\t1\tSO3\t0\tH2SO3\tsulfurous acid\t"},
-        TTextbookCompound{"H\t1\tS2O3\t0\tH2S2O3\tthiosulfuric acid\t"},
+        TTextbookCompound{"H\t1\tCO3\t0\tH2CO3\tcarbonic acid\t"},
+        TTextbookCompound{"Fe\t3\tS\t0\tFe2S3\tiron(III) sulfide\t"},
         TTextbookCompound{"H\t1\tPO4\t0\tH3PO4\tphosphoric acid\t"},
         TTextbookCompound{"H\t1\tHPO3\t0\tH3PO3\tphosphonic acid\tphosphorous acid"},
         TTextbookCompound{"H\t1\tP2O7\t0\tH4P2O7\tdiphosphoric acid\tpyrophosphoric acid"},
@@ -287,7 +288,19 @@ INSTANTIATE_TEST_SUITE_P(
         TExcludedCompound{"Hg2\t2\tS\t0\tHg2S", "no mercury(I) sulfide"},
         TExcludedCompound{"Ni\t3\tSO4\t0\tNi2(SO4)3", "no nickel(III) sulfate"},
         TExcludedCompound{"Hg2\t2\tSO4\t1\tHg2(HSO4)2", "no mercury(I) hydrogen sulfate"},
-        TExcludedCompound{"Au\t3\tI\t0\tAuI3", "iodide reduces gold(III)"}));
+        TExcludedCompound{"Au\t3\tI\t0\tAuI3", "iodide reduces gold(III)"},
+        TExcludedCompound{"Mg\t2\tClO\t0\tMg(ClO)2", "magnesium hypochlorite only in solution"},
+        TExcludedCompound{"H\t1\tS2O3\t0\tH2S2O3", "thiosulfuric acid falls apart in water"},
+        TExcludedCompound{"Ni\t3\tO\t0\tNi2O3", "the black battery compound is NiO(OH)"},
+        TExcludedCompound{"Na\t1\tN\t0\tNa3N", "sodium nitride is metastable"},
+        TExcludedCompound{"Co\t3\tO\t0\tCo2O3", "what goes by the name is CoO(OH) or Co3O4"},
+        TExcludedCompound{"Sn\t4\tNO3\t0\tSn(NO3)4", "water decomposes tin(IV) nitrate"},
+        TExcludedCompound{"Pb\t4\tSO4\t0\tPb(SO4)2", "moist air hydrolyses lead(IV) sulfate"},
+        TExcludedCompound{"Mn\t4\tF\t0\tMnF4", "manganese(IV) fluoride gives off fluorine"},
+        TExcludedCompound{"Cu\t1\tSO4\t0\tCu2SO4", "water decomposes copper(I) sulfate"},
+        TExcludedCompound{"Li\t1\tCO3\t1\tLiHCO3", "lithium hydrogen carbonate only in solution"},
+        TExcludedCompound{"Mg\t2\tSO3\t1\tMg(HSO3)2",
+                          "magnesium hydrogen sulfite only in solution"}));
 
 // What each of the rarer charge states does form stays askable.
 TEST(ShippedExclusions, KeepTheCompoundsTheRarerChargeStatesForm) {

@@ -1,7 +1,7 @@
 # Helpers shared by the installation checks; sourced, not run.
 
 app_id=org.saltwise.Saltwise
-data_files=(anions.txt cations.txt exclusions.txt readme.txt)
+data_files=(anions.txt cations.txt exclusions.txt names.txt readme.txt)
 
 # A command that fails outside a check still says where.
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
