@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "exercise/hint_class.h"
 #include "exercise/hints.h"
+#include "exercise/name_words.h"
 #include "exercise/reading.h"
 
 namespace saltwise {
@@ -26,6 +28,8 @@ struct TVerdict {
     // The note of the preferred form ("Written as: zinc iodide") after a
     // Formed answer, the hint after a False one, empty after an Exact one.
     std::string Line;
+    // The mistake the hint of a False answer names; None for a correct one.
+    THintClass HintClass = THintClass::None;
 
     bool Correct() const { return Kind != TVerdictKind::False; }
 };
@@ -52,6 +56,8 @@ private:
     // The catalogues' names in their compared form, made at the first name
     // that has to be read.
     std::optional<TNameReader> names_;
+    // The words of the catalogues' names, made with names_.
+    std::optional<TNameWords> words_;
 };
 
 }  // namespace saltwise

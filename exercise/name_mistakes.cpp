@@ -1,0 +1,168 @@
+#include "exercise/name_mistakes.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exercise/answer_form.h"
+#include "exercise/ion_text.h"
+#include "nomenclature/nomenclature.h"
+#include "nomenclature/other_ions.h"
+
+namespace saltwise {
+namespace {
+
+// The Greek counts of molecular names, the forms that drop their vowel
+// before "oxide" (monoxide, pentoxide) after the full ones.
+constexpr std::array<std::string_view, 14> GreekCounts = {"mono", "di",    "tri",  "tetra", "penta",
+                                                          "hexa", "hepta", "octa", "mon",   "tetr",
+                                                          "pent", "hex",   "hept", "oct"};
+
+std::vector<std::string> Words(std::string_view form) {
+    std::vector<std::string> words;
+    while (!form.empty()) {
+        const std::size_t blank = form.find(' ');
+        words.emplace_back(form.substr(0, blank));
+        form = blank == std::string_view::npos ? std::string_view() : form.substr(blank + 1);
+    }
+    return words;
+}
+
+std::string Joined(const std::vector<std::string>& words, std::size_t from = 0,
+                   std::size_t to = std::string::npos) {
+    std::string text;
+    for (std::size_t i = from; i < words.size() && i < to; ++i) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += words[i];
+    }
+    return text;
+}
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == items.size() ? " and " : ", ";
+        }
+        text += items[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<TNameMend> MendSpelling(std::string_view form, const TNameWords& words) {
+    std::vector<std::string> mended = Words(form);
+    std::vector<std::string> notes;
+    for (std::string& word : mended) {
+        if (const std::optional<std::string> respelt = words.Respelt(word)) {
+            notes.push_back(word + " is spelt " + *respelt);
+            word = *respelt;
+        }
+    }
+    if (notes.empty()) {
+        return std::nullopt;
+    }
+    const std::string note = notes.size() == 1 ? notes.front() : Listed(notes);
+    return TNameMend{THintClass::Misspelt, note, Joined(mended)};
+}
+
+std::optional<TNameMend> MendElementForIon(std::string_view form, const TNameWords& words) {
+    std::vector<std::string> mended = Words(form);
+    if (mended.size() < 2) {
+        return std::nullopt;
+    }
+    std::string& last = mended.back();
+    const TNegativeIon* ion = words.IonOfElement(last);
+    if (ion == nullptr) {
+        return std::nullopt;
+    }
+    const std::string ionName = NegativeIonName(*ion, 0);
+    std::string note =
+        last + " is the element; its ion is " + ionName + ", " + IonText(ion->Symbol, ion->Charge);
+    last = NameForm(ionName);
+    return TNameMend{THintClass::ElementForIon, std::move(note), Joined(mended)};
+}
+
+std::optional<TNameMend> MendAmmonia(std::string_view form, const TPositiveIons& positiveIons) {
+    std::vector<std::string> mended = Words(form);
+    if (mended.size() < 2 || mended.front() != "ammonia") {
+        return std::nullopt;
+    }
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        if (NameForm(positiveIon.Name) == "ammonium") {
+            mended.front() = "ammonium";
+            return TNameMend{THintClass::AmmoniaForAmmonium,
+                             "ammonia is the molecule NH\u2083; the ion is ammonium, " +
+                                 IonText(positiveIon.Symbol, 1),
+                             Joined(mended)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TNameMend> MendGreekCounts(std::string_view form, const TNameWords& words) {
+    std::vector<std::string> mended = Words(form);
+    bool found = false;
+    for (std::string& word : mended) {
+        if (words.Knows(word)) {
+            continue;
+        }
+        for (const std::string_view count : GreekCounts) {
+            if (word.size() > count.size() && word.starts_with(count) &&
+                words.Knows(word.substr(count.size()))) {
+                word.erase(0, count.size());
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return TNameMend{THintClass::GreekCounts,
+                     "the name of an ionic compound gives no counts: the charges fix them",
+                     Joined(mended)};
+}
+
+std::optional<TNameMend> MendOrder(std::string_view form, const TNameReader& reader) {
+    const std::vector<std::string> words = Words(form);
+    for (std::size_t split = 1; split < words.size(); ++split) {
+        const std::string turned = Joined(words, split) + " " + Joined(words, 0, split);
+        for (const TNameReading& reading : reader.Read(turned)) {
+            if (reading.Shape == TNameShape::Salt) {
+                return TNameMend{THintClass::IonsReversed,
+                                 "the positive ion comes first, the negative ion second", turned};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<THint> OtherIonInName(std::string_view form, const TJudgedCompound& asked) {
+    const std::size_t blank = form.rfind(' ');
+    if (blank == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<TOtherIon> ion = OtherIonOfName(form.substr(blank + 1));
+    if (!ion) {
+        return std::nullopt;
+    }
+    const TNegativeIon& meant = asked.NegativeIon;
+    if (asked.Hydrogens == 0 && ion->Symbol == meant.Symbol && ion->Charge == meant.Charge) {
+        return std::nullopt;
+    }
+    return THint{THintClass::IonNotInCatalogue,
+                 std::string(ion->Name) + " would be " + IonText(ion->Symbol, ion->Charge) +
+                     "; this compound has " + NegativeIonName(meant, asked.Hydrogens) + ", " +
+                     IonText(HydrogenatedSymbol(meant.Symbol, asked.Hydrogens),
+                             HydrogenatedCharge(meant.Charge, asked.Hydrogens))};
+}
+
+}  // namespace saltwise
