@@ -163,7 +163,7 @@ THint NegativeNotInCompound(const TNegativeIon& read, int32_t hydrogens, std::st
     if (mistake == THintClass::HydrogenPrefix && asked.Hydrogens == 0 &&
         HoldsHydrogen(asked.NegativeIon.Symbol)) {
         return {mistake, ions.NegativeName + ", " + ions.Negative +
-                             ", holds its hydrogen already; " + std::string(typed) + " would be " +
+                             ", already holds its hydrogen; " + std::string(typed) + " would be " +
                              ReadNegativeIon(read, hydrogens)};
     }
     return {mistake, std::string(typed) + " is " + ReadNegativeIon(read, hydrogens) +

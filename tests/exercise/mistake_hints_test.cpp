@@ -1,0 +1,269 @@
+// The hints of false answers that show one mistake, as learners type them:
+// the verdict, the kind of mistake the hint names and, for the key answers,
+// its text; on the teaching catalogues and on the shipped ones.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "exercise/hint_class.h"
+#include "exercise/hints.h"
+#include "exercise/judge.h"
+#include "nomenclature/nomenclature.h"
+#include "teaching_ions.h"
+#include "tests/data/shipped_data.h"
+
+namespace saltwise {
+namespace {
+
+enum class TCatalogues { Teaching, Shipped };
+enum class TMode { Name, Formula };
+
+struct TMistakeCase {
+    TCatalogues Catalogues;
+    TMode Mode;
+    std::string PositiveIon;
+    int32_t Charge;
+    std::string NegativeIon;
+    int32_t Hydrogens;
+    std::string Answer;
+    THintClass Class;
+    std::string Hint;  // empty: the text is not checked
+};
+
+void PrintTo(const TMistakeCase& c, std::ostream* os) {
+    *os << (c.Catalogues == TCatalogues::Teaching ? "teaching " : "shipped ")
+        << (c.Mode == TMode::Name ? "name of " : "formula of ") << c.PositiveIon << c.Charge << " "
+        << c.NegativeIon << "+" << c.Hydrogens << "H: \"" << c.Answer << '"';
+}
+
+struct TCatalogueFiles {
+    TPositiveIons PositiveIons;
+    TNegativeIons NegativeIons;
+};
+
+const TCatalogueFiles& Shipped() {
+    static const TCatalogueFiles files{
+        LoadPositiveIons(std::string(test::ShippedDataFolder) + "/anions.txt"),
+        LoadNegativeIons(std::string(test::ShippedDataFolder) + "/cations.txt")};
+    return files;
+}
+
+// The asked compound of a case, built as the exercise builds it.
+struct TAskedCompound {
+    TAskedCompound(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                   const TMistakeCase& c)
+        : PositiveIon(Find(positiveIons, c.PositiveIon, [](const TPositiveIon&) { return true; })),
+          NegativeIon(
+              Find(negativeIons, c.NegativeIon,
+                   [&](const TNegativeIon& n) { return (n.MaxH > 0) == (c.Hydrogens > 0); })),
+          Charge(c.Charge),
+          Hydrogens(c.Hydrogens),
+          Formula(CompoundFormula(PositiveIon.Symbol, Charge, NegativeIon.Symbol,
+                                  NegativeIon.Charge, Hydrogens)),
+          Name(CompoundName(PositiveIon, NegativeIon, Charge, Hydrogens)) {}
+
+    TJudgedCompound Asked() const {
+        return {PositiveIon, NegativeIon, Charge, Hydrogens, Formula, Name};
+    }
+
+    const TPositiveIon& PositiveIon;
+    const TNegativeIon& NegativeIon;
+    int32_t Charge;
+    int32_t Hydrogens;
+    std::string Formula;
+    std::string Name;
+
+private:
+    template <typename TList, typename TFits>
+    static const typename TList::value_type& Find(const TList& list, const std::string& symbol,
+                                                  TFits fits) {
+        for (const auto& ion : list) {
+            if (ion.Symbol == symbol && fits(ion)) {
+                return ion;
+            }
+        }
+        throw std::invalid_argument("no ion " + symbol);
+    }
+};
+
+TVerdict Judge(const TMistakeCase& c) {
+    const bool teaching = c.Catalogues == TCatalogues::Teaching;
+    const TPositiveIons& positiveIons =
+        teaching ? test::TeachingPositiveIons() : Shipped().PositiveIons;
+    const TNegativeIons& negativeIons =
+        teaching ? test::TeachingNegativeIons() : Shipped().NegativeIons;
+    const TAskedCompound compound(positiveIons, negativeIons, c);
+    TJudge judge(positiveIons, negativeIons);
+    if (c.Mode == TMode::Name) {
+        return judge.JudgeName(c.Answer, {compound.Name, AlternateName(compound.Name)},
+                               compound.Asked());
+    }
+    return judge.JudgeFormula(c.Answer, {compound.Formula}, compound.Asked());
+}
+
+class MistakeHintTest : public ::testing::TestWithParam<TMistakeCase> {};
+
+TEST_P(MistakeHintTest, NamesTheMistake) {
+    const TVerdict verdict = Judge(GetParam());
+    EXPECT_EQ(verdict.Kind, TVerdictKind::False);
+    EXPECT_EQ(verdict.HintClass, GetParam().Class) << verdict.Line;
+    if (!GetParam().Hint.empty()) {
+        EXPECT_EQ(verdict.Line, GetParam().Hint);
+    }
+    // No formula that cannot exist, such as HHPO₃⁻.
+    EXPECT_EQ(verdict.Line.find("HH"), std::string::npos) << verdict.Line;
+}
+
+constexpr TCatalogues Teaching = TCatalogues::Teaching;
+constexpr TCatalogues Shipped_ = TCatalogues::Shipped;
+constexpr TMode Name = TMode::Name;
+constexpr TMode Formula = TMode::Formula;
+using enum THintClass;
+
+INSTANTIATE_TEST_SUITE_P(
+    SlipsInNames, MistakeHintTest,
+    ::testing::Values(
+        TMistakeCase{Shipped_, Name, "K", 1, "I", 0, "potassium iodine", ElementForIon,
+                     "iodine is the element; its ion is iodide, I⁻"},
+        TMistakeCase{Teaching, Name, "Na", 1, "O", 0, "sodium oxygen", ElementForIon,
+                     "oxygen is the element; its ion is oxide, O²⁻"},
+        TMistakeCase{Shipped_, Name, "Fe", 3, "Br", 0, "iron(III) bromine", ElementForIon, ""},
+        TMistakeCase{Shipped_, Name, "Li", 1, "F", 0, "lithium flouride", Misspelt,
+                     "flouride is spelt fluoride"},
+        TMistakeCase{Shipped_, Name, "Na", 1, "S", 0, "sodium sulfid", Misspelt,
+                     "sulfid is spelt sulfide"},
+        TMistakeCase{Shipped_, Name, "K", 1, "I", 0, "potasium iodide", Misspelt,
+                     "potasium is spelt potassium"},
+        TMistakeCase{Shipped_, Name, "Li", 1, "Cl", 0, "lithium flouride", Misspelt,
+                     "flouride is spelt fluoride, and fluoride is F⁻, but this compound has "
+                     "chloride, Cl⁻"},
+        TMistakeCase{Shipped_, Name, "Na", 1, "Cl", 0, "sodium xqzzyv", Restated, ""},
+        TMistakeCase{Shipped_, Name, "Li", 1, "F", 0, "fluoride lithium", IonsReversed,
+                     "the positive ion comes first, the negative ion second: lithium fluoride"},
+        TMistakeCase{Teaching, Name, "Fe", 3, "SO4", 0, "sulfate iron(III)", IonsReversed, ""},
+        TMistakeCase{Shipped_, Name, "Rb", 1, "SO4", 0, "dirubidium sulfate", GreekCounts,
+                     "the name of an ionic compound gives no counts: the charges fix them"},
+        TMistakeCase{Shipped_, Name, "Fe", 3, "Cl", 0, "iron trichloride", GreekCounts,
+                     "the name of an ionic compound gives no counts: the charges fix them, and "
+                     "iron has several charges: write iron(III)"},
+        TMistakeCase{Teaching, Name, "Pb", 4, "O", 0, "lead(IV) dioxide", GreekCounts, ""},
+        TMistakeCase{Shipped_, Name, "NH4", 1, "I", 0, "ammonia iodide", AmmoniaForAmmonium,
+                     "ammonia is the molecule NH₃; the ion is ammonium, NH₄⁺"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    IonsOfNames, MistakeHintTest,
+    ::testing::Values(
+        TMistakeCase{Shipped_, Name, "Na", 1, "BrO3", 0, "sodium bromite", IonNotInCatalogue,
+                     "bromite would be BrO₂⁻; this compound has bromate, BrO₃⁻"},
+        TMistakeCase{Shipped_, Name, "K", 1, "MnO4", 0, "potassium manganate", IonNotInCatalogue,
+                     "manganate would be MnO₄²⁻; this compound has permanganate, MnO₄⁻"},
+        TMistakeCase{Shipped_, Name, "Na", 1, "AsO4", 0, "sodium arsenite", IonNotInCatalogue,
+                     "arsenite would be AsO₃³⁻; this compound has arsenate, AsO₄³⁻"},
+        TMistakeCase{Shipped_, Name, "K", 1, "CN", 0, "potassium cyanate", IonNotInCatalogue,
+                     "cyanate would be OCN⁻; this compound has cyanide, CN⁻"},
+        TMistakeCase{Shipped_, Name, "Na", 1, "ClO", 0, "sodium hypobromite", IonNotInCatalogue,
+                     ""},
+        TMistakeCase{Shipped_, Name, "K", 1, "IO3", 0, "potassium periodate", IonNotInCatalogue,
+                     "periodate would be IO₄⁻; this compound has iodate, IO₃⁻"},
+        TMistakeCase{Teaching, Name, "Na", 1, "Br", 0, "sodium bromite", IonNotInCatalogue,
+                     "bromite would be BrO₂⁻; this compound has bromide, Br⁻"},
+        TMistakeCase{Shipped_, Name, "Cs", 1, "HPO3", 0, "caesium hydrogen phosphite",
+                     HydrogenPrefix,
+                     "phosphonate, HPO₃²⁻, already holds its hydrogen; hydrogen phosphite would be "
+                     "H₂PO₃⁻"},
+        TMistakeCase{Shipped_, Name, "H", 1, "N", 0, "nitrogen trihydride", Molecule,
+                     "NH₃ is a molecule, not made of ions; its name is ammonia"},
+        TMistakeCase{Shipped_, Name, "H", 1, "N", 0, "hydrogen nitrate", Molecule, ""},
+        TMistakeCase{Shipped_, Name, "Na", 1, "Br", 0, "sodium bromate", Ending,
+                     "bromate is BrO₃⁻, but this compound has bromide, Br⁻"},
+        TMistakeCase{Shipped_, Name, "Na", 1, "SO4", 0, "sodium sulfite", Ending, ""},
+        TMistakeCase{Shipped_, Name, "K", 1, "ClO3", 0, "potassium perchlorate", Prefix,
+                     "perchlorate is ClO₄⁻, but this compound has chlorate, ClO₃⁻"},
+        TMistakeCase{Shipped_, Name, "K", 1, "ClO3", 0, "potassium hypochlorite", Prefix, ""},
+        TMistakeCase{Teaching, Name, "Na", 1, "O2", 0, "sodium oxide", OtherNegativeIon, ""},
+        TMistakeCase{Shipped_, Name, "Na", 1, "NO3", 0, "sodium acetate", OtherNegativeIon, ""},
+        TMistakeCase{Teaching, Name, "H", 1, "Cl", 0, "hydrogen bromide", OtherNegativeIon,
+                     "bromide is Br⁻, but this compound has chloride, Cl⁻"},
+        TMistakeCase{Shipped_, Name, "Na", 1, "CO3", 1, "sodium carbonate", HydrogenPrefix, ""},
+        TMistakeCase{Shipped_, Name, "Na", 1, "SO4", 0, "sodium bisulphate", HydrogenPrefix,
+                     "bisulfate is HSO₄⁻, but this compound has sulfate, SO₄²⁻"},
+        TMistakeCase{Shipped_, Name, "Na", 1, "Cl", 0, "potassium chloride", OtherPositiveIon, ""},
+        TMistakeCase{Shipped_, Name, "Na", 1, "CO3", 1, "hydrogen carbonate", NegativeIonOnly,
+                     ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NumeralsAndAcids, MistakeHintTest,
+    ::testing::Values(
+        TMistakeCase{Shipped_, Name, "Fe", 3, "Cl", 0, "iron chloride", NumeralMissing, ""},
+        TMistakeCase{Shipped_, Name, "Fe", 3, "Cl", 0, "iron(II) chloride", NumeralWrong, ""},
+        TMistakeCase{Shipped_, Name, "Fe", 3, "Cl", 0, "iron(3) chloride", ArabicNumeral, ""},
+        TMistakeCase{Shipped_, Name, "Na", 1, "Cl", 0, "sodium(I) chloride", NumeralNotWanted, ""},
+        TMistakeCase{Shipped_, Name, "Fe", 3, "Cl", 0, "iron(III)chloride", BlankMissing, ""},
+        TMistakeCase{Shipped_, Name, "H", 1, "SO4", 0, "hydrogen sulfate", AcidAsSalt, ""},
+        TMistakeCase{Shipped_, Name, "Na", 1, "SO4", 0, "sulfuric acid", SaltAsAcid, ""},
+        TMistakeCase{Shipped_, Name, "H", 1, "NO3", 0, "nitrous acid", OtherAcid, ""},
+        TMistakeCase{Shipped_, Name, "Fe", 3, "SO4", 0, "potassium nitrate", Restated,
+                     "Fe³⁺ is iron(III) and SO₄²⁻ is sulfate: iron(III) sulfate"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, MistakeHintTest,
+    ::testing::Values(
+        TMistakeCase{Shipped_, Formula, "Rb", 1, "ClO3", 0, "RbClO4", Prefix,
+                     "perchlorate is ClO₄⁻, but this compound has chlorate, ClO₃⁻"},
+        TMistakeCase{Shipped_, Formula, "Ca", 2, "Cl", 0, "Ca2+Cl2", ChargeInFormula,
+                     "a formula shows no charges: those of Ca²⁺ and Cl⁻ cancel in CaCl₂"},
+        TMistakeCase{Shipped_, Formula, "Na", 1, "Cl", 0, "Na+Cl-", ChargeInFormula, ""},
+        TMistakeCase{Shipped_, Formula, "Li", 1, "F", 0, "LiFl", NoSuchElement,
+                     "Fl is the symbol of flerovium; fluorine is F: LiF"},
+        TMistakeCase{Shipped_, Formula, "Na", 1, "Cl", 0, "SoCl", NoSuchElement,
+                     "So is the symbol of no element; sodium is Na: NaCl"},
+        TMistakeCase{Shipped_, Formula, "Ca", 2, "Cl", 0, "Cl2Ca", IonsReversed,
+                     "the positive ion is written first: CaCl₂"},
+        TMistakeCase{Teaching, Formula, "Al", 3, "SO4", 0, "(SO4)3Al2", IonsReversed, ""},
+        TMistakeCase{Shipped_, Formula, "Ca", 2, "Cl", 0, "Ca(Cl)2", Parentheses, ""},
+        TMistakeCase{Shipped_, Formula, "Ni", 2, "C2H3O2", 0, "Ni(O2CCH3)2", OtherForm,
+                     "O₂CCH₃ has the atoms of acetate, C₂H₃O₂⁻, written in another order: "
+                     "Ni(C₂H₃O₂)₂"},
+        TMistakeCase{Shipped_, Formula, "Ni", 2, "C2H3O2", 0, "Ni(CH3COOH)2", OtherNegativeIon,
+                     "the counts are right, but this compound has acetate, C₂H₃O₂⁻: "
+                     "Ni(C₂H₃O₂)₂"},
+        TMistakeCase{Shipped_, Formula, "Ni", 2, "C2H3O2", 0, "Ni(NO3)2", OtherNegativeIon,
+                     "nitrate is NO₃⁻, but this compound has acetate, C₂H₃O₂⁻"},
+        TMistakeCase{Shipped_, Formula, "Na", 1, "BrO3", 0, "NaBrO2", IonNotInCatalogue,
+                     "bromite would be BrO₂⁻; this compound has bromate, BrO₃⁻"},
+        TMistakeCase{Shipped_, Formula, "K", 1, "IO3", 0, "KIO4", IonNotInCatalogue, ""},
+        TMistakeCase{Shipped_, Formula, "H", 1, "N", 0, "H3N", Molecule,
+                     "ammonia is a molecule, not made of ions; its formula is NH₃"},
+        TMistakeCase{Shipped_, Formula, "Ca", 2, "Cl", 0, "cacl2", LetterCase, ""},
+        TMistakeCase{Shipped_, Formula, "Fe", 3, "Cl", 0, "FeCl2", Balance, ""},
+        TMistakeCase{Shipped_, Formula, "Ca", 2, "SO4", 0, "Ca2(SO4)2", LowestTerms, ""},
+        TMistakeCase{Shipped_, Formula, "Na", 1, "Cl", 0, "Na1Cl1", CountOfOne, ""},
+        TMistakeCase{Shipped_, Formula, "H", 1, "OH", 0, "HOH", OtherForm, ""},
+        TMistakeCase{Shipped_, Formula, "H", 1, "SO4", 0, "H2 SO4", BlankInFormula, ""},
+        TMistakeCase{Shipped_, Formula, "K", 1, "NO3", 0, "KN03", ZeroForO, ""},
+        TMistakeCase{Shipped_, Formula, "Na", 1, "SO4", 0, "K2SO4", OtherPositiveIon, ""},
+        TMistakeCase{Shipped_, Formula, "Fe", 3, "Cl", 0, "KNO3", Restated, ""}));
+
+// Right names are never called wrong: an accepted spelling has no hint, and
+// a binary compound of hydrogen named as one is told only its acid name.
+TEST(MistakeHintTest, CallsNoRightNameWrong) {
+    const TMistakeCase sulphide{Shipped_, Name, "Na", 1, "S", 0, "sodium sulphide", None, ""};
+    const TVerdict spelt = Judge(sulphide);
+    EXPECT_TRUE(spelt.Correct());
+    EXPECT_EQ(spelt.HintClass, None);
+
+    const TMistakeCase selenide{Shipped_, Name, "H", 1, "Se", 0, "hydrogen selenide", None, ""};
+    const TVerdict verdict = Judge(selenide);
+    if (!verdict.Correct()) {
+        EXPECT_EQ(verdict.HintClass, AcidAsSalt);
+        EXPECT_EQ(verdict.Line, "as an acid in water, H₂Se is named hydroselenic acid");
+    }
+}
+
+}  // namespace
+}  // namespace saltwise
