@@ -253,12 +253,19 @@ std::optional<THint> OtherNegativeInFormula(std::string_view form, const TJudged
     const std::string formula = SubscriptFormula(std::string(asked.Formula));
     const std::vector<TTypedGroup> groups = NegativeGroups(form.substr(at));
     for (const TTypedGroup& typed : groups) {
-        const std::optional<TOtherIon> ion = OtherIonOfSymbol(typed.Group);
-        if (ion && !(ion->Symbol == meantSymbol && ion->Charge == -q)) {
-            return THint{THintClass::IonNotInCatalogue,
-                         std::string(ion->Name) + " would be " + IonText(ion->Symbol, ion->Charge) +
-                             "; this compound has " + AskedNegative(asked)};
+        const std::vector<TOtherIon> ions = OtherIonsOfSymbol(typed.Group);
+        if (ions.empty() || (typed.Group == meantSymbol)) {
+            continue;
         }
+        // Of two ions with one formula (MnO4), the one whose charge the
+        // typed counts balance.
+        const auto balanced = std::find_if(ions.begin(), ions.end(), [&](const TOtherIon& ion) {
+            return positiveCount * p == -typed.Count * int64_t{ion.Charge};
+        });
+        const TOtherIon& ion = balanced == ions.end() ? ions.front() : *balanced;
+        return THint{THintClass::IonNotInCatalogue,
+                     std::string(ion.Name) + " would be " + IonText(ion.Symbol, ion.Charge) +
+                         "; this compound has " + AskedNegative(asked)};
     }
     for (const TTypedGroup& typed : groups) {
         if (!rightCounts(typed.Count) || typed.Group.empty() || typed.Group == meantSymbol) {

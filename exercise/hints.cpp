@@ -635,15 +635,19 @@ THint NameHint(std::string_view form, const std::vector<std::string>& accepted,
     if (const std::optional<THint> molecule = MoleculeHint(asked, true)) {
         return *molecule;
     }
-    const THint read = ReadingHint(form, reader.Read(form), asked);
+    const std::vector<TNameReading> readings = reader.Read(form);
+    const THint read = ReadingHint(form, readings, asked);
     if (read.Class != THintClass::Restated) {
         return read;
     }
-    if (const std::optional<THint> other = OtherIonInName(form, asked)) {
-        return *other;
-    }
     const TMendedName mended = MendName(form, reader, words, positiveIons);
     if (mended.Notes.empty()) {
+        // An ion of the other ions' table only where the catalogues have none.
+        if (readings.empty()) {
+            if (const std::optional<THint> other = OtherIonInName(form, asked)) {
+                return *other;
+            }
+        }
         return read;
     }
     const std::string notes = Sentences(mended.Notes);
@@ -653,8 +657,9 @@ THint NameHint(std::string_view form, const std::vector<std::string>& accepted,
         }
         return {mended.First, notes};
     }
-    THint left = ReadingHint(mended.Form, reader.Read(mended.Form), asked);
-    if (left.Class == THintClass::Restated) {
+    const std::vector<TNameReading> mendedReadings = reader.Read(mended.Form);
+    THint left = ReadingHint(mended.Form, mendedReadings, asked);
+    if (left.Class == THintClass::Restated && mendedReadings.empty()) {
         if (const std::optional<THint> other = OtherIonInName(mended.Form, asked)) {
             left = *other;
         }

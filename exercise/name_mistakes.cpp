@@ -21,6 +21,9 @@ constexpr std::array<std::string_view, 14> GreekCounts = {"mono", "di",    "tri"
                                                           "hexa", "hepta", "octa", "mon",   "tetr",
                                                           "pent", "hex",   "hept", "oct"};
 
+// The most words a name is turned round in: more are no name of two ions.
+constexpr std::size_t MostTurnedWords = 6;
+
 std::vector<std::string> Words(std::string_view form) {
     std::vector<std::string> words;
     while (!form.empty()) {
@@ -133,6 +136,9 @@ std::optional<TNameMend> MendGreekCounts(std::string_view form, const TNameWords
 
 std::optional<TNameMend> MendOrder(std::string_view form, const TNameReader& reader) {
     const std::vector<std::string> words = Words(form);
+    if (words.size() > MostTurnedWords) {
+        return std::nullopt;
+    }
     for (std::size_t split = 1; split < words.size(); ++split) {
         const std::string turned = Joined(words, split) + " " + Joined(words, 0, split);
         for (const TNameReading& reading : reader.Read(turned)) {

@@ -1,12 +1,14 @@
-// Real negative ions that a catalogue may leave out, with their formulas and
-// charges: what a learner means by bromite or manganate, so that a hint can
-// say which ion that is and which one the compound has.
+// Real negative ions by name, formula and charge, whether a catalogue lists
+// them or not: what a learner means by bromite or manganate, so that a hint
+// can say which ion that is and which one the compound has.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace saltwise {
 
@@ -16,17 +18,18 @@ struct TOtherIon {
     int32_t Charge;           // a negative number
 };
 
-// The oxoanions of the halogens, manganese, arsenic, selenium and others
-// that school and IUPAC usage name, and the -ide ions of the elements that
-// catalogues seldom list.
-extern const std::array<TOtherIon, 37> OtherIons;
+// The ions of one element, the oxoanions of the halogens, of manganese,
+// arsenic, selenium and the others, and the ions of carbon and nitrogen that
+// school and IUPAC usage name, each once for each of its names.
+inline constexpr std::size_t OtherIonCount = 65;
+extern const std::array<TOtherIon, OtherIonCount> OtherIons;
 
 // The ion of a name in the compared form (lower case, "sulf" spellings);
 // nothing when the table has none.
 std::optional<TOtherIon> OtherIonOfName(std::string_view name);
 
-// The first ion of the table with this symbol as written; nothing when the
-// table has none.
-std::optional<TOtherIon> OtherIonOfSymbol(std::string_view symbol);
+// The ions of the table with this symbol as written (MnO4: permanganate and
+// manganate), in table order.
+std::vector<TOtherIon> OtherIonsOfSymbol(std::string_view symbol);
 
 }  // namespace saltwise

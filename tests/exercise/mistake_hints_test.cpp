@@ -142,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
         TMistakeCase{Shipped_, Name, "Li", 1, "Cl", 0, "lithium flouride", Misspelt,
                      "flouride is spelt fluoride, and fluoride is F⁻, but this compound has "
                      "chloride, Cl⁻"},
+        TMistakeCase{Shipped_, Name, "Na", 1, "Cl", 0, "sodum nitrate", Misspelt,
+                     "sodum is spelt sodium, and nitrate is NO₃⁻, but this compound has "
+                     "chloride, Cl⁻"},
         TMistakeCase{Shipped_, Name, "Na", 1, "Cl", 0, "sodium xqzzyv", Restated, ""},
         TMistakeCase{Shipped_, Name, "Li", 1, "F", 0, "fluoride lithium", IonsReversed,
                      "the positive ion comes first, the negative ion second: lithium fluoride"},
@@ -170,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                      ""},
         TMistakeCase{Shipped_, Name, "K", 1, "IO3", 0, "potassium periodate", IonNotInCatalogue,
                      "periodate would be IO₄⁻; this compound has iodate, IO₃⁻"},
+        TMistakeCase{Shipped_, Name, "Na", 1, "BrO3", 0, "potassium bromite", IonNotInCatalogue,
+                     ""},
         TMistakeCase{Teaching, Name, "Na", 1, "Br", 0, "sodium bromite", IonNotInCatalogue,
                      "bromite would be BrO₂⁻; this compound has bromide, Br⁻"},
         TMistakeCase{Shipped_, Name, "Cs", 1, "HPO3", 0, "caesium hydrogen phosphite",
