@@ -449,9 +449,10 @@ std::optional<THint> MoleculeHint(const TJudgedCompound& asked, bool nameAsked) 
     if (asked.Formula != "NH3") {
         return std::nullopt;
     }
+    const std::string formula = SubscriptFormula(std::string(asked.Formula));
     return THint{THintClass::Molecule,
-                 nameAsked ? "NH\u2083 is a molecule, not made of ions; its name is ammonia"
-                           : "ammonia is a molecule, not made of ions; its formula is NH\u2083"};
+                 nameAsked ? formula + " is a molecule, not made of ions; its name is ammonia"
+                           : "ammonia is a molecule, not made of ions; its formula is " + formula};
 }
 
 // The hint of the nearest reading of a name; Restated when none comes near.

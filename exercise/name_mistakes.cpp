@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,9 +102,10 @@ std::optional<TNameMend> MendAmmonia(std::string_view form, const TPositiveIons&
     for (const TPositiveIon& positiveIon : positiveIons) {
         if (NameForm(positiveIon.Name) == "ammonium") {
             mended.front() = "ammonium";
+            const int32_t charge = positiveIon.Charges.empty() ? 1 : positiveIon.Charges.front();
             return TNameMend{THintClass::AmmoniaForAmmonium,
-                             "ammonia is the molecule NH\u2083; the ion is ammonium, " +
-                                 IonText(positiveIon.Symbol, 1),
+                             "ammonia is the molecule " + SubscriptFormula("NH3") +
+                                 "; the ion is ammonium, " + IonText(positiveIon.Symbol, charge),
                              Joined(mended)};
         }
     }

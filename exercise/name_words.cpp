@@ -26,6 +26,25 @@ std::size_t SlipsAllowed(std::size_t length) {
     return length < 8 ? 1 : 2;
 }
 
+bool IsLetters(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Whether the text after a word's letters is nothing, or a charge in
+// brackets: (iii), (3), (+3).
+bool IsNumeral(std::string_view text) {
+    if (text.empty()) {
+        return true;
+    }
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')') {
+        return false;
+    }
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    return std::all_of(inner.begin(), inner.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+';
+    });
+}
+
 // The word before the brackets of a numeral: mercury(i) is mercury.
 std::string_view Bare(std::string_view word) {
     return word.substr(0, word.find('('));
@@ -91,9 +110,7 @@ bool TNameWords::Knows(std::string_view word) const {
 std::optional<std::string> TNameWords::Respelt(std::string_view word) const {
     const std::string_view bare = Bare(word);
     const std::size_t allowed = SlipsAllowed(bare.size());
-    const bool lettered =
-        std::all_of(bare.begin(), bare.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    if (allowed == 0 || !lettered || Knows(bare)) {
+    if (allowed == 0 || !IsLetters(bare) || !IsNumeral(word.substr(bare.size())) || Knows(bare)) {
         return std::nullopt;
     }
     std::size_t nearest = allowed + 1;

@@ -270,5 +270,17 @@ TEST(MistakeHintTest, CallsNoRightNameWrong) {
     }
 }
 
+// A misspelt word is told only when it is letters and a numeral: the hint
+// stays one line of text a learner typed.
+TEST(MistakeHintTest, TellsNoSpellingOfControlCharacters) {
+    const TMistakeCase broken{Shipped_, Name, "Hg", 2, "Cl", 0, "mercruy(\n) chloride",
+                              Restated, ""};
+    const TVerdict verdict = Judge(broken);
+    EXPECT_EQ(verdict.Kind, TVerdictKind::False);
+    EXPECT_EQ(verdict.Line.find('\n'), std::string::npos) << verdict.Line;
+    const TMistakeCase misspelt{Shipped_, Name, "Hg", 2, "Cl", 0, "mercruy(II) chloride", None, ""};
+    EXPECT_EQ(Judge(misspelt).HintClass, Misspelt);
+}
+
 }  // namespace
 }  // namespace saltwise
