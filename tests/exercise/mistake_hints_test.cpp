@@ -146,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "sodum is spelt sodium, and nitrate is NO₃⁻, but this compound has "
                      "chloride, Cl⁻"},
         TMistakeCase{Shipped_, Name, "Na", 1, "Cl", 0, "sodium xqzzyv", Restated, ""},
+        TMistakeCase{Shipped_, Name, "Na", 1, "NO3", 0, "sodium nitrade", Restated, ""},
         TMistakeCase{Shipped_, Name, "Li", 1, "F", 0, "fluoride lithium", IonsReversed,
                      "the positive ion comes first, the negative ion second: lithium fluoride"},
         TMistakeCase{Teaching, Name, "Fe", 3, "SO4", 0, "sulfate iron(III)", IonsReversed, ""},
@@ -223,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMistakeCase{Shipped_, Formula, "Ca", 2, "Cl", 0, "Ca2+Cl2", ChargeInFormula,
                      "a formula shows no charges: those of Ca²⁺ and Cl⁻ cancel in CaCl₂"},
         TMistakeCase{Shipped_, Formula, "Na", 1, "Cl", 0, "Na+Cl-", ChargeInFormula, ""},
+        TMistakeCase{Shipped_, Formula, "Mg", 2, "O", 0, "Mg²⁺O²⁻", ChargeInFormula, ""},
         TMistakeCase{Shipped_, Formula, "Li", 1, "F", 0, "LiFl", NoSuchElement,
                      "Fl is the symbol of flerovium; fluorine is F: LiF"},
         TMistakeCase{Shipped_, Formula, "Na", 1, "Cl", 0, "SoCl", NoSuchElement,
