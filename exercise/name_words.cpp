@@ -78,7 +78,10 @@ TNameWords::TNameWords(const TPositiveIons& positiveIons, const TNegativeIons& n
             elementIons_.emplace(element, &negativeIon);
         }
     }
-    Add("dihydrogen monohydrogen acid");
+    // Words of names that no catalogue line gives whole.
+    for (const std::string_view word : {"dihydrogen", "monohydrogen", "acid"}) {
+        Add(word);
+    }
     for (const TElement& element : Elements) {
         Add(element.Name);
     }
