@@ -66,7 +66,9 @@ std::optional<TNameMend> MendSpelling(std::string_view form, const TNameWords& w
     std::vector<std::string> notes;
     for (std::string& word : mended) {
         if (const std::optional<std::string> respelt = words.Respelt(word)) {
-            notes.push_back(word + " is spelt " + *respelt);
+            // The words without their numerals: mercruy is spelt mercury.
+            notes.push_back(word.substr(0, word.find('(')) + " is spelt " +
+                            respelt->substr(0, respelt->find('(')));
             word = *respelt;
         }
     }

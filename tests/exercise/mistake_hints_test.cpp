@@ -281,7 +281,9 @@ TEST(MistakeHintTest, TellsNoSpellingOfControlCharacters) {
     EXPECT_EQ(verdict.Kind, TVerdictKind::False);
     EXPECT_EQ(verdict.Line.find('\n'), std::string::npos) << verdict.Line;
     const TMistakeCase misspelt{Shipped_, Name, "Hg", 2, "Cl", 0, "mercruy(II) chloride", None, ""};
-    EXPECT_EQ(Judge(misspelt).HintClass, Misspelt);
+    const TVerdict told = Judge(misspelt);
+    EXPECT_EQ(told.HintClass, Misspelt);
+    EXPECT_EQ(told.Line, "mercruy is spelt mercury");
 }
 
 }  // namespace
