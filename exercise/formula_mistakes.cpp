@@ -139,6 +139,48 @@ std::vector<TTypedGroup> NegativeGroups(std::string_view rest) {
     return groups;
 }
 
+// The positive part of a typed formula: where it ends, its count, and
+// whether it is the asked ion.
+struct TTypedPart {
+    std::size_t End = 0;
+    int64_t Count = 1;
+    bool Asked = false;
+};
+
+// The positive part at the start of a formula: the asked ion, maybe in
+// brackets, or else a bracketed group or one symbol, each with its count.
+std::optional<TTypedPart> PositivePart(std::string_view form, std::string_view asked) {
+    TTypedPart part;
+    if (form.starts_with('(')) {
+        const std::size_t close = form.find(')');
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        part.Asked = form.substr(1, close - 1) == asked;
+        part.End = close + 1;
+    } else if (form.starts_with(asked) &&
+               !(form.size() > asked.size() && IsLower(form[asked.size()]))) {
+        part.Asked = true;
+        part.End = asked.size();
+        if (IsDigit(asked.back())) {
+            return part;  // NH4 and Hg2 take no count without brackets
+        }
+    } else if (!form.empty() && IsUpper(form.front())) {
+        part.End = 1;
+        while (part.End < form.size() && IsLower(form[part.End])) {
+            ++part.End;
+        }
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<int64_t> count = ReadCount(form, part.End);
+    if (!count) {
+        return std::nullopt;
+    }
+    part.Count = *count;
+    return part;
+}
+
 }  // namespace
 
 std::optional<THint> ChargeInFormula(std::string_view form, const TJudgedCompound& asked) {
@@ -222,36 +264,36 @@ std::optional<THint> OtherNegativeInFormula(std::string_view form, const TJudged
     if (positive.empty() || p <= 0 || q <= 0) {
         return std::nullopt;
     }
-    // The positive ion as the compound writes it, with its count.
-    std::size_t at = 0;
-    int64_t positiveCount = 1;
-    if (form.starts_with("(" + positive + ")")) {
-        at = positive.size() + 2;
-        const std::optional<int64_t> count = ReadCount(form, at);
-        if (!count) {
-            return std::nullopt;
-        }
-        positiveCount = *count;
-    } else if (form.starts_with(positive) &&
-               !(form.size() > positive.size() && IsLower(form[positive.size()]))) {
-        at = positive.size();
-        if (!IsDigit(positive.back())) {
-            const std::optional<int64_t> count = ReadCount(form, at);
-            if (!count) {
-                return std::nullopt;
-            }
-            positiveCount = *count;
-        }
-    } else {
+    const std::optional<TTypedPart> typedPositive = PositivePart(form, positive);
+    if (!typedPositive) {
         return std::nullopt;
     }
     const int64_t lcm = std::lcm(p, q);
     const auto rightCounts = [&](int64_t negativeCount) {
-        return positiveCount == lcm / p && negativeCount == lcm / q;
+        return typedPositive->Count == lcm / p && negativeCount == lcm / q;
     };
     const std::string meantSymbol = HydrogenatedSymbol(asked.NegativeIon.Symbol, asked.Hydrogens);
     const std::string formula = SubscriptFormula(std::string(asked.Formula));
-    const std::vector<TTypedGroup> groups = NegativeGroups(form.substr(at));
+    const std::vector<TTypedGroup> groups = NegativeGroups(form.substr(typedPositive->End));
+    if (!typedPositive->Asked) {
+        // Another positive ion than any of the catalogues: no working of
+        // counts that were right.
+        for (const TTypedGroup& typed : groups) {
+            if (!typed.Group.empty() && rightCounts(typed.Count)) {
+                const std::string positiveIon = IonText(positive, p);
+                if (typed.Group == meantSymbol) {
+                    return THint{THintClass::OtherPositiveIon,
+                                 "the counts are right, but this compound has " +
+                                     PositiveIonName(asked.PositiveIon, asked.PositiveIonCharge) +
+                                     ", " + positiveIon + ": " + formula};
+                }
+                return THint{THintClass::Restated, "the counts are right; the ions are " +
+                                                       positiveIon + " and " +
+                                                       IonText(meantSymbol, -q) + ": " + formula};
+            }
+        }
+        return std::nullopt;
+    }
     for (const TTypedGroup& typed : groups) {
         const std::vector<TOtherIon> ions = OtherIonsOfSymbol(typed.Group);
         if (ions.empty() || (typed.Group == meantSymbol)) {
@@ -260,7 +302,7 @@ std::optional<THint> OtherNegativeInFormula(std::string_view form, const TJudged
         // Of two ions with one formula (MnO4), the one whose charge the
         // typed counts balance.
         const auto balanced = std::find_if(ions.begin(), ions.end(), [&](const TOtherIon& ion) {
-            return positiveCount * p == -typed.Count * int64_t{ion.Charge};
+            return typedPositive->Count * p == -typed.Count * int64_t{ion.Charge};
         });
         const TOtherIon& ion = balanced == ions.end() ? ions.front() : *balanced;
         return THint{THintClass::IonNotInCatalogue,
