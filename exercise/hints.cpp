@@ -665,6 +665,11 @@ THint NameHint(std::string_view form, const std::vector<std::string>& accepted,
             left = *other;
         }
     }
+    // An answer that, mended, still has neither ion of the compound shows
+    // more than its slips: it gets the working alone.
+    if (left.Class == THintClass::Restated) {
+        return left;
+    }
     return {mended.First, notes + ", and " + left.Text};
 }
 

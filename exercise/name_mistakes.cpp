@@ -168,6 +168,12 @@ std::optional<THint> OtherIonInName(std::string_view form, const TJudgedCompound
     if (asked.Hydrogens == 0 && ion->Symbol == meant.Symbol && ion->Charge == meant.Charge) {
         return std::nullopt;
     }
+    // Only after the compound's own positive ion, with its numeral or not.
+    const std::string_view positive = form.substr(0, blank);
+    if (positive != NameForm(PositiveIonName(asked.PositiveIon, asked.PositiveIonCharge)) &&
+        positive != NameForm(asked.PositiveIon.Name)) {
+        return std::nullopt;
+    }
     return THint{THintClass::IonNotInCatalogue,
                  std::string(ion->Name) + " would be " + IonText(ion->Symbol, ion->Charge) +
                      "; this compound has " + NegativeIonName(meant, asked.Hydrogens) + ", " +

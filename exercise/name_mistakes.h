@@ -39,10 +39,10 @@ std::optional<TNameMend> MendGreekCounts(std::string_view form, const TNameWords
 // The negative ion named before the positive one: fluoride lithium.
 std::optional<TNameMend> MendOrder(std::string_view form, const TNameReader& reader);
 
-// A negative ion that the catalogues leave out but that exists, named where
-// the compound's belongs: "bromite would be BrO₂⁻; this compound has bromate,
-// BrO₃⁻". Nothing when the name ends in no such ion, or in another name of
-// the compound's own ion.
+// A negative ion of the other ions' table named after the compound's own
+// positive ion: "bromite would be BrO₂⁻; this compound has bromate, BrO₃⁻".
+// Nothing when the name is not of that shape, or ends in another name of the
+// compound's own ion.
 std::optional<THint> OtherIonInName(std::string_view form, const TJudgedCompound& asked);
 
 }  // namespace saltwise
