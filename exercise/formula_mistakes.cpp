@@ -107,6 +107,7 @@ std::string AskedNegative(const TJudgedCompound& asked) {
 struct TTypedGroup {
     std::string_view Group;
     int64_t Count = 1;
+    bool Bracketed = false;
 };
 
 // The ways the text after the positive ion reads as one group and a count:
@@ -121,11 +122,11 @@ std::vector<TTypedGroup> NegativeGroups(std::string_view rest) {
         std::size_t at = close + 1;
         const std::optional<int64_t> count = ReadCount(rest, at);
         if (count && at == rest.size()) {
-            groups.push_back({rest.substr(1, close - 1), *count});
+            groups.push_back({rest.substr(1, close - 1), *count, true});
         }
         return groups;
     }
-    groups.push_back({rest, 1});
+    groups.push_back({rest, 1, false});
     std::size_t digits = rest.size();
     while (digits > 0 && IsDigit(rest[digits - 1])) {
         --digits;
@@ -133,7 +134,7 @@ std::vector<TTypedGroup> NegativeGroups(std::string_view rest) {
     if (digits > 0 && digits < rest.size()) {
         std::size_t at = digits;
         if (const std::optional<int64_t> count = ReadCount(rest, at)) {
-            groups.push_back({rest.substr(0, digits), *count});
+            groups.push_back({rest.substr(0, digits), *count, false});
         }
     }
     return groups;
@@ -277,16 +278,20 @@ std::optional<THint> OtherNegativeInFormula(std::string_view form, const TJudged
     const std::vector<TTypedGroup> groups = NegativeGroups(form.substr(typedPositive->End));
     if (!typedPositive->Asked) {
         // Another positive ion than any of the catalogues: no working of
-        // counts that were right.
+        // counts that were right, where the compound's negative ion or a
+        // bracketed group shows which counts the learner meant.
         for (const TTypedGroup& typed : groups) {
-            if (!typed.Group.empty() && rightCounts(typed.Count)) {
-                const std::string positiveIon = IonText(positive, p);
-                if (typed.Group == meantSymbol) {
-                    return THint{THintClass::OtherPositiveIon,
-                                 "the counts are right, but this compound has " +
-                                     PositiveIonName(asked.PositiveIon, asked.PositiveIonCharge) +
-                                     ", " + positiveIon + ": " + formula};
-                }
+            if (typed.Group.empty() || !rightCounts(typed.Count)) {
+                continue;
+            }
+            const std::string positiveIon = IonText(positive, p);
+            if (typed.Group == meantSymbol) {
+                return THint{THintClass::OtherPositiveIon,
+                             "the counts are right, but this compound has " +
+                                 PositiveIonName(asked.PositiveIon, asked.PositiveIonCharge) +
+                                 ", " + positiveIon + ": " + formula};
+            }
+            if (typed.Bracketed) {
                 return THint{THintClass::Restated, "the counts are right; the ions are " +
                                                        positiveIon + " and " +
                                                        IonText(meantSymbol, -q) + ": " + formula};

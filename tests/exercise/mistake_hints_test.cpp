@@ -250,6 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "the counts are right, but this compound has nickel(II), Ni²⁺: Ni(NO₃)₂"},
         TMistakeCase{Shipped_, Formula, "Ni", 2, "C2H3O2", 0, "Co(CH3COOH)2", Restated,
                      "the counts are right; the ions are Ni²⁺ and C₂H₃O₂⁻: Ni(C₂H₃O₂)₂"},
+        TMistakeCase{Shipped_, Formula, "Ni", 2, "Cl", 0, "PdCl2", OtherPositiveIon, ""},
+        TMistakeCase{Shipped_, Formula, "Au", 1, "S", 0, "F2Zn", Restated,
+                     "Au⁺ and S²⁻: the lowest common multiple of 1 and 2 is 2, so 2 Au⁺ and 1 "
+                     "S²⁻: Au₂S"},
         TMistakeCase{Shipped_, Formula, "Na", 1, "BrO3", 0, "NaBrO2", IonNotInCatalogue,
                      "bromite would be BrO₂⁻; this compound has bromate, BrO₃⁻"},
         TMistakeCase{Shipped_, Formula, "K", 1, "IO3", 0, "KIO4", IonNotInCatalogue, ""},
