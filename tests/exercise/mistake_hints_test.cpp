@@ -12,7 +12,9 @@
 #include "catalogue/catalogue.h"
 #include "exercise/hint_class.h"
 #include "exercise/hints.h"
+#include "exercise/ion_text.h"
 #include "exercise/judge.h"
+#include "exercise/name_words.h"
 #include "nomenclature/nomenclature.h"
 #include "teaching_ions.h"
 #include "tests/data/shipped_data.h"
@@ -297,6 +299,26 @@ TEST(MistakeHintTest, TellsNoSpellingOfControlCharacters) {
     const TVerdict told = Judge(misspelt);
     EXPECT_EQ(told.HintClass, Misspelt);
     EXPECT_EQ(told.Line, "mercruy is spelt mercury");
+}
+
+// The distance that tells a misspelling: a swap of two neighbours is one
+// slip, as a letter left out, added or changed is.
+TEST(MistakeHintTest, CountsSlipsBetweenWords) {
+    EXPECT_EQ(EditDistance("flouride", "fluoride"), 1U);
+    EXPECT_EQ(EditDistance("sulfid", "sulfide"), 1U);
+    EXPECT_EQ(EditDistance("potasium", "potassium"), 1U);
+    EXPECT_EQ(EditDistance("kitten", "sitting"), 3U);
+    EXPECT_EQ(EditDistance("", "oxide"), 5U);
+    EXPECT_EQ(EditDistance("nitrade", "nitrate"), EditDistance("nitrade", "nitride"));
+}
+
+// An ion that holds a hydrogen of its own counts a prefix's hydrogens with
+// it: hydrogen phosphonate is H₂PO₃⁻, never HHPO₃⁻.
+TEST(MistakeHintTest, CountsAnIonsOwnHydrogen) {
+    EXPECT_EQ(HydrogenatedSymbol("HPO3", 1), "H2PO3");
+    EXPECT_EQ(HydrogenatedSymbol("H2PO2", 1), "H3PO2");
+    EXPECT_EQ(HydrogenatedSymbol("HPO3", 0), "HPO3");
+    EXPECT_EQ(HydrogenatedSymbol("CO3", 1), "HCO3");
 }
 
 }  // namespace
