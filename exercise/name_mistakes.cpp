@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/entry_limits.h"
 #include "exercise/answer_form.h"
 #include "exercise/ion_text.h"
 #include "nomenclature/nomenclature.h"
@@ -160,25 +161,39 @@ std::optional<THint> OtherIonInName(std::string_view form, const TJudgedCompound
     if (blank == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<TOtherIon> ion = OtherIonOfName(form.substr(blank + 1));
-    if (!ion) {
-        return std::nullopt;
-    }
     const TNegativeIon& meant = asked.NegativeIon;
-    if (asked.Hydrogens == 0 && ion->Symbol == meant.Symbol && ion->Charge == meant.Charge) {
+    const std::string meantIon = IonText(HydrogenatedSymbol(meant.Symbol, asked.Hydrogens),
+                                         HydrogenatedCharge(meant.Charge, asked.Hydrogens));
+    const auto isMeant = [&](const TOtherIon& ion) {
+        return asked.Hydrogens == 0 && ion.Symbol == meant.Symbol && ion.Charge == meant.Charge;
+    };
+    const std::string_view before = form.substr(0, blank);
+    const std::string_view last = form.substr(blank + 1);
+    if (last == "acid") {
+        const std::optional<TOtherIon> ion = OtherIonOfAcidName(form);
+        if (!ion || isMeant(*ion) || asked.PositiveIon.Symbol != HydrogenSymbol) {
+            return std::nullopt;
+        }
+        const std::string acid = SubscriptFormula(CompoundFormula(
+            std::string(HydrogenSymbol), 1, std::string(ion->Symbol), ion->Charge, 0));
+        return THint{THintClass::IonNotInCatalogue,
+                     std::string(form) + " would be " + acid + ", from " + std::string(ion->Name) +
+                         ", " + IonText(ion->Symbol, ion->Charge) + "; this compound comes from " +
+                         NegativeIonName(meant, 0) + ", " + meantIon};
+    }
+    const std::optional<TOtherIon> ion = OtherIonOfName(last);
+    if (!ion || isMeant(*ion)) {
         return std::nullopt;
     }
     // Only after the compound's own positive ion, with its numeral or not.
-    const std::string_view positive = form.substr(0, blank);
-    if (positive != NameForm(PositiveIonName(asked.PositiveIon, asked.PositiveIonCharge)) &&
-        positive != NameForm(asked.PositiveIon.Name)) {
+    if (before != NameForm(PositiveIonName(asked.PositiveIon, asked.PositiveIonCharge)) &&
+        before != NameForm(asked.PositiveIon.Name)) {
         return std::nullopt;
     }
     return THint{THintClass::IonNotInCatalogue,
                  std::string(ion->Name) + " would be " + IonText(ion->Symbol, ion->Charge) +
                      "; this compound has " + NegativeIonName(meant, asked.Hydrogens) + ", " +
-                     IonText(HydrogenatedSymbol(meant.Symbol, asked.Hydrogens),
-                             HydrogenatedCharge(meant.Charge, asked.Hydrogens))};
+                     meantIon};
 }
 
 }  // namespace saltwise

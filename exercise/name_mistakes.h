@@ -40,8 +40,9 @@ std::optional<TNameMend> MendGreekCounts(std::string_view form, const TNameWords
 std::optional<TNameMend> MendOrder(std::string_view form, const TNameReader& reader);
 
 // A negative ion of the other ions' table named after the compound's own
-// positive ion: "bromite would be BrO₂⁻; this compound has bromate, BrO₃⁻".
-// Nothing when the name is not of that shape, or ends in another name of the
+// positive ion: "bromite would be BrO₂⁻; this compound has bromate, BrO₃⁻";
+// or its acid named for an acid: "bromous acid would be HBrO₂, from bromite,
+// BrO₂⁻; ...". Nothing when the name is not of that shape, or names the
 // compound's own ion.
 std::optional<THint> OtherIonInName(std::string_view form, const TJudgedCompound& asked);
 

@@ -87,6 +87,7 @@ TNameWords::TNameWords(const TPositiveIons& positiveIons, const TNegativeIons& n
     }
     for (const TOtherIon& ion : OtherIons) {
         Add(ion.Name);
+        Add(OtherIonAcidName(ion));
     }
     for (const TClassicalName& classical : ClassicalNames) {
         Add(classical.Classical);

@@ -1,9 +1,15 @@
 #include "nomenclature/other_ions.h"
 
+#include "catalogue/catalogue.h"
+#include "catalogue/entry_limits.h"
+#include "nomenclature/nomenclature.h"
+
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +57,6 @@ const std::array<TOtherIon, OtherIonCount> OtherIons = {{
     {"carbonate", "CO3", -2},
     {"phosphate", "PO4", -3},
     {"phosphonate", "HPO3", -2},
-    {"phosphite", "HPO3", -2},
     {"diphosphate", "P2O7", -4},
     {"triphosphate", "P3O10", -5},
     {"arsenate", "AsO4", -3},
@@ -84,6 +89,23 @@ const std::array<TOtherIon, OtherIonCount> OtherIons = {{
 std::optional<TOtherIon> OtherIonOfName(std::string_view name) {
     const auto found = std::find_if(OtherIons.begin(), OtherIons.end(),
                                     [&](const TOtherIon& ion) { return ion.Name == name; });
+    return found == OtherIons.end() ? std::nullopt : std::optional<TOtherIon>(*found);
+}
+
+std::string OtherIonAcidName(const TOtherIon& ion) {
+    if (!ion.Name.ends_with("ate") && !ion.Name.ends_with("ite")) {
+        return {};
+    }
+    const TPositiveIon hydrogen{'H', std::string(HydrogenSymbol), "hydrogen", {1}};
+    const TNegativeIon negative{'B', std::string(ion.Symbol), std::string(ion.Name), ion.Charge, 0};
+    return CompoundName(hydrogen, negative, 1, 0);
+}
+
+std::optional<TOtherIon> OtherIonOfAcidName(std::string_view acid) {
+    const auto found = std::find_if(OtherIons.begin(), OtherIons.end(), [&](const TOtherIon& ion) {
+        const std::string name = OtherIonAcidName(ion);
+        return !name.empty() && name == acid;
+    });
     return found == OtherIons.end() ? std::nullopt : std::optional<TOtherIon>(*found);
 }
 

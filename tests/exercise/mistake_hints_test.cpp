@@ -181,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "sodum is spelt sodium, and bromite would be BrO₂⁻; this compound has "
                      "bromate, BrO₃⁻"},
         TMistakeCase{Shipped_, Name, "Fe", 3, "ClO3", 0, "iron bromite", IonNotInCatalogue, ""},
+        TMistakeCase{Shipped_, Name, "H", 1, "ClO4", 0, "perbromic acid", IonNotInCatalogue,
+                     "perbromic acid would be HBrO₄, from perbromate, BrO₄⁻; this compound comes "
+                     "from perchlorate, ClO₄⁻"},
+        TMistakeCase{Shipped_, Name, "H", 1, "BrO3", 0, "bromous acid", IonNotInCatalogue, ""},
         TMistakeCase{Shipped_, Name, "Ba", 2, "ClO", 0, "magnesium dichloride", Restated, ""},
         TMistakeCase{Shipped_, Name, "Be", 2, "F", 0, "sodium iodine", Restated, ""},
         TMistakeCase{Teaching, Name, "Na", 1, "Br", 0, "sodium bromite", IonNotInCatalogue,
