@@ -64,9 +64,10 @@ std::string Listed(const std::vector<std::string>& items) {
 
 std::optional<TNameMend> MendSpelling(std::string_view form, const TNameWords& words) {
     std::vector<std::string> mended = Words(form);
+    const bool inAcid = mended.size() > 1 && mended.back() == "acid";
     std::vector<std::string> notes;
     for (std::string& word : mended) {
-        if (const std::optional<std::string> respelt = words.Respelt(word)) {
+        if (const std::optional<std::string> respelt = words.Respelt(word, inAcid)) {
             // The words without their numerals: mercruy is spelt mercury.
             notes.push_back(word.substr(0, word.find('(')) + " is spelt " +
                             respelt->substr(0, respelt->find('(')));

@@ -71,8 +71,8 @@ TNameWords::TNameWords(const TPositiveIons& positiveIons, const TNegativeIons& n
         Add(NegativeIonName(negativeIon, 0));
         Add(AlternateName(NegativeIonName(negativeIon, 0)));
         const std::string acid = CompoundName(HydrogenIon(), negativeIon, 1, 0);
-        Add(acid);
-        Add(AlternateName(acid));
+        Add(acid, true);
+        Add(AlternateName(acid), true);
         if (negativeIon.Group == 'A') {
             const std::string element = NameForm(ElementName(negativeIon.Name));
             elementIons_.emplace(element, &negativeIon);
@@ -87,22 +87,30 @@ TNameWords::TNameWords(const TPositiveIons& positiveIons, const TNegativeIons& n
     }
     for (const TOtherIon& ion : OtherIons) {
         Add(ion.Name);
-        Add(OtherIonAcidName(ion));
+        Add(OtherIonAcidName(ion), true);
     }
     for (const TClassicalName& classical : ClassicalNames) {
         Add(classical.Classical);
     }
 }
 
-void TNameWords::Add(std::string_view text) {
+void TNameWords::Add(std::string_view text, bool acid) {
     const std::string form = NameForm(text);
     std::string_view rest = form;
     while (!rest.empty()) {
         const std::size_t blank = rest.find(' ');
         const std::string word(Bare(rest.substr(0, blank)));
         rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-        if (!word.empty() && words_.insert(word).second) {
+        if (word.empty()) {
+            continue;
+        }
+        if (words_.insert(word).second) {
             byLength_[word.size()].push_back(word);
+            if (acid) {
+                acidWords_.insert(word);
+            }
+        } else if (!acid) {
+            acidWords_.erase(word);
         }
     }
 }
@@ -111,7 +119,7 @@ bool TNameWords::Knows(std::string_view word) const {
     return words_.contains(std::string(Bare(word)));
 }
 
-std::optional<std::string> TNameWords::Respelt(std::string_view word) const {
+std::optional<std::string> TNameWords::Respelt(std::string_view word, bool inAcid) const {
     const std::string_view bare = Bare(word);
     const std::size_t allowed = SlipsAllowed(bare.size());
     if (allowed == 0 || !IsLetters(bare) || !IsNumeral(word.substr(bare.size())) || Knows(bare)) {
@@ -126,6 +134,9 @@ std::optional<std::string> TNameWords::Respelt(std::string_view word) const {
             continue;
         }
         for (const std::string& known : words->second) {
+            if (!inAcid && acidWords_.contains(known)) {
+                continue;
+            }
             const std::size_t distance = EditDistance(bare, known);
             if (distance < nearest) {
                 nearest = distance;

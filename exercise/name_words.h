@@ -26,17 +26,21 @@ public:
 
     // The known word a typed word is a misspelling of: the one nearest to it,
     // within a bound that grows with the word's length, when no other known
-    // word is as near. Nothing for a known word, or one far from every word.
-    std::optional<std::string> Respelt(std::string_view word) const;
+    // word is as near. The first words of acid names (chloric) are taken only
+    // in the name of an acid, so that chlorid is chloride. Nothing for a
+    // known word, or one far from every word.
+    std::optional<std::string> Respelt(std::string_view word, bool inAcid) const;
 
     // The catalogue's "-ide" ion of an element name in the compared form
     // (iodine: iodide); null when the catalogue has none.
     const TNegativeIon* IonOfElement(std::string_view word) const;
 
 private:
-    void Add(std::string_view text);
+    void Add(std::string_view text, bool acid = false);
 
     std::unordered_set<std::string> words_;
+    // The words that only acid names have.
+    std::unordered_set<std::string> acidWords_;
     // The words by length, so that a misspelling is compared only with words
     // of about its own length.
     std::unordered_map<std::size_t, std::vector<std::string>> byLength_;

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -303,6 +304,42 @@ TEST(MistakeHintTest, TellsNoSpellingOfControlCharacters) {
     const TVerdict told = Judge(misspelt);
     EXPECT_EQ(told.HintClass, Misspelt);
     EXPECT_EQ(told.Line, "mercruy is spelt mercury");
+}
+
+// Over every salt the shipped catalogues give, the three slips a learner
+// makes most: the ions turned round, a Greek count, the last letter left
+// off (chlorid, not taken for chloric).
+TEST(MistakeHintTest, NamesTheSlipsOfEveryShippedSalt) {
+    const TPositiveIons& positiveIons = Shipped().PositiveIons;
+    const TNegativeIons& negativeIons = Shipped().NegativeIons;
+    TJudge judge(positiveIons, negativeIons);
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        if (positiveIon.Symbol == "H") {
+            continue;
+        }
+        for (const int32_t charge : positiveIon.Charges) {
+            for (const TNegativeIon& negativeIon : negativeIons) {
+                const int32_t hydrogens = negativeIon.MaxH > 0 ? 1 : 0;
+                const std::string formula = CompoundFormula(
+                    positiveIon.Symbol, charge, negativeIon.Symbol, negativeIon.Charge, hydrogens);
+                const std::string name = CompoundName(positiveIon, negativeIon, charge, hydrogens);
+                const TJudgedCompound asked{positiveIon, negativeIon, charge,
+                                            hydrogens,   formula,     name};
+                const std::size_t blank = name.find(' ');
+                const std::vector<std::pair<std::string, THintClass>> slips = {
+                    {name.substr(blank + 1) + " " + name.substr(0, blank), IonsReversed},
+                    {"di" + name, GreekCounts},
+                    {name.substr(0, name.size() - 1), Misspelt},
+                };
+                for (const auto& [answer, mistake] : slips) {
+                    const TVerdict verdict =
+                        judge.JudgeName(answer, {name, AlternateName(name)}, asked);
+                    EXPECT_EQ(verdict.HintClass, mistake) << answer << ": " << verdict.Line;
+                    EXPECT_EQ(verdict.Line.find("HH"), std::string::npos) << verdict.Line;
+                }
+            }
+        }
+    }
 }
 
 // The distance that tells a misspelling: a swap of two neighbours is one
