@@ -678,7 +678,10 @@ THint FormulaHint(std::string_view form, const TJudgedCompound& asked,
     if (const std::optional<THint> molecule = MoleculeHint(asked, false)) {
         return *molecule;
     }
-    if (std::optional<THint> read = FormulaReadingHint(form, asked, positiveIons, negativeIons)) {
+    // A formula that reads as neither ion of the compound may still show a
+    // slip: SNi reads as tin iodide, but is NiS turned round.
+    if (std::optional<THint> read = FormulaReadingHint(form, asked, positiveIons, negativeIons);
+        read && read->Class != THintClass::Restated) {
         return *read;
     }
     const std::string formula = SubscriptFormula(std::string(asked.Formula));

@@ -3,6 +3,7 @@
 // its text; on the teaching catalogues and on the shipped ones.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "exercise/ion_text.h"
 #include "exercise/judge.h"
 #include "exercise/name_words.h"
+#include "exercise/reading.h"
 #include "nomenclature/nomenclature.h"
 #include "teaching_ions.h"
 #include "tests/data/shipped_data.h"
@@ -244,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         TMistakeCase{Shipped_, Formula, "Ca", 2, "Cl", 0, "Cl2Ca", IonsReversed,
                      "the positive ion is written first: CaCl₂"},
         TMistakeCase{Teaching, Formula, "Al", 3, "SO4", 0, "(SO4)3Al2", IonsReversed, ""},
+        TMistakeCase{Shipped_, Formula, "Ni", 2, "S", 0, "SNi", IonsReversed,
+                     "the positive ion is written first: NiS"},
         TMistakeCase{Shipped_, Formula, "Ca", 2, "Cl", 0, "Ca(Cl)2", Parentheses, ""},
         TMistakeCase{Shipped_, Formula, "Ni", 2, "C2H3O2", 0, "Ni(O2CCH3)2", OtherForm,
                      "O₂CCH₃ has the atoms of acetate, C₂H₃O₂⁻, written in another order: "
@@ -336,6 +340,48 @@ TEST(MistakeHintTest, NamesTheSlipsOfEveryShippedSalt) {
                         judge.JudgeName(answer, {name, AlternateName(name)}, asked);
                     EXPECT_EQ(verdict.HintClass, mistake) << answer << ": " << verdict.Line;
                     EXPECT_EQ(verdict.Line.find("HH"), std::string::npos) << verdict.Line;
+                }
+            }
+        }
+    }
+}
+
+// Over every compound the shipped catalogues give that reads as its own ions,
+// its formula turned round and with charges typed into it.
+TEST(MistakeHintTest, NamesTheSlipsOfEveryShippedFormula) {
+    const TPositiveIons& positiveIons = Shipped().PositiveIons;
+    const TNegativeIons& negativeIons = Shipped().NegativeIons;
+    TJudge judge(positiveIons, negativeIons);
+    for (const TPositiveIon& positiveIon : positiveIons) {
+        for (const int32_t charge : positiveIon.Charges) {
+            for (const TNegativeIon& negativeIon : negativeIons) {
+                const int32_t hydrogens = negativeIon.MaxH > 0 && positiveIon.Symbol != "H" ? 1 : 0;
+                const std::string formula = CompoundFormula(
+                    positiveIon.Symbol, charge, negativeIon.Symbol, negativeIon.Charge, hydrogens);
+                const std::string name = CompoundName(positiveIon, negativeIon, charge, hydrogens);
+                const TJudgedCompound asked{positiveIon, negativeIon, charge,
+                                            hydrogens,   formula,     name};
+                // Where the negative ion begins, as the formula reads back.
+                std::size_t split = 0;
+                for (const TFormulaReading& reading :
+                     ReadFormula(formula, positiveIons, negativeIons)) {
+                    if (SameIon(*reading.Positive, positiveIon) &&
+                        SameIon(*reading.Negative, negativeIon) && reading.Hydrogens == hydrogens) {
+                        split = static_cast<std::size_t>(reading.NegativePart.Typed.data() -
+                                                         formula.data()) -
+                                (reading.NegativePart.Parenthesised ? 1 : 0);
+                    }
+                }
+                if (split == 0) {
+                    continue;  // NH3, H2O, H3PO3
+                }
+                const std::vector<std::pair<std::string, THintClass>> slips = {
+                    {formula.substr(split) + formula.substr(0, split), IonsReversed},
+                    {formula.substr(0, split) + "+" + formula.substr(split) + "-", ChargeInFormula},
+                };
+                for (const auto& [answer, mistake] : slips) {
+                    const TVerdict verdict = judge.JudgeFormula(answer, {formula}, asked);
+                    EXPECT_EQ(verdict.HintClass, mistake) << answer << ": " << verdict.Line;
                 }
             }
         }
