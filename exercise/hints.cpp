@@ -507,8 +507,7 @@ struct TMendedName {
     std::string Form;
 };
 
-TMendedName MendName(std::string_view form, const TNameReader& reader, const TNameWords& words,
-                     const TPositiveIons& positiveIons) {
+TMendedName MendName(std::string_view form, const TNameReader& reader, const TNameWords& words) {
     TMendedName mended{{}, THintClass::Restated, std::string(form)};
     const auto take = [&](const std::optional<TNameMend>& mend) {
         if (!mend) {
@@ -523,7 +522,7 @@ TMendedName MendName(std::string_view form, const TNameReader& reader, const TNa
     // Counts and ammonia before the spelling, so that dirubidium and ammonia
     // are not taken for misspellings of rubidium and ammonium.
     take(MendGreekCounts(mended.Form, words));
-    take(MendAmmonia(mended.Form, positiveIons));
+    take(MendAmmonia(mended.Form, words));
     take(MendElementForIon(mended.Form, words));
     take(MendSpelling(mended.Form, words));
     take(MendElementForIon(mended.Form, words));
@@ -631,8 +630,7 @@ std::string FormulaWorking(const TJudgedCompound& asked) {
 }
 
 THint NameHint(std::string_view form, const std::vector<std::string>& accepted,
-               const TNameReader& reader, const TNameWords& words, const TJudgedCompound& asked,
-               const TPositiveIons& positiveIons) {
+               const TNameReader& reader, const TNameWords& words, const TJudgedCompound& asked) {
     if (const std::optional<THint> molecule = MoleculeHint(asked, true)) {
         return *molecule;
     }
@@ -641,7 +639,7 @@ THint NameHint(std::string_view form, const std::vector<std::string>& accepted,
     if (read.Class != THintClass::Restated) {
         return read;
     }
-    const TMendedName mended = MendName(form, reader, words, positiveIons);
+    const TMendedName mended = MendName(form, reader, words);
     if (mended.Notes.empty()) {
         // An ion of the other ions' table only where the catalogues have none.
         if (readings.empty()) {

@@ -1,6 +1,7 @@
-// The one sentence shown under a false answer: what went wrong, told in the
-// ions of the question, or, when the answer shows no single mistake, the
-// working that leads to the right answer.
+// The one line shown under a false answer, and the kind of mistake it names
+// (hint_class.h): what went wrong, told in the ions of the question, or,
+// when the answer shows no single mistake, the working that leads to the
+// right answer.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +39,7 @@ std::string FormulaWorking(const TJudgedCompound& asked);
 // readings (TNameReader::Read) show, else the slips that, once mended, leave
 // it closer to an accepted name, else the working.
 THint NameHint(std::string_view form, const std::vector<std::string>& accepted,
-               const TNameReader& reader, const TNameWords& words, const TJudgedCompound& asked,
-               const TPositiveIons& positiveIons);
+               const TNameReader& reader, const TNameWords& words, const TJudgedCompound& asked);
 
 // The hint after a false formula in its compared form (FormulaForm).
 THint FormulaHint(std::string_view form, const TJudgedCompound& asked,

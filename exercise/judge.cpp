@@ -47,7 +47,7 @@ TVerdict TJudge::JudgeName(std::string_view answer, const std::vector<std::strin
         names_.emplace(positiveIons_, negativeIons_);
         words_.emplace(positiveIons_, negativeIons_);
     }
-    return FalseVerdict(NameHint(form, accepted, *names_, *words_, asked, positiveIons_));
+    return FalseVerdict(NameHint(form, accepted, *names_, *words_, asked));
 }
 
 TVerdict TJudge::JudgeFormula(std::string_view answer, const std::vector<std::string>& accepted,

@@ -26,6 +26,7 @@ constexpr std::array<std::string_view, 14> GreekCounts = {"mono", "di",    "tri"
 // The most words a name is turned round in: more are no name of two ions.
 constexpr std::size_t MostTurnedWords = 6;
 
+// The words of a name in its compared form, whose words one blank parts.
 std::vector<std::string> Words(std::string_view form) {
     std::vector<std::string> words;
     while (!form.empty()) {
@@ -36,6 +37,7 @@ std::vector<std::string> Words(std::string_view form) {
     return words;
 }
 
+// The words from `from` up to `to` with a blank between each two.
 std::string Joined(const std::vector<std::string>& words, std::size_t from = 0,
                    std::size_t to = std::string::npos) {
     std::string text;
@@ -77,8 +79,7 @@ std::optional<TNameMend> MendSpelling(std::string_view form, const TNameWords& w
     if (notes.empty()) {
         return std::nullopt;
     }
-    const std::string note = notes.size() == 1 ? notes.front() : Listed(notes);
-    return TNameMend{THintClass::Misspelt, note, Joined(mended)};
+    return TNameMend{THintClass::Misspelt, Listed(notes), Joined(mended)};
 }
 
 std::optional<TNameMend> MendElementForIon(std::string_view form, const TNameWords& words) {
@@ -98,22 +99,18 @@ std::optional<TNameMend> MendElementForIon(std::string_view form, const TNameWor
     return TNameMend{THintClass::ElementForIon, std::move(note), Joined(mended)};
 }
 
-std::optional<TNameMend> MendAmmonia(std::string_view form, const TPositiveIons& positiveIons) {
+std::optional<TNameMend> MendAmmonia(std::string_view form, const TNameWords& words) {
     std::vector<std::string> mended = Words(form);
-    if (mended.size() < 2 || mended.front() != "ammonia") {
+    const TPositiveIon* ammonium = words.Ammonium();
+    if (ammonium == nullptr || mended.size() < 2 || mended.front() != "ammonia") {
         return std::nullopt;
     }
-    for (const TPositiveIon& positiveIon : positiveIons) {
-        if (NameForm(positiveIon.Name) == "ammonium") {
-            mended.front() = "ammonium";
-            const int32_t charge = positiveIon.Charges.empty() ? 1 : positiveIon.Charges.front();
-            return TNameMend{THintClass::AmmoniaForAmmonium,
-                             "ammonia is the molecule " + SubscriptFormula("NH3") +
-                                 "; the ion is ammonium, " + IonText(positiveIon.Symbol, charge),
-                             Joined(mended)};
-        }
-    }
-    return std::nullopt;
+    mended.front() = "ammonium";
+    const int32_t charge = ammonium->Charges.empty() ? 1 : ammonium->Charges.front();
+    return TNameMend{THintClass::AmmoniaForAmmonium,
+                     "ammonia is the molecule " + SubscriptFormula("NH3") +
+                         "; the ion is ammonium, " + IonText(ammonium->Symbol, charge),
+                     Joined(mended)};
 }
 
 std::optional<TNameMend> MendGreekCounts(std::string_view form, const TNameWords& words) {

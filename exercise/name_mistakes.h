@@ -31,7 +31,7 @@ std::optional<TNameMend> MendSpelling(std::string_view form, const TNameWords& w
 std::optional<TNameMend> MendElementForIon(std::string_view form, const TNameWords& words);
 
 // The molecule ammonia named for the ion ammonium: ammonia iodide.
-std::optional<TNameMend> MendAmmonia(std::string_view form, const TPositiveIons& positiveIons);
+std::optional<TNameMend> MendAmmonia(std::string_view form, const TNameWords& words);
 
 // Greek counts before ion names: dirubidium sulfate, iron trichloride.
 std::optional<TNameMend> MendGreekCounts(std::string_view form, const TNameWords& words);

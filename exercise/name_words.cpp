@@ -62,6 +62,9 @@ std::string ElementName(std::string_view catalogueName) {
 TNameWords::TNameWords(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons) {
     for (const TPositiveIon& positiveIon : positiveIons) {
         Add(positiveIon.Name);
+        if (ammonium_ == nullptr && NameForm(positiveIon.Name) == "ammonium") {
+            ammonium_ = &positiveIon;
+        }
     }
     Add(HydrogenIon().Name);
     for (const TNegativeIon& negativeIon : negativeIons) {

@@ -16,7 +16,7 @@
 namespace saltwise {
 
 // The words are gathered once, when the words are made; they keep pointers
-// to the catalogue of negative ions, which must outlive them.
+// to the catalogues, which must outlive them.
 class TNameWords {
 public:
     TNameWords(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons);
@@ -35,6 +35,9 @@ public:
     // (iodine: iodide); null when the catalogue has none.
     const TNegativeIon* IonOfElement(std::string_view word) const;
 
+    // The catalogue's ammonium ion; null when it has none.
+    const TPositiveIon* Ammonium() const { return ammonium_; }
+
 private:
     void Add(std::string_view text, bool acid = false);
 
@@ -45,6 +48,7 @@ private:
     // of about its own length.
     std::unordered_map<std::size_t, std::vector<std::string>> byLength_;
     std::unordered_map<std::string, const TNegativeIon*> elementIons_;
+    const TPositiveIon* ammonium_ = nullptr;
 };
 
 // The edit distance of two texts, in bytes: insertions, deletions,
