@@ -411,6 +411,15 @@ THint CountsHint(const TFormulaReading& reading, const TJudgedCompound& asked,
     const int64_t positiveCount = reading.PositivePart.Count;
     const int64_t negativeCount = reading.NegativePart.Count;
     const int64_t left = positiveCount * ions.P + negativeCount * ions.NegativeCharge;
+    if (left != 0 && positiveCount == ions.NegativeCount && negativeCount == ions.PositiveCount) {
+        // The counts crossed the wrong way: Al3O2 for Al2O3.
+        return {THintClass::Balance,
+                ions.Positive + " and " + ions.Negative + ": the counts are the wrong way round; " +
+                    std::to_string(ions.PositiveCount) + std::string(Times) + "(" +
+                    SignedText(ions.P) + ") and " + std::to_string(ions.NegativeCount) +
+                    std::string(Times) + "(" + SignedText(ions.NegativeCharge) +
+                    ") cancel: " + ions.Formula};
+    }
     if (left != 0) {
         return {THintClass::Balance,
                 ions.Positive + " and " + ions.Negative + ": " + std::to_string(positiveCount) +

@@ -272,6 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "ammonia is a molecule, not made of ions; its formula is NH₃"},
         TMistakeCase{Shipped_, Formula, "Ca", 2, "Cl", 0, "cacl2", LetterCase, ""},
         TMistakeCase{Shipped_, Formula, "Fe", 3, "Cl", 0, "FeCl2", Balance, ""},
+        TMistakeCase{Shipped_, Formula, "Al", 3, "O", 0, "Al3O2", Balance,
+                     "Al³⁺ and O²⁻: the counts are the wrong way round; 2 × (+3) and 3 × (−2) "
+                     "cancel: Al₂O₃"},
         TMistakeCase{Shipped_, Formula, "Ca", 2, "SO4", 0, "Ca2(SO4)2", LowestTerms, ""},
         TMistakeCase{Shipped_, Formula, "Na", 1, "Cl", 0, "Na1Cl1", CountOfOne, ""},
         TMistakeCase{Shipped_, Formula, "H", 1, "OH", 0, "HOH", OtherForm, ""},
