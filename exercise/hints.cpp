@@ -503,6 +503,7 @@ THint ReadingHint(std::string_view form, const std::vector<TNameReading>& readin
     return {THintClass::Restated, NameWorking(asked)};
 }
 
+// Whether a name in its compared form is one of the accepted names.
 bool IsAccepted(std::string_view form, const std::vector<std::string>& accepted) {
     return std::any_of(accepted.begin(), accepted.end(),
                        [&](const std::string& text) { return NameForm(text) == form; });
@@ -516,6 +517,7 @@ struct TMendedName {
     std::string Form;
 };
 
+// The slips of a name that reads as no ions of the compound, mended in turn.
 TMendedName MendName(std::string_view form, const TNameReader& reader, const TNameWords& words) {
     TMendedName mended{{}, THintClass::Restated, std::string(form)};
     const auto take = [&](const std::optional<TNameMend>& mend) {
@@ -541,7 +543,8 @@ TMendedName MendName(std::string_view form, const TNameReader& reader, const TNa
     return mended;
 }
 
-std::string Sentences(const std::vector<std::string>& notes) {
+// The notes of a name's slips as one line, a clause each.
+std::string Clauses(const std::vector<std::string>& notes) {
     std::string text;
     for (const std::string& note : notes) {
         text += (text.empty() ? "" : "; ") + note;
@@ -549,7 +552,8 @@ std::string Sentences(const std::vector<std::string>& notes) {
     return text;
 }
 
-// The hint of the nearest reading of a formula; nothing when it has none.
+// The hint of the nearest reading of a formula: Restated when none has an
+// ion of the compound, nothing when the formula reads not at all.
 std::optional<THint> FormulaReadingHint(std::string_view form, const TJudgedCompound& asked,
                                         const TPositiveIons& positiveIons,
                                         const TNegativeIons& negativeIons) {
@@ -658,7 +662,7 @@ THint NameHint(std::string_view form, const std::vector<std::string>& accepted,
         }
         return read;
     }
-    const std::string notes = Sentences(mended.Notes);
+    const std::string notes = Clauses(mended.Notes);
     if (IsAccepted(mended.Form, accepted)) {
         if (mended.First == THintClass::IonsReversed) {
             return {mended.First, notes + ": " + std::string(asked.Name)};
