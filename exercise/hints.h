@@ -1,6 +1,7 @@
-// The one sentence shown under a false answer: what went wrong, told in the
-// ions of the question, or, when the answer shows no single mistake, the
-// working that leads to the right answer.
+// The one line shown under a false answer, and the kind of mistake it names
+// (hint_class.h): what went wrong, told in the ions of the question, or,
+// when the answer shows no single mistake, the working that leads to the
+// right answer.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "exercise/hint_class.h"
+#include "exercise/name_words.h"
 #include "exercise/reading.h"
 
 namespace saltwise {
@@ -32,13 +35,14 @@ std::string NameWorking(const TJudgedCompound& asked);
 // common multiple, the counts and the formula.
 std::string FormulaWorking(const TJudgedCompound& asked);
 
-// The hint after a false name in its compared form (NameForm), from the ways
-// it reads (TNameReader::Read).
-std::string NameHint(std::string_view form, const std::vector<TNameReading>& readings,
-                     const TJudgedCompound& asked);
+// The hint after a false name in its compared form (NameForm): what its
+// readings (TNameReader::Read) show, else the slips that, once mended, leave
+// it closer to an accepted name, else the working.
+THint NameHint(std::string_view form, const std::vector<std::string>& accepted,
+               const TNameReader& reader, const TNameWords& words, const TJudgedCompound& asked);
 
 // The hint after a false formula in its compared form (FormulaForm).
-std::string FormulaHint(std::string_view form, const TJudgedCompound& asked,
-                        const TPositiveIons& positiveIons, const TNegativeIons& negativeIons);
+THint FormulaHint(std::string_view form, const TJudgedCompound& asked,
+                  const TPositiveIons& positiveIons, const TNegativeIons& negativeIons);
 
 }  // namespace saltwise

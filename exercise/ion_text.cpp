@@ -60,7 +60,22 @@ int64_t HydrogenatedCharge(int32_t charge, int32_t hydrogens) {
 }
 
 std::string HydrogenatedSymbol(std::string_view symbol, int32_t hydrogens) {
-    return std::string(FormulaHydrogenPrefix(hydrogens)) + std::string(symbol);
+    const std::string_view prefix = FormulaHydrogenPrefix(hydrogens);
+    // An ion that begins with its own hydrogen (HPO3) takes the others into
+    // that count: H2PO3, never HHPO3.
+    const bool ownHydrogen =
+        symbol.starts_with('H') && (symbol.size() == 1 || symbol[1] < 'a' || symbol[1] > 'z');
+    if (prefix.empty() || !ownHydrogen) {
+        return std::string(prefix) + std::string(symbol);
+    }
+    std::size_t digits = 1;
+    int64_t own = 0;
+    while (digits < symbol.size() && symbol[digits] >= '0' && symbol[digits] <= '9') {
+        own = own * 10 + (symbol[digits] - '0');
+        ++digits;
+    }
+    const int64_t count = hydrogens + (digits == 1 ? 1 : own);
+    return "H" + std::to_string(count) + std::string(symbol.substr(digits));
 }
 
 std::string CountWord(int64_t count) {

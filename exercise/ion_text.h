@@ -23,7 +23,8 @@ std::string IonText(std::string_view symbol, int64_t charge);
 // (1 or 2, as a formula writes them) raises it by one.
 int64_t HydrogenatedCharge(int32_t charge, int32_t hydrogens);
 
-// The symbol a negative ion has in a formula with this many hydrogens: HCO3.
+// The symbol a negative ion has in a formula with this many hydrogens: HCO3;
+// an ion that begins with hydrogen counts it with the others: H2PO3 for HPO3.
 std::string HydrogenatedSymbol(std::string_view symbol, int32_t hydrogens);
 
 // A small count as a word (one to ten), a larger one in digits.

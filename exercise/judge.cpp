@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exercise/answer_form.h"
@@ -14,6 +15,10 @@ namespace {
 
 bool IsExact(std::string_view answer, const std::vector<std::string>& accepted) {
     return std::find(accepted.begin(), accepted.end(), answer) != accepted.end();
+}
+
+TVerdict FalseVerdict(THint hint) {
+    return {TVerdictKind::False, std::move(hint.Text), hint.Class};
 }
 
 }  // namespace
@@ -41,12 +46,13 @@ TVerdict TJudge::JudgeName(std::string_view answer, const std::vector<std::strin
         return {TVerdictKind::Formed, "Preferred name: " + *preferred};
     }
     if (form.empty()) {
-        return {TVerdictKind::False, NameWorking(asked)};
+        return {TVerdictKind::False, NameWorking(asked), THintClass::Restated};
     }
     if (!names_) {
         names_.emplace(positiveIons_, negativeIons_);
+        words_.emplace(positiveIons_, negativeIons_);
     }
-    return {TVerdictKind::False, NameHint(form, names_->Read(form), asked)};
+    return FalseVerdict(NameHint(form, accepted, *names_, *words_, asked));
 }
 
 TVerdict TJudge::JudgeFormula(std::string_view answer, const std::vector<std::string>& accepted,
@@ -61,9 +67,9 @@ TVerdict TJudge::JudgeFormula(std::string_view answer, const std::vector<std::st
         }
     }
     if (form.empty()) {
-        return {TVerdictKind::False, FormulaWorking(asked)};
+        return {TVerdictKind::False, FormulaWorking(asked), THintClass::Restated};
     }
-    return {TVerdictKind::False, FormulaHint(form, asked, positiveIons_, negativeIons_)};
+    return FalseVerdict(FormulaHint(form, asked, positiveIons_, negativeIons_));
 }
 
 }  // namespace saltwise

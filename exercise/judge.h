@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "exercise/hint_class.h"
 #include "exercise/hints.h"
+#include "exercise/name_words.h"
 #include "exercise/reading.h"
 
 namespace saltwise {
@@ -28,6 +30,8 @@ struct TVerdict {
     // name: iron(III) chloride", "Preferred name: potassium acetate") after a
     // Formed answer, the hint after a False one, empty after an Exact one.
     std::string Line;
+    // The mistake the hint of a False answer names; None for a correct one.
+    THintClass HintClass = THintClass::None;
 
     bool Correct() const { return Kind != TVerdictKind::False; }
 };
@@ -54,6 +58,8 @@ private:
     // The catalogues' names in their compared form, made at the first name
     // that has to be read.
     std::optional<TNameReader> names_;
+    // The words of the catalogues' names, made with names_.
+    std::optional<TNameWords> words_;
 };
 
 }  // namespace saltwise

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         TJudgeCase{Name, "Na", 1, "CO3", 1, "sodium carbonate", False,
                    "carbonate is CO₃²⁻, but this compound has hydrogen carbonate, HCO₃⁻"},
         TJudgeCase{Name, "Na", 1, "CO3", 0, "sodium bicarbonate", False,
-                   "hydrogen carbonate is HCO₃⁻, but this compound has carbonate, CO₃²⁻"},
+                   "bicarbonate is HCO₃⁻, but this compound has carbonate, CO₃²⁻"},
         TJudgeCase{Name, "Ca", 2, "PO4", 2, "calcium hydrogen phosphate", False,
                    "hydrogen phosphate is HPO₄²⁻, but this compound has dihydrogen phosphate, "
                    "H₂PO₄⁻"},
