@@ -7,12 +7,6 @@
 #include "catalogue/display_text.h"
 
 namespace saltwise {
-namespace {
-
-constexpr std::string_view FileNotFound = "File not found";
-
-}  // namespace
-
 std::string LoadFailureText(const std::string& path, const TRunTimeError& error) {
     if (dynamic_cast<const TOutOfMemoryError*>(&error) != nullptr) {
         return error.what();  // names the file already
@@ -22,7 +16,7 @@ std::string LoadFailureText(const std::string& path, const TRunTimeError& error)
     // A conversion error quotes catalogue bytes.
     std::string text = where + ": " + DisplayText(error.what());
     const std::filesystem::path file(path);
-    if (error.what() == FileNotFound && !file.has_parent_path()) {
+    if (error.what() == FileNotFoundMessage && !file.has_parent_path()) {
         std::error_code ec;
         const std::filesystem::path current = std::filesystem::current_path(ec);
         text += " (looked in the current folder" + (ec ? "" : ", " + current.string()) + ")";

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "catalogue/errors.h"
 
 namespace saltwise {
+
+// The message of a file that does not exist.
+inline constexpr std::string_view FileNotFoundMessage = "File not found";
 
 // A failed load as "file:line: message", or "file: message" when the failure
 // is not tied to a line; catalogue bytes quoted in the message are shown as

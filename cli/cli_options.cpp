@@ -4,8 +4,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "catalogue/catalogue_folder.h"
 #include "catalogue/display_text.h"
-#include "cli/catalogue_folder.h"
 
 namespace saltwise {
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -19,7 +20,10 @@
 #include <QUrl>
 #include <QtGlobal>
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
+#include "catalogue/catalogue_folder.h"
 #include "catalogue/catalogue_set.h"
 #include "catalogue/display_text.h"
 #include "exercise/about.h"
@@ -31,6 +35,7 @@
 #include "ui_compounds.h"
 #include "window/error_display.h"
 #include "window/font_fitting.h"
+#include "window/help_window.h"
 #include "window/information_box.h"
 #include "window/read_only_box.h"
 #include "window/return_clicks.h"
@@ -99,8 +104,13 @@ QFont GridFont() {
 
 }  // namespace
 
-TfCompounds::TfCompounds(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TfCompounds>()), session_(*this) {
+TfCompounds::TfCompounds(QWidget* parent) : TfCompounds(InstalledDataFolder(), parent) {}
+
+TfCompounds::TfCompounds(std::string installedFolder, QWidget* parent)
+    : QMainWindow(parent),
+      installedFolder_(std::move(installedFolder)),
+      ui_(std::make_unique<Ui::TfCompounds>()),
+      session_(*this) {
     ui_->setupUi(this);
     SetUpForm();
     if (!RunGuarded([this] { FormCreate(); })) {
@@ -235,9 +245,13 @@ void TfCompounds::FormCreate() {
 
     // The files read before a failure are drilled; a catalogue that failed
     // stays empty. A failure is shown, and the window goes on.
-    const std::vector<TLoadFailure> failures = session_.LoadFolder("");
+    const TCatalogueSearch search = FindCatalogueFolder(installedFolder_);
+    catalogueFolder_ = search.Folder;
+    const std::vector<TLoadFailure> failures = session_.LoadFolder(search.Folder);
     session_.Begin(TExerciseSettings{}, ClockSeed());
-    if (!failures.empty()) {
+    if (const std::string notFound = CataloguesNotFoundText(search, failures); !notFound.empty()) {
+        ShowErrorBox(notFound);
+    } else if (!failures.empty()) {
         const TLoadFailure& failure = failures.front();
         ShowErrorBox(failure.File == TCatalogueFile::Exclusions ? failure.Text : failure.Message);
     }
@@ -304,9 +318,33 @@ void TfCompounds::mOptionsQuestionsClick() {
 }
 
 void TfCompounds::mHelpHelpClick() {
-    // Whether the desktop could open it is not examined.
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("readme.txt"))));
+    const QString path =
+        QDir(ToQString(catalogueFolder_)).absoluteFilePath(QStringLiteral("readme.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowHelpWindow(QStringLiteral("The help file %1 could not be opened: %2.")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        return;
+    }
+    // Lines that end in CR LF show as lines; any other control character is
+    // shown as the display rule shows it.
+    const QByteArray bytes = file.readAll().replace("\r\n", "\n");
+    ShowHelpWindow(ToQString(
+        DisplayLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))));
+}
+
+void TfCompounds::ShowHelpWindow(const QString& text) {
+    if (help_ == nullptr) {
+        help_ = new TfHelp(this);
+        help_->setWindowIcon(windowIcon());
+    }
+    help_->SetText(text);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void TfCompounds::mHelpAboutClick() {
