@@ -20,7 +20,7 @@
 #include <QUrl>
 #include <QtGlobal>
 #include <algorithm>
-#include <string_view>
+#include <string>
 #include <utility>
 
 #include "catalogue/catalogue_folder.h"
@@ -100,6 +100,33 @@ QFont GridFont() {
         return font;
     }
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+// The help text as it is shown: lines that end in CR LF as lines, and each
+// tab as the blanks up to the next column of eight, as a terminal lines up a
+// teacher's table; any other control character is left to the display rule.
+std::string HelpLines(const QByteArray& bytes) {
+    constexpr size_t TabWidth = 8;
+    std::string lines;
+    lines.reserve(static_cast<size_t>(bytes.size()));
+    size_t column = 0;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const char byte = bytes[at];
+        if (byte == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
+            continue;
+        }
+        if (byte == '\t') {
+            const size_t blanks = TabWidth - column % TabWidth;
+            lines.append(blanks, ' ');
+            column += blanks;
+            continue;
+        }
+        lines += byte;
+        // A character counts once: its UTF-8 continuation bytes do not.
+        const bool continuation = (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+        column = byte == '\n' ? 0 : column + (continuation ? 0 : 1);
+    }
+    return DisplayLines(lines);
 }
 
 }  // namespace
@@ -329,11 +356,7 @@ void TfCompounds::mHelpHelpClick() {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         return;
     }
-    // Lines that end in CR LF show as lines; any other control character is
-    // shown as the display rule shows it.
-    const QByteArray bytes = file.readAll().replace("\r\n", "\n");
-    ShowHelpWindow(ToQString(
-        DisplayLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))));
+    ShowHelpWindow(ToQString(HelpLines(file.readAll())));
 }
 
 void TfCompounds::ShowHelpWindow(const QString& text) {

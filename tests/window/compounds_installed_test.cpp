@@ -46,7 +46,9 @@ public:
     TInstalledFolder() {
         Write("anions.txt", FixturePositiveIons());
         Write("cations.txt", FixtureNegativeIons());
-        Write("readme.txt", "SALTWISE HELP\r\nPress Start to begin.\r\nStart again later.\r\n");
+        Write("readme.txt",
+              "SALTWISE HELP\r\nPress Start to begin.\r\nStart again later.\r\n"
+              "Na\tsodium\n\xE2\x82\x82O\tcolumn\n");
     }
     std::string Path() const { return folder_.path().toStdString(); }
 
@@ -136,8 +138,9 @@ private slots:
     }
 
     // The desktop cannot open readme.txt: the program's own window shows the
-    // installed folder's text, read-only, and its find field finds each place
-    // of a word in turn, from the top again after the last.
+    // installed folder's text, read-only (CR LF as a line end, a tab up to the
+    // next column of eight), and its find field finds each place of a word in
+    // turn, from the top again after the last.
     void helpShowsItsOwnWindowWhereTheDesktopFails() {
         TWorkFolder empty;
         TInstalledFolder installed;
@@ -157,7 +160,8 @@ private slots:
         auto* text = help->findChild<QPlainTextEdit*>(QStringLiteral("meHelp"));
         QVERIFY(text->isReadOnly());
         QCOMPARE(text->toPlainText(),
-                 QStringLiteral("SALTWISE HELP\nPress Start to begin.\nStart again later.\n"));
+                 QString::fromUtf8("SALTWISE HELP\nPress Start to begin.\nStart again later.\n"
+                                   "Na      sodium\n\xE2\x82\x82O      column\n"));
 
         auto* find = help->findChild<QLineEdit*>(QStringLiteral("edFind"));
         auto* found = help->findChild<QLabel*>(QStringLiteral("laFound"));
