@@ -16,11 +16,11 @@ std::string UsageText() {
            "\n"
            "Opens the Saltwise window, a drill in the names and formulas of ionic\n"
            "compounds. It reads anions.txt and cations.txt from the current folder\n"
-           "when it holds either file, else from the installed data folder\n"
+           "when it holds either file, else from the installed data folder:\n"
            "  " +
            InstalledDataFolder() +
            "\n"
-           "and Help shows readme.txt of the folder they came from.\n"
+           "Help shows readme.txt of the folder they came from.\n"
            "\n"
            "Options:\n"
            "  --help     print this help and exit\n"
