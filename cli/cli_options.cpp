@@ -4,7 +4,8 @@
 #include <ostream>
 #include <system_error>
 
-#include "cli/catalogue_folder.h"
+#include "catalogue/catalogue_folder.h"
+#include "catalogue/display_text.h"
 
 namespace saltwise {
 

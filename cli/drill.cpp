@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_folder.h"
 #include "catalogue/errors.h"
 #include "catalogue/exclusions.h"
 #include "cli/answer_reader.h"
-#include "cli/catalogue_folder.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/drill_options.h"

@@ -8,9 +8,10 @@
 #include <new>
 #include <string>
 
-#include "cli/catalogue_folder.h"
+#include "catalogue/catalogue_folder.h"
 #include "cli/commands.h"
 #include "cli/standard_streams.h"
+#include "exercise/about.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ constexpr const char* MainUsage =
     "  drill      run an exercise on the terminal\n"
     "  worksheet  print a seeded worksheet and its answer key\n"
     "\n"
-    "Run 'saltwise-cli COMMAND --help' for the options of a command.\n"
+    "Run 'saltwise-cli COMMAND --help' for the options of a command, and\n"
+    "'saltwise-cli --version' for the version, licence and homepage.\n"
     "\n"
     "Exit status: each command's help gives its own; a missing or unknown\n"
     "command, a wrong option of a command, or output that cannot be written\n"
@@ -53,6 +55,10 @@ int RunCommand(const std::string& command, const saltwise::TArgs& args, std::ist
     }
     if (command == "worksheet") {
         return saltwise::RunWorksheet(args, out, std::cerr);
+    }
+    if (command == "--version") {
+        out << saltwise::VersionText("saltwise-cli", "");
+        return 0;
     }
     if (command == "--help" || command == "-h" || command == "help") {
         PrintUsage(out);

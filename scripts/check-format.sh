@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails when a tracked C++ file differs from what clang-format (with the
+# Fails when a C++ file of the source differs from what clang-format (with the
 # repository's .clang-format) makes of it, and names those files; changes no
 # file. `clang-format -i FILE...` formats them.
 set -uo pipefail
@@ -8,12 +8,25 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 ensure_packages "${FORMAT_PACKAGES[@]}" || exit 2
 cd "$root" || exit 1
 
+# The tracked files of a git checkout; in a source archive, or where git is
+# not installed, the C++ files under the tree, without the build folders and
+# node_modules (which hold generated and fetched code).
+source_files() {
+    if command -v git >/dev/null 2>&1 &&
+        [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
+        git ls-files -z -- '*.cpp' '*.h'
+        return
+    fi
+    find . \( -name .git -o -name node_modules -o -path './build' -o -path './build-*' \) -prune \
+        -o -type f \( -name '*.cpp' -o -name '*.h' \) -printf '%P\0' | sort -z
+}
+
 files=()
 while IFS= read -r -d '' file; do
     files+=("$file")
-done < <(git ls-files -z -- '*.cpp' '*.h')
+done < <(source_files)
 if [ ${#files[@]} -eq 0 ]; then
-    echo "check-format: no tracked C++ files (is $root a git checkout?)" >&2
+    echo "check-format: no C++ files under $root" >&2
     exit 2
 fi
 

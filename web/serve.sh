@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 page="${SALTWISE_PAGE_DIR:-$root/build-web/page}"
 port="${1:-8000}"
 if [ ! -f "$page/index.html" ]; then
-    echo "No page in $page: build it first (see the Web section of README.md)." >&2
+    echo "No page in $page: build it first with web/build.sh." >&2
     exit 1
 fi
 echo "Serving $page on http://localhost:$port/"

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -19,7 +20,10 @@
 #include <QUrl>
 #include <QtGlobal>
 #include <algorithm>
+#include <string>
+#include <utility>
 
+#include "catalogue/catalogue_folder.h"
 #include "catalogue/catalogue_set.h"
 #include "catalogue/display_text.h"
 #include "exercise/about.h"
@@ -31,6 +35,7 @@
 #include "ui_compounds.h"
 #include "window/error_display.h"
 #include "window/font_fitting.h"
+#include "window/help_window.h"
 #include "window/information_box.h"
 #include "window/read_only_box.h"
 #include "window/return_clicks.h"
@@ -97,10 +102,42 @@ QFont GridFont() {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
+// The help text as it is shown: lines that end in CR LF as lines, and each
+// tab as the blanks up to the next column of eight, as a terminal lines up a
+// teacher's table; any other control character is left to the display rule.
+std::string HelpLines(const QByteArray& bytes) {
+    constexpr size_t TabWidth = 8;
+    std::string lines;
+    lines.reserve(static_cast<size_t>(bytes.size()));
+    size_t column = 0;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const char byte = bytes[at];
+        if (byte == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
+            continue;
+        }
+        if (byte == '\t') {
+            const size_t blanks = TabWidth - column % TabWidth;
+            lines.append(blanks, ' ');
+            column += blanks;
+            continue;
+        }
+        lines += byte;
+        // A character counts once: its UTF-8 continuation bytes do not.
+        const bool continuation = (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+        column = byte == '\n' ? 0 : column + (continuation ? 0 : 1);
+    }
+    return DisplayLines(lines);
+}
+
 }  // namespace
 
-TfCompounds::TfCompounds(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TfCompounds>()), session_(*this) {
+TfCompounds::TfCompounds(QWidget* parent) : TfCompounds(InstalledDataFolder(), parent) {}
+
+TfCompounds::TfCompounds(std::string installedFolder, QWidget* parent)
+    : QMainWindow(parent),
+      installedFolder_(std::move(installedFolder)),
+      ui_(std::make_unique<Ui::TfCompounds>()),
+      session_(*this) {
     ui_->setupUi(this);
     SetUpForm();
     if (!RunGuarded([this] { FormCreate(); })) {
@@ -235,9 +272,13 @@ void TfCompounds::FormCreate() {
 
     // The files read before a failure are drilled; a catalogue that failed
     // stays empty. A failure is shown, and the window goes on.
-    const std::vector<TLoadFailure> failures = session_.LoadFolder("");
+    const TCatalogueSearch search = FindCatalogueFolder(installedFolder_);
+    catalogueFolder_ = search.Folder;
+    const std::vector<TLoadFailure> failures = session_.LoadFolder(search.Folder);
     session_.Begin(TExerciseSettings{}, ClockSeed());
-    if (!failures.empty()) {
+    if (const std::string notFound = CataloguesNotFoundText(search, failures); !notFound.empty()) {
+        ShowErrorBox(notFound);
+    } else if (!failures.empty()) {
         const TLoadFailure& failure = failures.front();
         ShowErrorBox(failure.File == TCatalogueFile::Exclusions ? failure.Text : failure.Message);
     }
@@ -304,9 +345,29 @@ void TfCompounds::mOptionsQuestionsClick() {
 }
 
 void TfCompounds::mHelpHelpClick() {
-    // Whether the desktop could open it is not examined.
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("readme.txt"))));
+    const QString path =
+        QDir(ToQString(catalogueFolder_)).absoluteFilePath(QStringLiteral("readme.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowHelpWindow(QStringLiteral("The help file %1 could not be opened: %2.")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        return;
+    }
+    ShowHelpWindow(ToQString(HelpLines(file.readAll())));
+}
+
+void TfCompounds::ShowHelpWindow(const QString& text) {
+    if (help_ == nullptr) {
+        help_ = new TfHelp(this);
+        help_->setWindowIcon(windowIcon());
+    }
+    help_->SetText(text);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void TfCompounds::mHelpAboutClick() {

@@ -24,11 +24,18 @@ class TfCompounds;
 
 namespace saltwise {
 
+class TfHelp;
+
 class TfCompounds : public QMainWindow, public TExerciseView {
 public:
     // Loads the form, scales it to the screen and runs FormCreate; an error in
     // FormCreate is shown, and the window still opens in find-the-name mode.
+    // The catalogues not in the current folder are read from the installed
+    // data folder.
     explicit TfCompounds(QWidget* parent = nullptr);
+    // The same, with the catalogues not in the current folder read from
+    // installedFolder.
+    explicit TfCompounds(std::string installedFolder, QWidget* parent = nullptr);
     ~TfCompounds() override;
 
     // The state of the exercise behind the window.
@@ -36,10 +43,12 @@ public:
 
     // Creation: moves the find-the-formula controls into the rows of their
     // find-the-name counterparts, loads the catalogues and the exclusions of
-    // the current folder, sets 20 questions, seeds the random generator and
-    // chooses find-the-name. A file that cannot be read is shown in the error
-    // box; the files read before it are drilled, a catalogue that failed
-    // stays empty.
+    // the current folder, or of the installed data folder when the current
+    // folder holds neither catalogue, sets 20 questions, seeds the random
+    // generator and chooses find-the-name. A file that cannot be read is shown
+    // in the error box, catalogues not found by name with the folders looked
+    // in; the files read before it are drilled, a catalogue that failed stays
+    // empty.
     void FormCreate();
 
     // File, "Find compound name": find the name, a formula is shown and its name typed.
@@ -59,8 +68,10 @@ public:
     // Options, "Number of questions": asks for the length of the next exercise;
     // an entry that is not a whole number is shown in the error box.
     void mOptionsQuestionsClick();
-    // Help, "Help": opens readme.txt of the current folder with the desktop's
-    // default application.
+    // Help, "Help": opens readme.txt of the folder the catalogues came from
+    // with the desktop's default application; where the desktop cannot, or
+    // the file cannot be read, shows the text (or why there is none) in the
+    // program's own help window.
     void mHelpHelpClick();
     // Help, "About": shows the About box.
     void mHelpAboutClick();
@@ -105,6 +116,12 @@ private:
     // enough for the hint line.
     void FitHintLine();
 
+    // Shows a text in the help window, made on first use.
+    void ShowHelpWindow(const QString& text);
+
+    std::string installedFolder_;        // where catalogues not in the current folder are read
+    std::string catalogueFolder_ = ".";  // the folder the catalogues were read from
+    TfHelp* help_ = nullptr;             // the help window, owned by the window
     std::unique_ptr<Ui::TfCompounds> ui_;
     QLabel* laStatus_ = nullptr;  // the status bar's text, owned by the status bar
     TSession session_;

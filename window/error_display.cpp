@@ -35,8 +35,8 @@ QString ErrorBoxText(const std::string& message) {
         text += QLatin1Char('.');
     }
     return text + QStringLiteral(
-                      "\n\nPress OK to ignore and risk data corruption.\n"
-                      "Press Abort to kill the program.");
+                      "\n\nPress OK to ignore the error and go on.\n"
+                      "Press Abort to end the program.");
 }
 
 void ShowErrorBox(const std::string& message) {

@@ -1,11 +1,16 @@
-// Program start: the application object, the one window fCompounds and the
-// event loop, which ends when the window is closed.
+// Program start: --help and --version answered on the terminal, or the
+// application object, the one window fCompounds and the event loop, which
+// ends when the window is closed.
 #include <QGuiApplication>
 
 #include "window/application.h"
+#include "window/command_line.h"
 #include "window/compounds.h"
 
 int main(int argc, char** argv) {
+    if (const int status = saltwise::AnswerInformationOption(argc, argv); status >= 0) {
+        return status;
+    }
     // Windows follow the screen's density exactly; the form scales itself
     // from its design density at creation.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

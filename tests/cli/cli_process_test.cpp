@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/about.h"
 #include "tests/cli/cli_program.h"
 #include "tests/cli/run_program.h"
 #include "tests/data/shipped_data.h"
@@ -33,7 +34,8 @@ TProgramRun WithOut(TProgramRun run, TStream out) {
     return run;
 }
 
-// Every subcommand, and the help of the program and of a subcommand.
+// Every subcommand, the help and version of the program and the help of a
+// subcommand.
 const std::vector<std::vector<std::string>> Commands = {
     {"list", "--dir", std::string(ShippedDataFolder)},
     {"check", "--dir", std::string(ShippedDataFolder)},
@@ -41,6 +43,7 @@ const std::vector<std::vector<std::string>> Commands = {
     {"worksheet", "--dir", std::string(ShippedDataFolder), "--mode", "mixed", "--questions", "40",
      "--seed", "1"},
     {"--help"},
+    {"--version"},
     {"list", "--help"},
     {"drill", "--help"},
 };
@@ -51,6 +54,20 @@ std::string Joined(const std::vector<std::string>& words) {
         text += (text.empty() ? "" : " ") + word;
     }
     return text;
+}
+
+// --help and --version print on standard output and succeed, each naming the other.
+TEST(CliOutput, HelpAndVersionPrintAndSucceed) {
+    const TProgramResult version =
+        RunProgram(std::string(CliProgram), WithOut(Invocation({"--version"}), TStream::Captured));
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, VersionText("saltwise-cli", ""));
+    EXPECT_EQ(version.Err, "");
+    const TProgramResult help =
+        RunProgram(std::string(CliProgram), WithOut(Invocation({"--help"}), TStream::Captured));
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_NE(help.Out.find("'saltwise-cli --version'"), std::string::npos) << help.Out;
+    EXPECT_EQ(help.Err, "");
 }
 
 TEST(CliOutput, AFailedWriteIsAnErrorWithItsReason) {

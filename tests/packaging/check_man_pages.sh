@@ -98,7 +98,9 @@ done
 
 # The window's page: the working-folder rule and the error at start.
 grep -q '^\.SH THE WORKING FOLDER$' "$window_text" || fail "saltwise(1) has no THE WORKING FOLDER"
-grep -q '^\.B File not found\.$' "$window_text" || fail "saltwise(1) does not explain File not found."
+grep -q '^\.B The ion catalogues anions.txt and cations.txt were found neither in the current folder' \
+    "$window_text" || fail "saltwise(1) does not explain catalogues not found at start"
+grep -q '^\.B --version$' "$window_text" || fail "saltwise(1) does not describe --version"
 
 # man renders each page without a warning, as lintian runs it; the installed
 # copies hold the same text, compressed without a name or time.

@@ -32,8 +32,8 @@ namespace saltwise::test {
 
 namespace {
 
-const QString Tail = QStringLiteral(
-    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+const QString Tail =
+    QStringLiteral("\n\nPress OK to ignore the error and go on.\nPress Abort to end the program.");
 
 // An object whose events fail.
 class TFailingReceiver : public QObject {
@@ -126,10 +126,16 @@ private slots:
         QTest::addColumn<int>("leave");
         const QString good = QStringLiteral("good");
         const QString missing = QStringLiteral("missing");
+        // %1: the working folder. With one catalogue there, the installed
+        // folder is not looked in.
         QTest::newRow("anions.txt missing")
-            << missing << good << "File not found" << 0 << int(TLeave::Ok);
+            << missing << good
+            << "The ion catalogue anions.txt was not found in the current folder (%1)" << 0
+            << int(TLeave::Ok);
         QTest::newRow("cations.txt missing")
-            << good << missing << "File not found" << 5 << int(TLeave::Ok);
+            << good << missing
+            << "The ion catalogue cations.txt was not found in the current folder (%1)" << 5
+            << int(TLeave::Ok);
         QTest::newRow("positive ion without charges")
             << "* M\nNa        sodium         +1\nK         potassium\n"
             << good << "\"\" is an invalid integer" << 0 << int(TLeave::Escape);
@@ -168,6 +174,7 @@ private slots:
         TfCompounds window;
         QVERIFY(box.Shown);
         QCOMPARE(box.Title, ErrorBoxCaption());
+        message.replace(QStringLiteral("%1"), QDir::currentPath());
         QCOMPARE(box.Text, ErrorBoxText(message.toStdString()));
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QCOMPARE(box.Format, Qt::PlainText);

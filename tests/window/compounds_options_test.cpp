@@ -4,11 +4,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
 
+#include "exercise/about.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
 #include "window/application.h"
@@ -151,8 +153,8 @@ private slots:
             .Then(AnswerBox(&errorBox, TLeave::Escape));
         TriggerAction(Window(), "mOptionsQuestions");
         QCOMPARE(errorBox.Text, QStringLiteral("\"twelve\" is an invalid integer.\n\n"
-                                               "Press OK to ignore and risk data corruption.\n"
-                                               "Press Abort to kill the program."));
+                                               "Press OK to ignore the error and go on.\n"
+                                               "Press Abort to end the program."));
         QCOMPARE(Window().State().QuestionsOption, 20);
         QVERIFY(Window().isVisible());
         QCOMPARE(answers.Unexpected(), 0);
@@ -173,6 +175,8 @@ private slots:
         QCOMPARE(answers.Unexpected(), 0);
     }
 
+    // A readme the desktop opens is left to it; one that cannot be read is
+    // said so in the program's own help window, naming the file.
     void helpOpensReadmeOfTheWorkingFolder_data() {
         QTest::addColumn<bool>("readmePresent");
         QTest::newRow("readme present") << true;
@@ -184,14 +188,24 @@ private slots:
         if (readmePresent) {
             Folder().Write(QStringLiteral("readme.txt"), "Help text\n");
         }
+        const QString readme = QDir(Folder().Path()).absoluteFilePath("readme.txt");
         TOpenedFiles opened;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
         TModalAnswers answers;
         TriggerAction(Window(), "mHelpHelp");
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(opened.Urls.size(), 1);
-        QCOMPARE(opened.Urls.front(),
-                 QUrl::fromLocalFile(QDir(Folder().Path()).absoluteFilePath("readme.txt")));
+        auto* help = Window().findChild<QWidget*>(QStringLiteral("fHelp"));
+        if (readmePresent) {
+            QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(readme)});
+            QVERIFY(help == nullptr || !help->isVisible());
+        } else {
+            QVERIFY(opened.Urls.isEmpty());
+            QVERIFY(help != nullptr && help->isVisible());
+            const QString text =
+                help->findChild<QPlainTextEdit*>(QStringLiteral("meHelp"))->toPlainText();
+            QVERIFY2(text.startsWith("The help file " + readme + " could not be opened"),
+                     qPrintable(text));
+        }
         QTest::qWait(20);
         QCOMPARE(answers.Unexpected(), 0);
     }
@@ -210,11 +224,10 @@ private slots:
         TriggerAction(Window(), "mHelpAbout");
         QVERIFY(box.Shown);
         QCOMPARE(box.Title, QStringLiteral("About \"Saltwise\""));
-        QCOMPARE(box.Text, QStringLiteral("Mineral chemistry:\r\n"
-                                          "Nomenclature of ionic compounds exercise generator.\r\n"
-                                          "\r\n"
-                                          "Version 1.0 (Qt ") +
-                               QString::fromLatin1(qVersion()) + ")");
+        // The text itself is the engine's (its own test); the window adds Qt's version.
+        QCOMPARE(box.Text, QString::fromStdString(AboutText("Qt " + std::string(qVersion()))));
+        QVERIFY(box.Text.startsWith(QStringLiteral("Mineral chemistry:\r\n")));
+        QVERIFY(box.Text.contains(QStringLiteral("GPL-3.0-or-later")));
         QCOMPARE(box.Icon, QMessageBox::Information);
         QCOMPARE(box.Format, Qt::PlainText);
         QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
