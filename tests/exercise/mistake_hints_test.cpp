@@ -19,8 +19,8 @@
 #include "exercise/name_words.h"
 #include "exercise/reading.h"
 #include "nomenclature/nomenclature.h"
-#include "teaching_ions.h"
 #include "tests/data/shipped_data.h"
+#include "tests/exercise/teaching_ions.h"
 
 namespace saltwise {
 namespace {
@@ -58,51 +58,14 @@ const TCatalogueFiles& Shipped() {
     return files;
 }
 
-// The asked compound of a case, built as the exercise builds it.
-struct TAskedCompound {
-    TAskedCompound(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                   const TMistakeCase& c)
-        : PositiveIon(Find(positiveIons, c.PositiveIon, [](const TPositiveIon&) { return true; })),
-          NegativeIon(
-              Find(negativeIons, c.NegativeIon,
-                   [&](const TNegativeIon& n) { return (n.MaxH > 0) == (c.Hydrogens > 0); })),
-          Charge(c.Charge),
-          Hydrogens(c.Hydrogens),
-          Formula(CompoundFormula(PositiveIon.Symbol, Charge, NegativeIon.Symbol,
-                                  NegativeIon.Charge, Hydrogens)),
-          Name(CompoundName(PositiveIon, NegativeIon, Charge, Hydrogens)) {}
-
-    TJudgedCompound Asked() const {
-        return {PositiveIon, NegativeIon, Charge, Hydrogens, Formula, Name};
-    }
-
-    const TPositiveIon& PositiveIon;
-    const TNegativeIon& NegativeIon;
-    int32_t Charge;
-    int32_t Hydrogens;
-    std::string Formula;
-    std::string Name;
-
-private:
-    template <typename TList, typename TFits>
-    static const typename TList::value_type& Find(const TList& list, const std::string& symbol,
-                                                  TFits fits) {
-        for (const auto& ion : list) {
-            if (ion.Symbol == symbol && fits(ion)) {
-                return ion;
-            }
-        }
-        throw std::invalid_argument("no ion " + symbol);
-    }
-};
-
 TVerdict Judge(const TMistakeCase& c) {
     const bool teaching = c.Catalogues == TCatalogues::Teaching;
     const TPositiveIons& positiveIons =
         teaching ? test::TeachingPositiveIons() : Shipped().PositiveIons;
     const TNegativeIons& negativeIons =
         teaching ? test::TeachingNegativeIons() : Shipped().NegativeIons;
-    const TAskedCompound compound(positiveIons, negativeIons, c);
+    const test::TTeachingCompound compound(positiveIons, negativeIons, c.PositiveIon, c.Charge,
+                                           c.NegativeIon, c.Hydrogens);
     TJudge judge(positiveIons, negativeIons);
     if (c.Mode == TMode::Name) {
         return judge.JudgeName(c.Answer, {compound.Name, AlternateName(compound.Name)},

@@ -45,15 +45,19 @@ inline const TNegativeIons& TeachingNegativeIons() {
     return negativeIons;
 }
 
-// A compound of the teaching ions: the positive ion by symbol with a charge,
-// the negative ion by symbol with a hydrogen count (the entry with hydrogens
-// when the count is above 0).
+// A compound of catalogue ions (the teaching ions unless others are given):
+// the positive ion by symbol with a charge, the negative ion by symbol with a
+// hydrogen count (the entry with hydrogens when the count is above 0).
 struct TTeachingCompound {
     TTeachingCompound(const std::string& positiveIon, int32_t charge,
                       const std::string& negativeIon, int32_t hydrogens)
-        : PositiveIon(
-              Find(TeachingPositiveIons(), positiveIon, [](const TPositiveIon&) { return true; })),
-          NegativeIon(Find(TeachingNegativeIons(), negativeIon,
+        : TTeachingCompound(TeachingPositiveIons(), TeachingNegativeIons(), positiveIon, charge,
+                            negativeIon, hydrogens) {}
+    TTeachingCompound(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                      const std::string& positiveIon, int32_t charge,
+                      const std::string& negativeIon, int32_t hydrogens)
+        : PositiveIon(Find(positiveIons, positiveIon, [](const TPositiveIon&) { return true; })),
+          NegativeIon(Find(negativeIons, negativeIon,
                            [&](const TNegativeIon& c) { return (c.MaxH > 0) == (hydrogens > 0); })),
           Charge(charge),
           Hydrogens(hydrogens),
@@ -81,7 +85,7 @@ private:
                 return ion;
             }
         }
-        throw std::invalid_argument("no teaching ion " + symbol);
+        throw std::invalid_argument("no catalogue ion " + symbol);
     }
 };
 
