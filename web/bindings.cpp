@@ -58,8 +58,8 @@ public:
                                      Shipped(ExclusionsFileName), TCatalogueSource::Shipped,
                                      Shipped(NamesFileName));
     }
-    // Loads catalogues the learner opened, and their exclusions when
-    // exclusionsName is not empty. The result's failure is "" or the first
+    // Loads catalogues the learner opened, and their exclusions and the
+    // teacher's names when their names are not empty. The result's failure is "" or the first
     // failure, "file:line: message"; with a failure, its report is what
     // saltwise-cli check reports for the files.
     emscripten::val LoadCatalogues(const std::string& positiveIonsName,
@@ -67,15 +67,19 @@ public:
                                    const std::string& negativeIonsName,
                                    const std::string& negativeIonsBytes,
                                    const std::string& exclusionsName,
-                                   const std::string& exclusionsBytes) {
+                                   const std::string& exclusionsBytes, const std::string& namesName,
+                                   const std::string& namesBytes) {
         const TCatalogueText positiveIons{positiveIonsName, positiveIonsBytes};
         const TCatalogueText negativeIons{negativeIonsName, negativeIonsBytes};
         const TCatalogueText exclusions{exclusionsName, exclusionsBytes};
-        const std::string failure = model_.LoadCatalogues(positiveIons, negativeIons, exclusions);
+        const TCatalogueText names{namesName, namesBytes};
+        const std::string failure = model_.LoadCatalogues(positiveIons, negativeIons, exclusions,
+                                                          TCatalogueSource::Opened, names);
         emscripten::val result = emscripten::val::object();
         result.set("failure", failure);
-        result.set("report", failure.empty() ? std::string()
-                                             : CheckReport(positiveIons, negativeIons, exclusions));
+        result.set("report", failure.empty()
+                                 ? std::string()
+                                 : CheckReport(positiveIons, negativeIons, exclusions, names));
         return result;
     }
     // The kind of question by its word, "name" or "formula" (any other word

@@ -197,21 +197,22 @@
 
   // The opened files read and handed to the engine: the failure ("" for none)
   // and, with a failure, saltwise-cli check's report of the files.
-  async function loadOpened(positiveIonsFile, negativeIonsFile, exclusionsFile) {
+  async function loadOpened(positiveIonsFile, negativeIonsFile, exclusionsFile, namesFile) {
     try {
       const noFile = Promise.resolve(new Uint8Array(0));
-      const [positiveIonBytes, negativeIonBytes, exclusionBytes] = await Promise.all([
+      const [positiveIonBytes, negativeIonBytes, exclusionBytes, nameBytes] = await Promise.all([
         readBytes(positiveIonsFile), readBytes(negativeIonsFile), exclusionsFile ? readBytes(exclusionsFile) : noFile,
+        namesFile ? readBytes(namesFile) : noFile,
       ]);
       return page.loadCatalogues(positiveIonsFile.name, positiveIonBytes, negativeIonsFile.name, negativeIonBytes,
-        exclusionsFile ? exclusionsFile.name : "", exclusionBytes);
+        exclusionsFile ? exclusionsFile.name : "", exclusionBytes, namesFile ? namesFile.name : "", nameBytes);
     } catch (error) {
       return { failure: String(error), report: "" };
     }
   }
 
-  // File, "Open catalogues...": both catalogues and, when one is chosen, the
-  // exclusions file, read on this device; or the page's own catalogues again.
+  // File, "Open catalogues...": both catalogues and, when they are chosen, the
+  // exclusions file and the teacher's names, read on this device; or the page's own catalogues again.
   // The choice is cleared afterwards, so that the next opening reads the files
   // as they are then. The exercise is marked busy from the box's opening until
   // the outcome is known.
@@ -223,6 +224,7 @@
     const positiveIonsFile = $("openPositiveIons").files[0];
     const negativeIonsFile = $("openNegativeIons").files[0];
     const exclusionsFile = $("openExclusions").files[0];
+    const namesFile = $("openNames").files[0];
     $("dlgOpen").querySelector("form").reset();
     let outcome = { failure: "", report: "" };
     if (closedBy === "shipped") {
@@ -232,7 +234,7 @@
     } else if (!positiveIonsFile || !negativeIonsFile) {
       outcome.failure = "Choose both catalogues: anions.txt and cations.txt";
     } else {
-      outcome = await loadOpened(positiveIonsFile, negativeIonsFile, exclusionsFile);
+      outcome = await loadOpened(positiveIonsFile, negativeIonsFile, exclusionsFile, namesFile);
     }
     exercise.removeAttribute("aria-busy");
     if (outcome && outcome.failure) {

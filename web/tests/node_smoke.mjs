@@ -74,16 +74,22 @@ page.press();
 assert.equal(view.shown.uFormula, "H\u2082O");
 
 // A catalogue line the loader cannot read is reported with file and line.
-const broken = page.loadCatalogues("anions.txt", "*  A\nNa        sodium\n", "cations.txt", "", "", "");
+const broken = page.loadCatalogues("anions.txt", "*  A\nNa        sodium\n", "cations.txt", "", "", "", "", "");
 assert.match(broken.failure, /^anions\.txt:2: /);
 assert.match(broken.report, /^anions\.txt:2: error: /m);
 // So is a rule of an exclusions file opened with sound catalogues.
 const sodium = "*  A\nNa        sodium         +1\n";
 const chloride = "*  B\nCl        chloride       -1   0\n";
-const rules = page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "exclusions.txt", "#\nnever Rb with Cl\n");
+const rules = page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "exclusions.txt", "#\nnever Rb with Cl\n", "", "");
 assert.match(rules.failure, /^exclusions\.txt:2: /);
 assert.match(rules.report, /^exclusions\.txt:2: error: "Rb" is no Symbol of anions\.txt$/m);
-assert.deepEqual(page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", ""),
+assert.deepEqual(page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", "", "", ""),
+  { failure: "", report: "" });
+// And a teacher's names file: a broken line is named, a sound one is read.
+const names = page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", "", "names.txt", "nmae NaCl salt\n");
+assert.match(names.failure, /^names\.txt:1: /);
+assert.match(names.report, /^names\.txt:1: error: /m);
+assert.deepEqual(page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", "", "names.txt", "name NaCl table salt\n"),
   { failure: "", report: "" });
 assert.equal(Module.errorText("x"), "x.");
 assert.match(Module.helpText(), /anions\.txt/);
