@@ -43,6 +43,25 @@ public:
 
     // What is wrong with the address, or "" when nothing is.
     std::string AddressError() const { return address_.Error; }
+    // Whether starting another exercise would lose the one under way.
+    bool ExerciseUnderWay() const { return model_.ExerciseUnderWay(); }
+    // Starts the exercise a changed address names, on the shipped catalogues
+    // (the only ones a link can drill). Returns what is wrong with the
+    // address, the exercise then left as it is, or "".
+    std::string FollowAddress(const std::string& fragment, uint32_t clockSeed) {
+        const TPageAddress address = ReadPageAddress(fragment);
+        if (!address.Error.empty()) {
+            return address.Error;
+        }
+        address_ = address;
+        if (model_.Source() == TCatalogueSource::Opened) {
+            if (std::string failure = LoadShipped(); !failure.empty()) {
+                return failure;
+            }
+        }
+        model_.Session().Begin(address_.Settings, clockSeed);
+        return {};
+    }
     // Loads the catalogues built into the page, with the shipped exclusions.
     std::string LoadShipped() {
         return model_.LoadCatalogues({"anions.txt", ShippedBytes("anions.txt")},
@@ -138,6 +157,8 @@ EMSCRIPTEN_BINDINGS(saltwise) {
     emscripten::class_<TPage>("Page")
         .constructor<emscripten::val, const std::string&, uint32_t>()
         .function("addressError", &TPage::AddressError)
+        .function("exerciseUnderWay", &TPage::ExerciseUnderWay)
+        .function("followAddress", &TPage::FollowAddress)
         .function("loadShipped", &TPage::LoadShipped)
         .function("loadCatalogues", &TPage::LoadCatalogues)
         .function("chooseMode", &TPage::ChooseMode)

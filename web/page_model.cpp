@@ -28,6 +28,10 @@ std::string TPageModel::LoadCatalogues(const TCatalogueText& positiveIons,
     return {};
 }
 
+bool TPageModel::ExerciseUnderWay() const {
+    return session_.State().State != TCycleState::Start && session_.Exercise().QuestionEnabled();
+}
+
 TWebWorksheet TPageModel::Worksheet(const TWorksheetEntries& entries) const {
     TWebWorksheet result;
     const auto request = ReadWorksheetEntries(entries, session_.MostWorksheetQuestions());

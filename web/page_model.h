@@ -47,6 +47,12 @@ public:
                                const TCatalogueText& exclusions = {},
                                TCatalogueSource source = TCatalogueSource::Opened);
 
+    // Whether an exercise is under way: a question asked and the exercise not
+    // yet ended, so that starting another would lose it.
+    bool ExerciseUnderWay() const;
+    // Where the drilled catalogues come from.
+    TCatalogueSource Source() const { return source_; }
+
     // The session behind the page: the exercise, the setting, the sheets.
     TSession& Session() { return session_; }
     const TSession& Session() const { return session_; }

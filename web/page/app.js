@@ -255,17 +255,39 @@
     return showMessage($("dlgInformation"), $("informationText"), Module.aboutText());
   }
 
+  // The page follows its address: a changed "#..." (typed, or a worksheet's
+  // link followed in this tab) starts the exercise it names, after asking when
+  // one is under way. Declined, the address goes back to the exercise shown.
+  let followedHash = location.hash;
+  function showAddressError(error) {
+    $("addressError").textContent = error ? "This link's settings were not used: " + error : "";
+    $("addressError").hidden = !error;
+  }
+
+  async function followAddress() {
+    const wanted = location.hash;
+    if (wanted === followedHash) return;
+    const open = Array.from(document.querySelectorAll("dialog[open]"));
+    for (const dialog of open) dialog.close("cancel");
+    // The boxes' own endings (their refocusing) run before the question.
+    if (open.length) await new Promise((resolve) => setTimeout(resolve, 0));
+    if (page.exerciseUnderWay() && (await showModal($("dlgFollow"))) !== "ok") {
+      history.replaceState(null, "", followedHash || location.pathname + location.search);
+      refocus(null);
+      return;
+    }
+    followedHash = wanted;
+    showAddressError(page.followAddress(wanted, Date.now() >>> 0));
+    bt.focus();
+  }
+
   let Module = null;
 
   function start(module) {
     Module = module;
     const seed = Date.now() >>> 0;
     page = new Module.Page(view, location.hash, seed);
-    const addressError = page.addressError();
-    if (addressError) {
-      $("addressError").textContent = "This link's settings were not used: " + addressError;
-      $("addressError").hidden = false;
-    }
+    showAddressError(page.addressError());
     const failure = page.loadShipped();
     $("loading").hidden = true;
     $("exercise").hidden = false;
@@ -291,6 +313,7 @@
     $("mOptionsQuestions").addEventListener("click", numberOfQuestions);
     $("mHelpHelp").addEventListener("click", showHelp);
     $("mHelpAbout").addEventListener("click", showAbout);
+    window.addEventListener("hashchange", followAddress);
     bt.focus();
     document.body.dataset.ready = "true";
   }

@@ -416,6 +416,90 @@ test("a wrong setting in the link is named and the defaults are used", async () 
   assert.equal((await readPage(page)).caption, "Start");
 });
 
+// A changed address in the same tab starts the exercise it names: at once
+// when none is under way, after asking when one is; a worksheet's link
+// followed in the tab asks the sheet's questions.
+test("the page follows a changed address in the same tab", async () => {
+  const first = drillQuestions({ seed: 1, mode: "name", questions: 20 });
+  const second = drillQuestions({ seed: 2, mode: "formula", questions: 10 });
+  const page = await openPage(browser, `${server.url}#seed=1&mode=name&questions=20`);
+  const goTo = async (hash) => {
+    await page.evaluate((h) => { location.hash = h; }, hash);
+    await settle(page);
+  };
+  // Nothing asked yet: the new address applies without a question.
+  await goTo("#seed=2&mode=formula&questions=10");
+  let shown = await readPage(page);
+  assert.equal(shown.openDialog, "");
+  assert.equal(shown.caption, "Start");
+  assert.equal(shown.focus, "btQuestion");
+  await press(page, "Enter");
+  assert.equal((await readPage(page)).name, second[0].question);
+  await goTo("#seed=1&mode=name&questions=20");
+  shown = await readPage(page);
+  // Under way: the page asks; going on keeps the exercise and the address.
+  assert.equal(shown.openDialog, "dlgFollow");
+  await press(page, "Escape");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "");
+  assert.equal(shown.name, second[0].question);
+  assert.equal(await page.evaluate(() => location.hash), "#seed=2&mode=formula&questions=10");
+  // Leaving it starts the new address's exercise, the questions of its seed.
+  await goTo("#seed=1&mode=name&questions=20");
+  assert.equal((await readPage(page)).openDialog, "dlgFollow");
+  await page.focus("#dlgFollow button[value=ok]");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.caption, "Start");
+  assert.equal(shown.formulaShown, true);
+  assert.deepEqual(shown.score, ["", "", "", ""]);
+  await press(page, "Enter");
+  for (let i = 0; i < 3; ++i) {
+    assert.equal((await readPage(page)).formula, first[i].question);
+    await typeAndEnter(page, first[i].correct);
+    assert.equal((await readPage(page)).evaluation, "This is correct.");
+    await press(page, "Enter");
+  }
+  assert.equal(await page.$eval("#status", (e) => e.textContent), "Question 4 of 20");
+  // A wrong address is named and the exercise goes on.
+  await goTo("#seed=-4");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgFollow");
+  await page.focus("#dlgFollow button[value=ok]");
+  await press(page, "Enter");
+  assert.match(await page.$eval("#addressError", (e) => e.textContent), /^This link's settings were not used: seed /);
+  assert.equal((await readPage(page)).formula, first[3].question);
+
+  // A worksheet's link, followed in this tab.
+  const sheet = { seed: 777, mode: "formula", questions: 10 };
+  await page.focus("#mFileWorksheet");
+  await press(page, "Enter");
+  await page.select("#wsMode", sheet.mode);
+  await page.$eval("#wsSeed", (e, seed) => { e.value = seed; }, String(sheet.seed));
+  await page.$eval("#wsQuestions", (e, n) => { e.value = n; }, String(sheet.questions));
+  await page.focus("#dlgWorksheet button[value=ok]");
+  await press(page, "Enter");
+  assert.equal((await readPage(page)).openDialog, "dlgSheet");
+  await page.focus("#sheetLink");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgFollow");
+  await page.focus("#dlgFollow button[value=ok]");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "");
+  assert.equal(await page.$eval("#addressError", (e) => e.hidden), true);
+  assert.equal(shown.caption, "Start");
+  await press(page, "Enter");
+  for (const question of worksheetQuestions(sheet)) {
+    assert.equal((await readPage(page)).name, question);
+    await typeAndEnter(page, "");
+    await press(page, "Enter");
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 // A 360-pixel phone, and a desktop window at 200% zoom (the same CSS width
 // as a 640-pixel screen at 100%): nothing wider than the screen.
 for (const viewport of [
