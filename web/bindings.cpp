@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "catalogue/file_reader.h"
 #include "exercise/about.h"
@@ -14,6 +15,7 @@
 #include "exercise/worksheet.h"
 #include "web/page_address.h"
 #include "web/page_model.h"
+#include "web/page_words.h"
 #include "web/web_view.h"
 
 namespace saltwise {
@@ -42,7 +44,9 @@ public:
           model_(view_, address_.Settings, clockSeed) {}
 
     // What is wrong with the address, or "" when nothing is.
-    std::string AddressError() const { return address_.Error; }
+    std::string AddressError() const { return DisplayText(address_.Error); }
+    // How the rules changed one of the address's settings, or "".
+    std::string AddressNotice() const { return address_.Notice; }
     // Whether starting another exercise would lose the one under way.
     bool ExerciseUnderWay() const { return model_.ExerciseUnderWay(); }
     // Starts the exercise a changed address names, on the shipped catalogues
@@ -51,7 +55,7 @@ public:
     std::string FollowAddress(const std::string& fragment, uint32_t clockSeed) {
         const TPageAddress address = ReadPageAddress(fragment);
         if (!address.Error.empty()) {
-            return address.Error;
+            return DisplayText(address.Error);
         }
         address_ = address;
         if (model_.Source() == TCatalogueSource::Opened) {
@@ -71,8 +75,9 @@ public:
     }
     // Loads catalogues the learner opened, and their exclusions when
     // exclusionsName is not empty. The result's failure is "" or the first
-    // failure, "file:line: message"; with a failure, its report is what
-    // saltwise-cli check reports for the files.
+    // failure, "file:line: message"; its error, for files that load all the
+    // same, "" or check's first error, "file:line: error: message"; with
+    // either, its report is what saltwise-cli check reports for the files.
     emscripten::val LoadCatalogues(const std::string& positiveIonsName,
                                    const std::string& positiveIonsBytes,
                                    const std::string& negativeIonsName,
@@ -83,10 +88,13 @@ public:
         const TCatalogueText negativeIons{negativeIonsName, negativeIonsBytes};
         const TCatalogueText exclusions{exclusionsName, exclusionsBytes};
         const std::string failure = model_.LoadCatalogues(positiveIons, negativeIons, exclusions);
+        const std::string report = CheckReport(positiveIons, negativeIons, exclusions);
+        const std::string error = FirstCheckError(report);
         emscripten::val result = emscripten::val::object();
-        result.set("failure", failure);
-        result.set("report", failure.empty() ? std::string()
-                                             : CheckReport(positiveIons, negativeIons, exclusions));
+        result.set("failure", DisplayText(failure));
+        result.set("error", failure.empty() ? DisplayText(error) : std::string());
+        result.set("report",
+                   failure.empty() && error.empty() ? std::string() : DisplayLines(report));
         return result;
     }
     // The kind of question by its word, "name" or "formula" (any other word
@@ -103,7 +111,7 @@ public:
     std::string QuestionsEntryDefault() const { return model_.Session().QuestionsEntryDefault(); }
     std::string EnterQuestions(const std::string& entry) {
         const std::string error = model_.Session().EnterQuestions(entry);
-        return error.empty() ? error : WithFullStop(error);
+        return DisplayText(error.empty() ? error : WithFullStop(error));
     }
     // File, "Worksheet...": what the box offers at first, with a fresh seed
     // from the clock's ticks.
@@ -121,12 +129,13 @@ public:
                               const std::string& seed, const std::string& title) const {
         const TWebWorksheet sheet = model_.Worksheet({mode, questions, seed, title});
         emscripten::val result = emscripten::val::object();
-        result.set("message", sheet.Message.empty() ? sheet.Message : WithFullStop(sheet.Message));
+        result.set("message", DisplayText(sheet.Message.empty() ? sheet.Message
+                                                                : WithFullStop(sheet.Message)));
         result.set("html", sheet.Html);
-        result.set("about", sheet.About);
-        result.set("notice", sheet.Notice);
+        result.set("about", DisplayText(sheet.About));
+        result.set("notice", DisplayText(sheet.Notice));
         result.set("fragment", sheet.Fragment);
-        result.set("noLink", sheet.NoLink);
+        result.set("noLink", DisplayText(sheet.NoLink));
         result.set("fileName", sheet.FileName);
         return result;
     }
@@ -142,7 +151,11 @@ std::string HelpText() {
 }
 
 std::string ErrorText(const std::string& message) {
-    return WithFullStop(message);
+    return DisplayLines(WithFullStop(message));
+}
+
+std::string RaisedQuestions(const std::string& entry) {
+    return RaisedQuestionsText(entry);
 }
 
 std::string WebAboutText() {
@@ -157,6 +170,7 @@ EMSCRIPTEN_BINDINGS(saltwise) {
     emscripten::class_<TPage>("Page")
         .constructor<emscripten::val, const std::string&, uint32_t>()
         .function("addressError", &TPage::AddressError)
+        .function("addressNotice", &TPage::AddressNotice)
         .function("exerciseUnderWay", &TPage::ExerciseUnderWay)
         .function("followAddress", &TPage::FollowAddress)
         .function("loadShipped", &TPage::LoadShipped)
@@ -171,6 +185,7 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("worksheet", &TPage::Worksheet);
     emscripten::function("helpText", &saltwise::HelpText);
     emscripten::function("errorText", &saltwise::ErrorText);
+    emscripten::function("raisedQuestionsText", &saltwise::RaisedQuestions);
     emscripten::function("aboutTitle", &saltwise::AboutTitle);
     emscripten::function("aboutText", &saltwise::WebAboutText);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "web/page_words.h"
+
 namespace saltwise {
 namespace {
 
@@ -63,10 +65,12 @@ TPageAddress ReadPageAddress(std::string_view fragment) {
             } else if (const std::string wrong = Store(key, value, address.Settings);
                        !wrong.empty()) {
                 problem = std::string(key) + " " + wrong;
+            } else if (key == QuestionsKey) {
+                address.Notice = RaisedQuestionsText(value);
             }
         }
         if (!problem.empty()) {
-            return {TExerciseSettings{}, problem};
+            return {TExerciseSettings{}, problem, {}};
         }
     }
     return address;

@@ -84,4 +84,18 @@ std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText
     return report.str();
 }
 
+std::string FirstCheckError(const std::string& report) {
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        end = end == std::string::npos ? report.size() : end;
+        const std::string line = report.substr(start, end - start);
+        if (line.find(": error: ") != std::string::npos) {
+            return line;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
 }  // namespace saltwise

@@ -71,4 +71,8 @@ private:
 std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText& negativeIons,
                         const TCatalogueText& exclusions = {});
 
+// The first error line of a check report, "file:line: error: message", or
+// "" when it has none (warnings are not errors).
+std::string FirstCheckError(const std::string& report);
+
 }  // namespace saltwise

@@ -3,12 +3,15 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/display_text.h"
+#include "web/page_words.h"
+
 namespace saltwise {
 
 TWebView::TWebView(emscripten::val page) : page_(std::move(page)) {}
 
 void TWebView::SetQuestionCaption(const std::string& caption) {
-    page_.call<void>("setQuestionCaption", caption);
+    page_.call<void>("setQuestionCaption", DisplayText(caption));
 }
 
 void TWebView::SetQuestionEnabled(bool enabled) {
@@ -20,19 +23,20 @@ void TWebView::FocusQuestion() {
 }
 
 void TWebView::SetFormulaText(const std::string& text) {
-    page_.call<void>("setFormulaText", text);
+    page_.call<void>("setFormulaText", DisplayText(text));
 }
 
 void TWebView::SetNameText(const std::string& text) {
-    page_.call<void>("setNameText", text);
+    page_.call<void>("setNameText", DisplayText(text));
 }
 
 void TWebView::SetEvalText(const std::string& text) {
-    page_.call<void>("setEvalText", text);
+    page_.call<void>("setEvalText", DisplayText(text));
 }
 
 void TWebView::SetHintText(const std::string& text, THintKind kind) {
-    page_.call<void>("setHintText", text, std::string(kind == THintKind::Note ? "note" : "hint"));
+    page_.call<void>("setHintText", DisplayText(text),
+                     std::string(kind == THintKind::Note ? "note" : "hint"));
 }
 
 std::string TWebView::UNameText() const {
@@ -40,7 +44,7 @@ std::string TWebView::UNameText() const {
 }
 
 void TWebView::SetUNameText(const std::string& text) {
-    page_.call<void>("setUNameText", text);
+    page_.call<void>("setUNameText", DisplayText(text));
 }
 
 void TWebView::FocusUName() {
@@ -52,7 +56,7 @@ std::string TWebView::UFormulaText() const {
 }
 
 void TWebView::SetUFormulaText(const std::string& text) {
-    page_.call<void>("setUFormulaText", text);
+    page_.call<void>("setUFormulaText", DisplayText(text));
 }
 
 void TWebView::FocusUFormula() {
@@ -60,7 +64,7 @@ void TWebView::FocusUFormula() {
 }
 
 void TWebView::SetScoreCell(int32_t row, const std::string& text) {
-    page_.call<void>("setScoreCell", row, text);
+    page_.call<void>("setScoreCell", row, DisplayText(text));
 }
 
 void TWebView::ShowModeControls(TQuestionType questionType) {
@@ -72,7 +76,7 @@ void TWebView::SetAnswerReadOnly(bool readOnly) {
 }
 
 void TWebView::SetStatusText(const std::string& text) {
-    page_.call<void>("setStatusText", text);
+    page_.call<void>("setStatusText", DisplayText(PageStatusText(text)));
 }
 
 void TWebView::SetPractiseEnabled(bool enabled) {
@@ -81,7 +85,8 @@ void TWebView::SetPractiseEnabled(bool enabled) {
 
 void TWebView::ShowInformation(const std::string& title, const std::string& text,
                                const std::string& detail) {
-    page_.call<void>("showInformation", title, text, detail);
+    page_.call<void>("showInformation", DisplayText(title), DisplayLines(text),
+                     DisplayLines(detail));
 }
 
 }  // namespace saltwise

@@ -113,9 +113,13 @@
     const preset = page.questionsEntryDefault();
     entry.value = preset;
     const closedBy = await showModal($("dlgQuestions"));
-    const error = page.enterQuestions(closedBy === "ok" ? entry.value : preset);
+    const entered = closedBy === "ok" ? entry.value : preset;
+    const error = page.enterQuestions(entered);
+    const raised = error ? "" : Module.raisedQuestionsText(entered);
     if (error) {
       await showError(error);
+    } else if (raised) {
+      await showError(raised);
     }
     refocus(before);
   }
@@ -237,6 +241,9 @@
     exercise.removeAttribute("aria-busy");
     if (outcome && outcome.failure) {
       await showError(Module.errorText(outcome.failure), outcome.report);
+    } else if (outcome && outcome.error) {
+      await showError("The catalogues are open, but saltwise-cli check finds errors in them. The first: " +
+        Module.errorText(outcome.error), outcome.report);
     }
     if (outcome && outcome.failure === "") {
       bt.focus();
@@ -260,8 +267,10 @@
   // one is under way. Declined, the address goes back to the exercise shown.
   let followedHash = location.hash;
   function showAddressError(error) {
-    $("addressError").textContent = error ? "This link's settings were not used: " + error : "";
-    $("addressError").hidden = !error;
+    const notice = error ? "" : page.addressNotice();
+    const text = error ? "This link's settings were not used: " + error : notice;
+    $("addressError").textContent = text;
+    $("addressError").hidden = !text;
   }
 
   async function followAddress() {

@@ -155,7 +155,7 @@ test("the review at the end and a practice round of the mistakes", async () => {
 
 test("the number of questions: the window's limits and messages", async () => {
   const cases = [
-    { entry: "5", setting: "10" },
+    { entry: "5", setting: "10", error: "An exercise has at least 10 questions: 5 became 10." },
     { entry: "11", setting: "11" },
     { entry: "  12", setting: "12" },
     { entry: "", setting: "20" },
@@ -245,6 +245,31 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   assert.equal(await page.$$eval("img", (images) => images.length), 0);
   // One compound to ask: the exercise ends after it, with its box.
   assert.equal(shown.openDialog, "dlgInformation");
+  await press(page, "Enter");
+
+  // A bidirectional override is shown as U+FFFD everywhere, and the files
+  // load with check's error named by file and line.
+  const reversing = write("anions.txt", `*  A\n${positiveIonLine("Na", "so\u202edium", "+1")}\n`);
+  await open(page, reversing, goodNegativeIons);
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgError");
+  assert.match(shown.dialogText, /^The catalogues are open, but saltwise-cli check finds errors in them\. The first: anions\.txt:2: error: .*U\+202E/);
+  assert.match(await page.$eval("#errorDetail", (pre) => pre.textContent), /^checked anions\.txt \(1 ion\).*: 1 error, 0 warnings$/m);
+  await press(page, "Enter");
+  await page.focus("#mFileFormula");
+  await press(page, "Enter");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.name, "so\ufffddium chloride");
+  await typeAndEnter(page, "NaCl2");
+  shown = await readPage(page);
+  assert.equal(shown.evaluation, "False! Correct is: NaCl");
+  assert.equal(shown.openDialog, "dlgInformation");
+  assert.match(await page.$eval("#informationDetail", (e) => e.textContent), /^so\ufffddium chloride \u2014/);
+  const everything = await page.evaluate(() => document.body.innerText + [...document.querySelectorAll("[aria-label]")].map((e) => e.getAttribute("aria-label")).join(" "));
+  assert.ok(!everything.includes("\u202e"), "no override reaches the page");
+  await press(page, "Enter");
+  await page.focus("#mFileName");
   await press(page, "Enter");
 
   // The exclusions file opened with them: a broken rule is named by its line,

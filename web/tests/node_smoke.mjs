@@ -84,7 +84,7 @@ const rules = page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride,
 assert.match(rules.failure, /^exclusions\.txt:2: /);
 assert.match(rules.report, /^exclusions\.txt:2: error: "Rb" is no Symbol of anions\.txt$/m);
 assert.deepEqual(page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", ""),
-  { failure: "", report: "" });
+  { failure: "", error: "", report: "" });
 assert.equal(Module.errorText("x"), "x.");
 assert.match(Module.helpText(), /anions\.txt/);
 
