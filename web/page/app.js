@@ -21,15 +21,22 @@
     });
   }
 
-  // The focus after a box: where it was, unless that control is now disabled.
+  // On a narrow screen the menu folds under its Menu button; these unfold
+  // and fold it. On a wide one it is always shown and the button is not.
+  const menuToggle = $("menuToggle");
+  function foldMenu(folded) {
+    menuToggle.setAttribute("aria-expanded", String(!folded));
+    $("menu").classList.toggle("open", !folded);
+  }
+
+  // The focus after a box: where it was, unless that control is now disabled;
+  // a menu item is shown first when the menu is folded.
   function refocus(element) {
-    if (element && !element.disabled && !element.hidden) {
-      element.focus();
-    } else if (bt.disabled) {
-      $(page.questionType() === "name" ? "mFileName" : "mFileFormula").focus();
-    } else {
-      bt.focus();
+    if (!element || element.disabled || element.hidden) {
+      element = bt.disabled ? $(page.questionType() === "name" ? "mFileName" : "mFileFormula") : bt;
     }
+    if (element.closest("#menu")) foldMenu(false);
+    element.focus();
   }
 
   async function showMessage(dialog, textElement, text, before = document.activeElement) {
@@ -322,6 +329,17 @@
     $("mOptionsQuestions").addEventListener("click", numberOfQuestions);
     $("mHelpHelp").addEventListener("click", showHelp);
     $("mHelpAbout").addEventListener("click", showAbout);
+    menuToggle.addEventListener("click", () => foldMenu(menuToggle.getAttribute("aria-expanded") === "true"));
+    // A folded menu folds again once an item is chosen, and on Escape.
+    $("menu").addEventListener("click", (event) => {
+      if (event.target.closest("button")) foldMenu(true);
+    });
+    $("menu").addEventListener("keydown", (event) => {
+      if (event.key === "Escape" && $("menu").classList.contains("open")) {
+        foldMenu(true);
+        menuToggle.focus();
+      }
+    });
     window.addEventListener("hashchange", followAddress);
     bt.focus();
     document.body.dataset.ready = "true";

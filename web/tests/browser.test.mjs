@@ -550,6 +550,7 @@ for (const viewport of [
     await fits("the exercise");
     await page.screenshot({ path: path.join(pageDir, "..", `page-${viewport.width}px.png`), fullPage: true });
     // The worksheet's boxes, the long link included, fit as well.
+    if (await page.$eval("#menuToggle", (b) => b.offsetWidth > 0)) await page.click("#menuToggle");
     await page.focus("#mFileWorksheet");
     await press(page, "Enter");
     await fits("the worksheet box");
@@ -560,6 +561,92 @@ for (const viewport of [
     await page.screenshot({ path: path.join(pageDir, "..", `sheet-${viewport.width}px.png`) });
   });
 }
+
+// A 320x568 phone with its on-screen keyboard open, simulated as a viewport
+// 260 pixels shorter (the keyboard's usual share of such a screen): the menu
+// is folded, and the question, the answer box, its button, the evaluation,
+// the hint and "Question n of N" are on the first screen.
+test("a phone with its keyboard: the first screen and the tap targets", async () => {
+  const keyboard = 260;
+  const phone = { width: 320, height: 568 - keyboard, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const page = await openPage(browser, `${server.url}#seed=8&mode=name`, phone);
+  assert.equal(await page.$eval("#menu", (nav) => getComputedStyle(nav).display), "none");
+  await press(page, "Enter");
+  await typeAndEnter(page, "wrong");
+  const outside = await page.evaluate(() => {
+    const listed = ["edFormula", "edUName", "btQuestion", "edEval", "laHint", "status"];
+    return listed.filter((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return box.height === 0 || box.top < 0 || box.bottom > innerHeight || box.right > innerWidth;
+    });
+  });
+  await page.screenshot({ path: path.join(pageDir, "..", "page-320px-keyboard.png") });
+  assert.deepEqual(outside, [], "outside the first screen");
+  assert.match(await page.$eval("#status", (e) => e.textContent), /^Question 1 of 20$/);
+  for (const id of ["edUName", "edUFormula"]) {
+    assert.deepEqual(await page.$eval(`#${id}`, (input) => ["autocomplete", "autocorrect", "autocapitalize", "spellcheck"]
+      .map((name) => input.getAttribute(name))), ["off", "off", "none", "false"], id);
+  }
+  await page.screenshot({ path: path.join(pageDir, "..", "page-320px-keyboard.png") });
+
+  // The Menu button unfolds the menu; an item chosen folds it again.
+  await page.focus("#menuToggle");
+  await press(page, "Enter");
+  assert.equal(await page.$eval("#menuToggle", (b) => b.getAttribute("aria-expanded")), "true");
+  await page.focus("#mOptionsQuestions");
+  await press(page, "Enter");
+  assert.equal((await readPage(page)).openDialog, "dlgQuestions");
+  assert.equal(await page.$eval("#menu", (nav) => getComputedStyle(nav).display), "none");
+  await press(page, "Escape");
+
+  // Every tap target, on the page with its menu unfolded and in every box.
+  await page.setViewport({ ...phone, height: 568 });
+  const small = await page.evaluate(async () => {
+    const found = [];
+    const measure = (where) => {
+      for (const element of document.querySelectorAll("button, input, select, a[href], textarea")) {
+        const box = element.getBoundingClientRect();
+        if (box.width === 0 && box.height === 0) continue;
+        if (box.width < 44 || box.height < 44) found.push(`${where}: ${element.id || element.textContent} ${box.width.toFixed(0)}x${box.height.toFixed(0)}`);
+      }
+    };
+    document.getElementById("menuToggle").click();
+    measure("page");
+    for (const dialog of document.querySelectorAll("dialog")) {
+      for (const row of dialog.querySelectorAll("[hidden]")) row.hidden = false;
+      dialog.showModal();
+      measure(dialog.id);
+      dialog.close();
+    }
+    return found;
+  });
+  assert.deepEqual(small, []);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The web app manifest, linked from the page, as the browser reads it, with
+// its icons at their stated sizes: the page can go on a home screen.
+test("the web app manifest is linked and valid", async () => {
+  const page = await openPage(browser, server.url);
+  const client = await page.createCDPSession();
+  const manifest = await client.send("Page.getAppManifest");
+  assert.equal(manifest.url, `${server.url}manifest.webmanifest`);
+  assert.deepEqual(manifest.errors, []);
+  const data = JSON.parse(manifest.data);
+  assert.equal(data.short_name, "Saltwise");
+  assert.equal(data.display, "standalone");
+  assert.equal(data.start_url, "./");
+  const icons = await page.evaluate(async (list) => Promise.all(list.map(async (icon) => {
+    const image = new Image();
+    image.src = new URL(icon.src, location.href).href;
+    await image.decode();
+    return { sizes: icon.sizes, found: `${image.naturalWidth}x${image.naturalHeight}` };
+  })), data.icons);
+  assert.ok(icons.some((icon) => icon.found === "512x512"), JSON.stringify(icons));
+  for (const icon of icons) assert.equal(icon.found, icon.sizes);
+  await page.close();
+});
 
 test("works offline once loaded, and from a folder as file://", async () => {
   const page = await openPage(browser, server.url);
