@@ -21,7 +21,7 @@
 namespace saltwise {
 namespace {
 
-// Where the build puts the shipped catalogues and help text in the module's
+// Where the build puts the shipped catalogues in the module's
 // own file system (see web/CMakeLists.txt).
 const std::string ShippedFolder = "/shipped/";
 
@@ -146,10 +146,6 @@ private:
     TPageModel model_;
 };
 
-std::string HelpText() {
-    return ShippedBytes("readme.txt");
-}
-
 std::string ErrorText(const std::string& message) {
     return DisplayLines(WithFullStop(message));
 }
@@ -183,7 +179,6 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("enterQuestions", &TPage::EnterQuestions)
         .function("worksheetDefaults", &TPage::WorksheetDefaults)
         .function("worksheet", &TPage::Worksheet);
-    emscripten::function("helpText", &saltwise::HelpText);
     emscripten::function("errorText", &saltwise::ErrorText);
     emscripten::function("raisedQuestionsText", &saltwise::RaisedQuestions);
     emscripten::function("aboutTitle", &saltwise::AboutTitle);

@@ -259,8 +259,13 @@
     }
   }
 
-  function showHelp() {
-    return showMessage($("dlgHelp"), $("helpText"), Module.helpText());
+  // The help text is a page of its own, loaded when Help is first opened.
+  async function showHelp() {
+    const before = document.activeElement;
+    const frame = $("helpFrame");
+    if (!frame.getAttribute("src")) frame.src = "help.html";
+    await showModal($("dlgHelp"));
+    refocus(before);
   }
 
   function showAbout() {

@@ -431,7 +431,15 @@ test("help and about", async () => {
   await press(page, "Enter");
   shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgHelp");
-  assert.match(await page.$eval("#helpText", (e) => e.textContent), /anions\.txt/);
+  // Help is the page's own text, loaded when first opened, with no word of
+  // the window's menus.
+  await page.waitForFunction(() => document.getElementById("helpFrame").contentDocument?.readyState === "complete" &&
+    document.getElementById("helpFrame").contentDocument.body?.textContent.includes("anions.txt"));
+  const help = await page.$eval("#helpFrame", (frame) => frame.contentDocument.body.textContent);
+  for (const word of ["Worksheet...", "Open catalogues...", "Menu", "Number of questions"]) assert.ok(help.includes(word), word);
+  for (const word of [/File menu/, /Options menu/, /status bar/, /\bExit\b/, /File, /, /press Answer/]) assert.doesNotMatch(help, word);
+  await press(page, "Escape");
+  assert.equal((await readPage(page)).focus, "mHelpHelp");
 });
 
 test("a wrong setting in the link is named and the defaults are used", async () => {

@@ -86,6 +86,5 @@ assert.match(rules.report, /^exclusions\.txt:2: error: "Rb" is no Symbol of anio
 assert.deepEqual(page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", ""),
   { failure: "", error: "", report: "" });
 assert.equal(Module.errorText("x"), "x.");
-assert.match(Module.helpText(), /anions\.txt/);
 
 console.log(`node smoke: module ready and two questions asked in ${(performance.now() - started).toFixed(0)} ms`);
