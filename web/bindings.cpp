@@ -13,6 +13,7 @@
 #include "exercise/message_text.h"
 #include "exercise/settings.h"
 #include "exercise/worksheet.h"
+#include "nomenclature/spoken.h"
 #include "web/page_address.h"
 #include "web/page_model.h"
 #include "web/page_words.h"
@@ -154,6 +155,10 @@ std::string RaisedQuestions(const std::string& entry) {
     return RaisedQuestionsText(entry);
 }
 
+std::string Spoken(const std::string& text) {
+    return SpokenText(DisplayText(text));
+}
+
 std::string WebAboutText() {
     return AboutText("web");
 }
@@ -181,6 +186,7 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("worksheet", &TPage::Worksheet);
     emscripten::function("errorText", &saltwise::ErrorText);
     emscripten::function("raisedQuestionsText", &saltwise::RaisedQuestions);
+    emscripten::function("spokenText", &saltwise::Spoken);
     emscripten::function("aboutTitle", &saltwise::AboutTitle);
     emscripten::function("aboutText", &saltwise::WebAboutText);
 }

@@ -4,9 +4,25 @@
 #include <utility>
 
 #include "catalogue/display_text.h"
+#include "nomenclature/spoken.h"
 #include "web/page_words.h"
 
 namespace saltwise {
+namespace {
+
+// A text as the page shows it, and as a screen reader should say it.
+struct TShownText {
+    std::string Shown;
+    std::string Spoken;
+};
+
+TShownText Shown(const std::string& text) {
+    std::string shown = DisplayLines(text);
+    std::string spoken = SpokenText(shown);
+    return {std::move(shown), std::move(spoken)};
+}
+
+}  // namespace
 
 TWebView::TWebView(emscripten::val page) : page_(std::move(page)) {}
 
@@ -23,20 +39,24 @@ void TWebView::FocusQuestion() {
 }
 
 void TWebView::SetFormulaText(const std::string& text) {
-    page_.call<void>("setFormulaText", DisplayText(text));
+    const TShownText shown = Shown(DisplayText(text));
+    page_.call<void>("setFormulaText", shown.Shown, shown.Spoken);
 }
 
 void TWebView::SetNameText(const std::string& text) {
-    page_.call<void>("setNameText", DisplayText(text));
+    const TShownText shown = Shown(DisplayText(text));
+    page_.call<void>("setNameText", shown.Shown, shown.Spoken);
 }
 
 void TWebView::SetEvalText(const std::string& text) {
-    page_.call<void>("setEvalText", DisplayText(text));
+    const TShownText shown = Shown(DisplayText(text));
+    page_.call<void>("setEvalText", shown.Shown, shown.Spoken);
 }
 
 void TWebView::SetHintText(const std::string& text, THintKind kind) {
-    page_.call<void>("setHintText", DisplayText(text),
-                     std::string(kind == THintKind::Note ? "note" : "hint"));
+    const TShownText shown = Shown(DisplayText(text));
+    page_.call<void>("setHintText", shown.Shown,
+                     std::string(kind == THintKind::Note ? "note" : "hint"), shown.Spoken);
 }
 
 std::string TWebView::UNameText() const {
@@ -85,8 +105,9 @@ void TWebView::SetPractiseEnabled(bool enabled) {
 
 void TWebView::ShowInformation(const std::string& title, const std::string& text,
                                const std::string& detail) {
-    page_.call<void>("showInformation", DisplayText(title), DisplayLines(text),
-                     DisplayLines(detail));
+    const TShownText shown = Shown(detail);
+    page_.call<void>("showInformation", DisplayText(title), DisplayLines(text), shown.Shown,
+                     shown.Spoken);
 }
 
 }  // namespace saltwise

@@ -52,20 +52,37 @@
     return showMessage($("dlgError"), $("errorText"), text);
   }
 
+  // A text shown as it stands and, where its spoken form differs (a formula
+  // spelt for speech), read by screen readers in that form instead.
+  function showText(element, text, spoken = text) {
+    if (spoken === text) {
+      element.textContent = text;
+      return;
+    }
+    const seen = document.createElement("span");
+    seen.className = "seen";
+    seen.setAttribute("aria-hidden", "true");
+    seen.textContent = text;
+    const heard = document.createElement("span");
+    heard.className = "spoken";
+    heard.textContent = spoken;
+    element.replaceChildren(seen, heard);
+  }
+
   // The exercise view, one method for each view operation of the engine.
   const view = {
     questionCaption: () => bt.textContent,
     setQuestionCaption: (caption) => { bt.textContent = caption; },
     setQuestionEnabled: (enabled) => { bt.disabled = !enabled; },
     focusQuestion: () => bt.focus(),
-    setFormulaText: (text) => { $("edFormula").textContent = text; },
-    setNameText: (text) => { $("edName").textContent = text; },
-    setEvalText: (text) => { $("edEval").textContent = text; },
+    setFormulaText: (text, spoken) => showText($("edFormula"), text, spoken),
+    setNameText: (text, spoken) => showText($("edName"), text, spoken),
+    setEvalText: (text, spoken) => showText($("edEval"), text, spoken),
     // kind: "hint" after a false answer, "note" after an answer accepted in
     // another form.
-    setHintText: (text, kind) => {
+    setHintText: (text, kind, spoken) => {
       $("hintKind").textContent = kind === "note" ? "Note: " : "Hint: ";
-      $("edHint").textContent = text;
+      showText($("edHint"), text, spoken);
       $("laHint").dataset.kind = kind;
       $("laHint").hidden = text === "";
     },
@@ -92,9 +109,9 @@
     },
     setStatusText: (text) => { $("status").textContent = text; },
     setPractiseEnabled: (enabled) => { $("mFilePractise").disabled = !enabled; },
-    showInformation: (title, text, detail = "") => {
+    showInformation: (title, text, detail = "", detailSpoken = detail) => {
       $("informationTitle").textContent = title;
-      $("informationDetail").textContent = detail;
+      showText($("informationDetail"), detail, detailSpoken);
       $("informationDetail").hidden = detail === "";
       // The engine goes on (and disables the button at the end of an
       // exercise) while the box is open; the focus then goes to the button,
@@ -306,6 +323,8 @@
 
   function start(module) {
     Module = module;
+    // For the browser tests, which ask the engine for spoken forms.
+    window.saltwiseModule = module;
     const seed = Date.now() >>> 0;
     page = new Module.Page(view, location.hash, seed);
     showAddressError(page.addressError());

@@ -120,11 +120,11 @@ test("the review at the end and a practice round of the mistakes", async () => {
   }
   let shown = await readPage(page);
   assert.equal(shown.dialogText, "Exercise terminated...\n7 of 10 correct (70%)");
-  const detail = await page.$eval("#informationDetail", (e) => ({ hidden: e.hidden, text: e.textContent }));
+  const detail = { hidden: await page.$eval("#informationDetail", (e) => e.hidden), text: shown.detail };
   assert.equal(detail.hidden, false);
   assert.deepEqual(detail.text.split("\n"), [...missed].map((i) =>
     `${expected[i].question} \u2014 your answer: ${i === 4 ? "(no answer)" : "wrong <b>name</b>"} \u2014 correct: ${expected[i].correct}`));
-  assert.equal(await page.$$eval("#informationDetail *", (e) => e.length), 0);
+  assert.equal(await page.$$eval("#informationDetail b", (e) => e.length), 0);
   await press(page, "Enter");
   shown = await readPage(page);
   assert.equal(shown.enabled, false);
@@ -265,7 +265,7 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   shown = await readPage(page);
   assert.equal(shown.evaluation, "False! Correct is: NaCl");
   assert.equal(shown.openDialog, "dlgInformation");
-  assert.match(await page.$eval("#informationDetail", (e) => e.textContent), /^so\ufffddium chloride \u2014/);
+  assert.match(shown.detail, /^so\ufffddium chloride \u2014/);
   const everything = await page.evaluate(() => document.body.innerText + [...document.querySelectorAll("[aria-label]")].map((e) => e.getAttribute("aria-label")).join(" "));
   assert.ok(!everything.includes("\u202e"), "no override reaches the page");
   await press(page, "Enter");
@@ -529,6 +529,50 @@ test("the page follows a changed address in the same tab", async () => {
     await typeAndEnter(page, "");
     await press(page, "Enter");
   }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// Formulas spelt for speech by the engine, and what a screen reader finds
+// in the question, the correction, the hint and the review.
+test("spoken forms of formulas for screen readers", async () => {
+  const page = await openPage(browser, `${server.url}#seed=11&mode=name&questions=10`);
+  const table = [
+    ["Sr(NO\u2083)\u2082", "S r, open bracket, N O 3, close bracket, 2"],
+    ["Sr(NO\u2082)\u2082", "S r, open bracket, N O 2, close bracket, 2"],
+    ["Ba\u00b2\u207a", "B a, 2 plus"],
+    ["(NH\u2084)\u2083PO\u2084", "open bracket, N H 4, close bracket, 3, P O 4"],
+    ["sodium chloride", "sodium chloride"],
+  ];
+  for (const [formula, spoken] of table) {
+    assert.equal(await page.evaluate((f) => window.saltwiseModule.spokenText(f), formula), spoken, formula);
+  }
+  const client = await page.createCDPSession();
+  // What the accessibility tree holds as text under an element.
+  const heard = async (id) => {
+    const { root } = await client.send("DOM.getDocument");
+    const { nodeId } = await client.send("DOM.querySelector", { nodeId: root.nodeId, selector: `#${id}` });
+    const { nodes } = await client.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false });
+    const { nodes: all } = await client.send("Accessibility.getFullAXTree");
+    const byId = new Map(all.map((node) => [node.nodeId, node]));
+    const texts = [];
+    const walk = (node) => {
+      if (!node) return;
+      if (node.role?.value === "StaticText" && !node.ignored) texts.push(node.name?.value ?? "");
+      for (const child of node.childIds ?? []) walk(byId.get(child));
+    };
+    walk(byId.get(nodes[0].nodeId));
+    return texts.join("");
+  };
+  const expected = drillQuestions({ seed: 11, mode: "name", questions: 10 });
+  await press(page, "Enter");
+  const spokenQuestion = await page.evaluate((f) => window.saltwiseModule.spokenText(f), expected[0].question);
+  assert.notEqual(spokenQuestion, expected[0].question);
+  assert.equal(await heard("edFormula"), spokenQuestion);
+  await typeAndEnter(page, "wrong");
+  assert.equal(await heard("edEval"), `False! Correct is: ${expected[0].correct}`);
+  const hint = await heard("laHint");
+  assert.ok(hint.startsWith("Hint: ") && !/[\u2080-\u2089\u00b2\u00b3\u207a\u207b]/.test(hint), hint);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

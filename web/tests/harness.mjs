@@ -62,7 +62,12 @@ export async function openPage(browser, address, viewport = { width: 1024, heigh
 // The visible state of the exercise, as the learner sees it.
 export function readPage(page) {
   return page.evaluate(() => {
-    const text = (id) => document.getElementById(id).textContent;
+    // What is seen: a formula's spoken form, for screen readers only, left out.
+    const text = (id) => {
+      const copy = document.getElementById(id).cloneNode(true);
+      for (const spoken of copy.querySelectorAll(".spoken")) spoken.remove();
+      return copy.textContent;
+    };
     const visible = (id) => !document.getElementById(id).closest("[hidden]");
     return {
       caption: text("btQuestion"),
@@ -80,6 +85,7 @@ export function readPage(page) {
       nameShown: visible("edName"),
       openDialog: document.querySelector("dialog[open]")?.id ?? "",
       dialogText: document.querySelector("dialog[open] .message")?.textContent ?? "",
+      detail: text("informationDetail"),
     };
   });
 }
