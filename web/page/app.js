@@ -369,7 +369,20 @@
     document.body.dataset.ready = "true";
   }
 
-  createSaltwise().then(start, (error) => {
+  // The engine: over http its script fetches saltwise.wasm beside it; from a
+  // folder (file://), where that fetch is refused, the script with the module
+  // inside.
+  function loadEngine() {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = location.protocol === "file:" ? "saltwise-single.js" : "saltwise.js";
+      script.onload = () => createSaltwise().then(resolve, reject);
+      script.onerror = () => reject(new Error(script.src + " is missing"));
+      document.head.append(script);
+    });
+  }
+
+  loadEngine().then(start, (error) => {
     $("loading").textContent = "The exercise could not be loaded: " + error;
   });
 

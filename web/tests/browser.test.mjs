@@ -718,40 +718,62 @@ test("works offline once loaded, and from a folder as file://", async () => {
   assert.deepEqual(local.problems, []);
 });
 
-// Figures, printed and never asserted: what a first visit downloads, and how
-// long it takes from the address to the first question.
+// Figures, printed and never asserted: what a first visit downloads, file by
+// file, raw as a plain static server sends it and gzip-compressed as a
+// compressing one would, and how long the first question takes from the
+// address, beside a blank page's load in the same browser.
 test("figures: download size and time to a first question", async () => {
-  // A fresh context: no service worker and no cache from the tests before.
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const client = await page.createCDPSession();
-  await client.send("Network.enable");
-  await client.send("Network.setCacheDisabled", { cacheDisabled: true });
-  const urls = new Map();
-  const sizes = new Map();
-  client.on("Network.requestWillBeSent", (event) => urls.set(event.requestId, event.request.url));
-  // The module inside saltwise.js arrives as a data: address, decoded in place.
-  client.on("Network.loadingFinished", (event) => {
-    if (!urls.get(event.requestId)?.startsWith("data:")) sizes.set(event.requestId, event.encodedDataLength);
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  // A fresh context each time: no service worker and no cache from before.
+  const visit = async (address, ready) => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const client = await page.createCDPSession();
+    await client.send("Network.enable");
+    await client.send("Network.setCacheDisabled", { cacheDisabled: true });
+    const urls = new Map();
+    const sizes = new Map();
+    client.on("Network.requestWillBeSent", (event) => urls.set(event.requestId, event.request.url));
+    client.on("Network.loadingFinished", (event) => sizes.set(urls.get(event.requestId), event.encodedDataLength));
+    const started = performance.now();
+    await page.goto(address);
+    await ready(page);
+    const elapsed = performance.now() - started;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    await context.close();
+    return { elapsed, sizes };
+  };
+  const firstQuestion = async (page) => {
+    await page.waitForSelector("body[data-ready]");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("edFormula").textContent !== "");
+  };
+  const blank = `data:text/html,${encodeURIComponent("<!DOCTYPE html><title>blank</title><p>blank</p>")}`;
+  const pageTimes = [];
+  const blankTimes = [];
+  let sizes = new Map();
+  for (let run = 0; run < 5; ++run) {
+    blankTimes.push((await visit(blank, (page) => page.waitForSelector("p"))).elapsed);
+    const visited = await visit(server.url, firstQuestion);
+    pageTimes.push(visited.elapsed);
+    sizes = visited.sizes;
+  }
+  const files = [...sizes.keys()].filter((url) => url.startsWith(server.url))
+    .map((url) => new URL(url).pathname.slice(1) || "index.html");
+  let raw = 0;
+  let compressed = 0;
+  const perFile = files.map((file) => {
+    const bytes = readFileSync(path.join(pageDir, file));
+    const packed = gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    compressed += packed;
+    return `${file} ${(bytes.length / 1024).toFixed(1)} / ${(packed / 1024).toFixed(1)}`;
   });
-  const started = performance.now();
-  await page.goto(server.url);
-  await page.waitForSelector("body[data-ready]");
-  const ready = performance.now() - started;
-  await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.getElementById("edFormula").textContent !== "");
-  const firstQuestion = performance.now() - started;
-  await new Promise((resolve) => setTimeout(resolve, 200));
-  const total = [...sizes.values()].reduce((sum, size) => sum + size, 0);
-  const files = [...sizes].map(([id, size]) => `${path.basename(new URL(urls.get(id)).pathname) || "/"} ${(size / 1024).toFixed(1)}`);
-  const figures = [];
-  figures.push(`page download ${(total / 1024).toFixed(1)} KiB in ${sizes.size} requests, uncompressed as a plain static server sends them (KiB: ${files.join(", ")})`);
-  const compressed = ["index.html", "style.css", "app.js", "saltwise.js"]
-    .reduce((sum, file) => sum + gzipSync(readFileSync(path.join(pageDir, file))).length, 0);
-  figures.push(`the same files gzip-compressed, as a server that compresses sends them: ${(compressed / 1024).toFixed(1)} KiB`);
-  figures.push(`time to a first question ${firstQuestion.toFixed(0)} ms (address to question shown, one press of Start; the page was ready for it after ${ready.toFixed(0)} ms), in a fresh browser context of a running headless chromium`);
+  const figures = [
+    `first load ${(raw / 1024).toFixed(1)} KiB raw, ${(compressed / 1024).toFixed(1)} KiB gzip-compressed, in ${files.length} files (KiB raw / gzip: ${perFile.join(", ")})`,
+    `time to a first question ${median(pageTimes).toFixed(0)} ms (address to question shown, one press of Start), a blank page ${median(blankTimes).toFixed(0)} ms: ${(median(pageTimes) / median(blankTimes)).toFixed(1)} times; medians of 5 visits in fresh contexts of one headless chromium`,
+  ];
   for (const line of figures) console.log(`figure: ${line}`);
   // ctest shows no output of a test that passes: the figures also go to a file.
   if (process.env.SALTWISE_FIGURES_FILE) writeFileSync(process.env.SALTWISE_FIGURES_FILE, figures.join("\n") + "\n");
-  await context.close();
 });
