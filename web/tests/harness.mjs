@@ -18,6 +18,7 @@ const types = {
   ".css": "text/css; charset=utf-8",
   ".webmanifest": "application/manifest+json",
   ".png": "image/png",
+  ".svg": "image/svg+xml",
   ".wasm": "application/wasm",
   ".txt": "text/plain; charset=utf-8",
 };
