@@ -54,7 +54,8 @@ TPageAddress ReadPageAddress(std::string_view fragment) {
         }
         std::string problem;
         if (k == keys.size() || equals == std::string_view::npos) {
-            problem = "'" + std::string(pair) + "' is not seed=N, mode=name|formula or questions=N";
+            problem = "'" + std::string(pair) +
+                      "' is none of the link's settings: seed, mode and questions";
         } else if (given[k]) {
             problem = std::string(key) + " is given twice";
         } else {
