@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue_files.h"
+#include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "catalogue/file_reader.h"
 #include "catalogue/names_file.h"
@@ -15,14 +16,16 @@
 #include "exercise/message_text.h"
 #include "exercise/settings.h"
 #include "exercise/worksheet.h"
+#include "nomenclature/spoken.h"
 #include "web/page_address.h"
 #include "web/page_model.h"
+#include "web/page_words.h"
 #include "web/web_view.h"
 
 namespace saltwise {
 namespace {
 
-// Where the build puts the shipped catalogues and help text in the module's
+// Where the build puts the shipped catalogues in the module's
 // own file system (see web/CMakeLists.txt).
 const std::string ShippedFolder = "/shipped/";
 
@@ -50,7 +53,28 @@ public:
           model_(view_, address_.Settings, clockSeed) {}
 
     // What is wrong with the address, or "" when nothing is.
-    std::string AddressError() const { return address_.Error; }
+    std::string AddressError() const { return DisplayText(address_.Error); }
+    // How the rules changed one of the address's settings, or "".
+    std::string AddressNotice() const { return address_.Notice; }
+    // Whether starting another exercise would lose the one under way.
+    bool ExerciseUnderWay() const { return model_.ExerciseUnderWay(); }
+    // Starts the exercise a changed address names, on the shipped catalogues
+    // (the only ones a link can drill). Returns what is wrong with the
+    // address, the exercise then left as it is, or "".
+    std::string FollowAddress(const std::string& fragment, uint32_t clockSeed) {
+        const TPageAddress address = ReadPageAddress(fragment);
+        if (!address.Error.empty()) {
+            return DisplayText(address.Error);
+        }
+        address_ = address;
+        if (model_.Source() == TCatalogueSource::Opened) {
+            if (std::string failure = LoadShipped(); !failure.empty()) {
+                return failure;
+            }
+        }
+        model_.Session().Begin(address_.Settings, clockSeed);
+        return {};
+    }
     // Loads the catalogues built into the page, with the shipped exclusions
     // and names.
     std::string LoadShipped() {
@@ -59,9 +83,11 @@ public:
                                      Shipped(NamesFileName));
     }
     // Loads catalogues the learner opened, and their exclusions and the
-    // teacher's names when their names are not empty. The result's failure is "" or the first
-    // failure, "file:line: message"; with a failure, its report is what
-    // saltwise-cli check reports for the files.
+    // teacher's names when their names are not empty. The result's failure is
+    // "" or the first failure, "file:line: message"; its error, for files that
+    // load all the same, "" or check's first error, "file:line: error:
+    // message"; with either, its report is what saltwise-cli check reports
+    // for the files.
     emscripten::val LoadCatalogues(const std::string& positiveIonsName,
                                    const std::string& positiveIonsBytes,
                                    const std::string& negativeIonsName,
@@ -75,11 +101,13 @@ public:
         const TCatalogueText names{namesName, namesBytes};
         const std::string failure = model_.LoadCatalogues(positiveIons, negativeIons, exclusions,
                                                           TCatalogueSource::Opened, names);
+        const std::string report = CheckReport(positiveIons, negativeIons, exclusions, names);
+        const std::string error = FirstCheckError(report);
         emscripten::val result = emscripten::val::object();
-        result.set("failure", failure);
-        result.set("report", failure.empty()
-                                 ? std::string()
-                                 : CheckReport(positiveIons, negativeIons, exclusions, names));
+        result.set("failure", DisplayText(failure));
+        result.set("error", failure.empty() ? DisplayText(error) : std::string());
+        result.set("report",
+                   failure.empty() && error.empty() ? std::string() : DisplayLines(report));
         return result;
     }
     // The kind of question by its word, "name" or "formula" (any other word
@@ -96,7 +124,7 @@ public:
     std::string QuestionsEntryDefault() const { return model_.Session().QuestionsEntryDefault(); }
     std::string EnterQuestions(const std::string& entry) {
         const std::string error = model_.Session().EnterQuestions(entry);
-        return error.empty() ? error : WithFullStop(error);
+        return DisplayText(error.empty() ? error : WithFullStop(error));
     }
     // File, "Worksheet...": what the box offers at first, with a fresh seed
     // from the clock's ticks.
@@ -114,12 +142,13 @@ public:
                               const std::string& seed, const std::string& title) const {
         const TWebWorksheet sheet = model_.Worksheet({mode, questions, seed, title});
         emscripten::val result = emscripten::val::object();
-        result.set("message", sheet.Message.empty() ? sheet.Message : WithFullStop(sheet.Message));
+        result.set("message", DisplayText(sheet.Message.empty() ? sheet.Message
+                                                                : WithFullStop(sheet.Message)));
         result.set("html", sheet.Html);
-        result.set("about", sheet.About);
-        result.set("notice", sheet.Notice);
+        result.set("about", DisplayText(sheet.About));
+        result.set("notice", DisplayText(sheet.Notice));
         result.set("fragment", sheet.Fragment);
-        result.set("noLink", sheet.NoLink);
+        result.set("noLink", DisplayText(sheet.NoLink));
         result.set("fileName", sheet.FileName);
         return result;
     }
@@ -130,12 +159,16 @@ private:
     TPageModel model_;
 };
 
-std::string HelpText() {
-    return ShippedBytes("readme.txt");
+std::string ErrorText(const std::string& message) {
+    return DisplayLines(WithFullStop(message));
 }
 
-std::string ErrorText(const std::string& message) {
-    return WithFullStop(message);
+std::string RaisedQuestions(const std::string& entry) {
+    return RaisedQuestionsText(entry);
+}
+
+std::string Spoken(const std::string& text) {
+    return SpokenText(DisplayText(text));
 }
 
 std::string WebAboutText() {
@@ -150,6 +183,9 @@ EMSCRIPTEN_BINDINGS(saltwise) {
     emscripten::class_<TPage>("Page")
         .constructor<emscripten::val, const std::string&, uint32_t>()
         .function("addressError", &TPage::AddressError)
+        .function("addressNotice", &TPage::AddressNotice)
+        .function("exerciseUnderWay", &TPage::ExerciseUnderWay)
+        .function("followAddress", &TPage::FollowAddress)
         .function("loadShipped", &TPage::LoadShipped)
         .function("loadCatalogues", &TPage::LoadCatalogues)
         .function("chooseMode", &TPage::ChooseMode)
@@ -160,8 +196,9 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("enterQuestions", &TPage::EnterQuestions)
         .function("worksheetDefaults", &TPage::WorksheetDefaults)
         .function("worksheet", &TPage::Worksheet);
-    emscripten::function("helpText", &saltwise::HelpText);
     emscripten::function("errorText", &saltwise::ErrorText);
+    emscripten::function("raisedQuestionsText", &saltwise::RaisedQuestions);
+    emscripten::function("spokenText", &saltwise::Spoken);
     emscripten::function("aboutTitle", &saltwise::AboutTitle);
     emscripten::function("aboutText", &saltwise::WebAboutText);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "web/page_words.h"
+
 namespace saltwise {
 namespace {
 
@@ -52,7 +54,8 @@ TPageAddress ReadPageAddress(std::string_view fragment) {
         }
         std::string problem;
         if (k == keys.size() || equals == std::string_view::npos) {
-            problem = "'" + std::string(pair) + "' is not seed=N, mode=name|formula or questions=N";
+            problem = "'" + std::string(pair) +
+                      "' is none of the link's settings: seed, mode and questions";
         } else if (given[k]) {
             problem = std::string(key) + " is given twice";
         } else {
@@ -63,10 +66,12 @@ TPageAddress ReadPageAddress(std::string_view fragment) {
             } else if (const std::string wrong = Store(key, value, address.Settings);
                        !wrong.empty()) {
                 problem = std::string(key) + " " + wrong;
+            } else if (key == QuestionsKey) {
+                address.Notice = RaisedQuestionsText(value);
             }
         }
         if (!problem.empty()) {
-            return {TExerciseSettings{}, problem};
+            return {TExerciseSettings{}, problem, {}};
         }
     }
     return address;

@@ -16,6 +16,8 @@ namespace saltwise {
 struct TPageAddress {
     TExerciseSettings Settings;  // the defaults when Error is not empty
     std::string Error;           // "" when the link is read
+    std::string Notice;          // "" or how the rules changed a setting, such as
+                                 // "An exercise has at least 10 questions: 5 became 10."
 };
 
 // Reads the part of the page's address after "#" (with or without the "#"):

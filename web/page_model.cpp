@@ -28,6 +28,10 @@ std::string TPageModel::LoadCatalogues(const TCatalogueText& positiveIons,
     return {};
 }
 
+bool TPageModel::ExerciseUnderWay() const {
+    return session_.State().State != TCycleState::Start && session_.Exercise().QuestionEnabled();
+}
+
 TWebWorksheet TPageModel::Worksheet(const TWorksheetEntries& entries) const {
     TWebWorksheet result;
     const auto request = ReadWorksheetEntries(entries, session_.MostWorksheetQuestions());
@@ -85,6 +89,20 @@ std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText
     return CheckCatalogues(positiveSource, negativeSource, OptionalSource(exclusions),
                            OptionalSource(names))
         .Report;
+}
+
+std::string FirstCheckError(const std::string& report) {
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        end = end == std::string::npos ? report.size() : end;
+        const std::string line = report.substr(start, end - start);
+        if (line.find(": error: ") != std::string::npos) {
+            return line;
+        }
+        start = end + 1;
+    }
+    return {};
 }
 
 }  // namespace saltwise

@@ -48,6 +48,12 @@ public:
                                TCatalogueSource source = TCatalogueSource::Opened,
                                const TCatalogueText& names = {});
 
+    // Whether an exercise is under way: a question asked and the exercise not
+    // yet ended, so that starting another would lose it.
+    bool ExerciseUnderWay() const;
+    // Where the drilled catalogues come from.
+    TCatalogueSource Source() const { return source_; }
+
     // The session behind the page: the exercise, the setting, the sheets.
     TSession& Session() { return session_; }
     const TSession& Session() const { return session_; }
@@ -65,5 +71,9 @@ private:
 // names only when they have a name: every finding, then the summary line.
 std::string CheckReport(const TCatalogueText& positiveIons, const TCatalogueText& negativeIons,
                         const TCatalogueText& exclusions = {}, const TCatalogueText& names = {});
+
+// The first error line of a check report, "file:line: error: message", or
+// "" when it has none (warnings are not errors).
+std::string FirstCheckError(const std::string& report);
 
 }  // namespace saltwise

@@ -3,12 +3,31 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/display_text.h"
+#include "nomenclature/spoken.h"
+#include "web/page_words.h"
+
 namespace saltwise {
+namespace {
+
+// A text as the page shows it, and as a screen reader should say it.
+struct TShownText {
+    std::string Shown;
+    std::string Spoken;
+};
+
+TShownText Shown(const std::string& text) {
+    std::string shown = DisplayLines(text);
+    std::string spoken = SpokenText(shown);
+    return {std::move(shown), std::move(spoken)};
+}
+
+}  // namespace
 
 TWebView::TWebView(emscripten::val page) : page_(std::move(page)) {}
 
 void TWebView::SetQuestionCaption(const std::string& caption) {
-    page_.call<void>("setQuestionCaption", caption);
+    page_.call<void>("setQuestionCaption", DisplayText(caption));
 }
 
 void TWebView::SetQuestionEnabled(bool enabled) {
@@ -20,19 +39,24 @@ void TWebView::FocusQuestion() {
 }
 
 void TWebView::SetFormulaText(const std::string& text) {
-    page_.call<void>("setFormulaText", text);
+    const TShownText shown = Shown(DisplayText(text));
+    page_.call<void>("setFormulaText", shown.Shown, shown.Spoken);
 }
 
 void TWebView::SetNameText(const std::string& text) {
-    page_.call<void>("setNameText", text);
+    const TShownText shown = Shown(DisplayText(text));
+    page_.call<void>("setNameText", shown.Shown, shown.Spoken);
 }
 
 void TWebView::SetEvalText(const std::string& text) {
-    page_.call<void>("setEvalText", text);
+    const TShownText shown = Shown(DisplayText(text));
+    page_.call<void>("setEvalText", shown.Shown, shown.Spoken);
 }
 
 void TWebView::SetHintText(const std::string& text, THintKind kind) {
-    page_.call<void>("setHintText", text, std::string(kind == THintKind::Note ? "note" : "hint"));
+    const TShownText shown = Shown(DisplayText(text));
+    page_.call<void>("setHintText", shown.Shown,
+                     std::string(kind == THintKind::Note ? "note" : "hint"), shown.Spoken);
 }
 
 std::string TWebView::UNameText() const {
@@ -40,7 +64,7 @@ std::string TWebView::UNameText() const {
 }
 
 void TWebView::SetUNameText(const std::string& text) {
-    page_.call<void>("setUNameText", text);
+    page_.call<void>("setUNameText", DisplayText(text));
 }
 
 void TWebView::FocusUName() {
@@ -52,7 +76,7 @@ std::string TWebView::UFormulaText() const {
 }
 
 void TWebView::SetUFormulaText(const std::string& text) {
-    page_.call<void>("setUFormulaText", text);
+    page_.call<void>("setUFormulaText", DisplayText(text));
 }
 
 void TWebView::FocusUFormula() {
@@ -60,7 +84,7 @@ void TWebView::FocusUFormula() {
 }
 
 void TWebView::SetScoreCell(int32_t row, const std::string& text) {
-    page_.call<void>("setScoreCell", row, text);
+    page_.call<void>("setScoreCell", row, DisplayText(text));
 }
 
 void TWebView::ShowModeControls(TQuestionType questionType) {
@@ -72,7 +96,7 @@ void TWebView::SetAnswerReadOnly(bool readOnly) {
 }
 
 void TWebView::SetStatusText(const std::string& text) {
-    page_.call<void>("setStatusText", text);
+    page_.call<void>("setStatusText", DisplayText(PageStatusText(text)));
 }
 
 void TWebView::SetPractiseEnabled(bool enabled) {
@@ -81,7 +105,9 @@ void TWebView::SetPractiseEnabled(bool enabled) {
 
 void TWebView::ShowInformation(const std::string& title, const std::string& text,
                                const std::string& detail) {
-    page_.call<void>("showInformation", title, text, detail);
+    const TShownText shown = Shown(detail);
+    page_.call<void>("showInformation", DisplayText(title), DisplayLines(text), shown.Shown,
+                     shown.Spoken);
 }
 
 }  // namespace saltwise

@@ -1,7 +1,11 @@
 // The exercise view of the page: every view operation is passed on to the
 // page's JavaScript object of the same name in lower camel case
 // (SetQuestionCaption -> setQuestionCaption), which shows it in the page. The
-// kind of question crosses as its word, "name" or "formula".
+// kind of question crosses as its word, "name" or "formula". Every text
+// crosses as DisplayText (catalogue/display_text.h) shows it, so that no
+// character a screen would obey reaches the page; the status line in the
+// page's own words. The question, the evaluation, the hint and the review
+// cross with their spoken form (nomenclature/spoken.h) beside them.
 #pragma once
 
 #include <emscripten/val.h>

@@ -32,6 +32,7 @@
 #include "exercise/settings.h"
 #include "exercise/sheet_text.h"
 #include "exercise/worksheet.h"
+#include "nomenclature/spoken.h"
 #include "ui_compounds.h"
 #include "window/error_display.h"
 #include "window/font_fitting.h"
@@ -391,21 +392,28 @@ void TfCompounds::FocusQuestion() {
     ui_->btQuestion->setFocus();
 }
 
+// The question, the correction and the hint describe themselves to screen
+// readers in their spoken form, which spells each formula out; their names
+// and texts stay as they are.
 void TfCompounds::SetFormulaText(const std::string& text) {
-    ShowInReadOnlyBox(*ui_->edFormula, ToQString(DisplayText(text)));
+    ShowInReadOnlyBox(*ui_->edFormula, ToQString(DisplayText(text)),
+                      ToQString(SpokenText(DisplayText(text))));
 }
 
 void TfCompounds::SetNameText(const std::string& text) {
-    ShowInReadOnlyBox(*ui_->edName, ToQString(DisplayText(text)));
+    ShowInReadOnlyBox(*ui_->edName, ToQString(DisplayText(text)),
+                      ToQString(SpokenText(DisplayText(text))));
 }
 
 void TfCompounds::SetEvalText(const std::string& text) {
-    ShowInReadOnlyBox(*ui_->edEval, ToQString(DisplayText(text)));
+    ShowInReadOnlyBox(*ui_->edEval, ToQString(DisplayText(text)),
+                      ToQString(SpokenText(DisplayText(text))));
 }
 
 void TfCompounds::SetHintText(const std::string& text, THintKind) {
     // A note and a hint share the line; the text tells them apart.
     ui_->laHint->setText(ToQString(DisplayText(text)));
+    ui_->laHint->setAccessibleDescription(ToQString(SpokenText(DisplayText(text))));
     FitHintLine();
 }
 

@@ -38,12 +38,11 @@ bool IsWiderThan(const QLineEdit& box, const QString& text) {
     return static_cast<int>(std::lround(width)) + 1 > TextRoom(box);
 }
 
-void ShowInReadOnlyBox(QLineEdit& box, const QString& text) {
+void ShowInReadOnlyBox(QLineEdit& box, const QString& text, const QString& spoken) {
     box.setText(text);
     box.setCursorPosition(0);
-    const QString whole = IsWiderThan(box, text) ? text : QString();
-    box.setToolTip(whole);
-    box.setAccessibleDescription(whole);
+    box.setToolTip(IsWiderThan(box, text) ? text : QString());
+    box.setAccessibleDescription(spoken);
 }
 
 }  // namespace saltwise

@@ -1,6 +1,7 @@
 // The read-only boxes of the window (the question and the evaluation line):
-// their text is shown from its start, and a text longer than the box is also
-// offered whole, as the box's tooltip and accessible description.
+// their text is shown from its start, a text longer than the box is also
+// offered whole as the box's tooltip, and screen readers are given the whole
+// text in its spoken form as the box's accessible description.
 #pragma once
 
 #include <QString>
@@ -17,8 +18,9 @@ int TextRoom(const QLineEdit& box);
 bool IsWiderThan(const QLineEdit& box, const QString& text);
 
 // Shows the text in the box from its first character; when it is wider than
-// the box, the whole text becomes the tooltip and the accessible description,
-// else both are emptied.
-void ShowInReadOnlyBox(QLineEdit& box, const QString& text);
+// the box, the whole text becomes the tooltip, else the tooltip is emptied.
+// spoken, the text as a screen reader should say it, becomes the accessible
+// description.
+void ShowInReadOnlyBox(QLineEdit& box, const QString& text, const QString& spoken);
 
 }  // namespace saltwise

@@ -40,32 +40,32 @@ TEST_P(PageAddressTest, ReadsTheDrillSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, PageAddressTest,
-    ::testing::Values(TAddressCase{"", Name, 20, std::nullopt, ""},
-                      TAddressCase{"#", Name, 20, std::nullopt, ""},
-                      TAddressCase{"#seed=1234&mode=name&questions=20", Name, 20, 1234u, ""},
-                      TAddressCase{"seed=4294967295&mode=formula", Formula, 20, 4294967295u, ""},
-                      TAddressCase{"#questions=5", Name, 10, std::nullopt, ""},
-                      TAddressCase{"#questions=$20", Name, 32, std::nullopt, ""},
-                      TAddressCase{"#&&mode=formula&", Formula, 20, std::nullopt, ""},
-                      // Anything wrong keeps every default and names what is wrong.
-                      TAddressCase{"#mode=formula&seed=abc", Name, 20, std::nullopt,
-                                   "seed 'abc' is not a number from 0 to 4294967295"},
-                      TAddressCase{"#seed=-1", Name, 20, std::nullopt,
-                                   "seed '-1' is not a number from 0 to 4294967295"},
-                      TAddressCase{"#mode=Name", Name, 20, std::nullopt,
-                                   "mode 'Name' is neither name nor formula"},
-                      TAddressCase{"#questions=12 ", Name, 20, std::nullopt,
-                                   "questions \"12 \" is an invalid integer"},
-                      TAddressCase{"#mode=", Name, 20, std::nullopt, "mode has no value"},
-                      TAddressCase{"#seed=$10", Name, 20, std::nullopt,
-                                   "seed '$10' is not a number from 0 to 4294967295"},
-                      TAddressCase{"#seed=1&seed=2", Name, 20, std::nullopt, "seed is given twice"},
-                      TAddressCase{"#seed", Name, 20, std::nullopt,
-                                   "'seed' is not seed=N, mode=name|formula or questions=N"},
-                      TAddressCase{"#dir=/etc", Name, 20, std::nullopt,
-                                   "'dir=/etc' is not seed=N, mode=name|formula or questions=N"},
-                      TAddressCase{"#help=1", Name, 20, std::nullopt,
-                                   "'help=1' is not seed=N, mode=name|formula or questions=N"}));
+    ::testing::Values(
+        TAddressCase{"", Name, 20, std::nullopt, ""}, TAddressCase{"#", Name, 20, std::nullopt, ""},
+        TAddressCase{"#seed=1234&mode=name&questions=20", Name, 20, 1234u, ""},
+        TAddressCase{"seed=4294967295&mode=formula", Formula, 20, 4294967295u, ""},
+        TAddressCase{"#questions=5", Name, 10, std::nullopt, ""},
+        TAddressCase{"#questions=$20", Name, 32, std::nullopt, ""},
+        TAddressCase{"#&&mode=formula&", Formula, 20, std::nullopt, ""},
+        // Anything wrong keeps every default and names what is wrong.
+        TAddressCase{"#mode=formula&seed=abc", Name, 20, std::nullopt,
+                     "seed 'abc' is not a number from 0 to 4294967295"},
+        TAddressCase{"#seed=-1", Name, 20, std::nullopt,
+                     "seed '-1' is not a number from 0 to 4294967295"},
+        TAddressCase{"#mode=Name", Name, 20, std::nullopt,
+                     "mode 'Name' is neither name nor formula"},
+        TAddressCase{"#questions=12 ", Name, 20, std::nullopt,
+                     "questions \"12 \" is an invalid integer"},
+        TAddressCase{"#mode=", Name, 20, std::nullopt, "mode has no value"},
+        TAddressCase{"#seed=$10", Name, 20, std::nullopt,
+                     "seed '$10' is not a number from 0 to 4294967295"},
+        TAddressCase{"#seed=1&seed=2", Name, 20, std::nullopt, "seed is given twice"},
+        TAddressCase{"#seed", Name, 20, std::nullopt,
+                     "'seed' is none of the link's settings: seed, mode and questions"},
+        TAddressCase{"#dir=/etc", Name, 20, std::nullopt,
+                     "'dir=/etc' is none of the link's settings: seed, mode and questions"},
+        TAddressCase{"#help=1", Name, 20, std::nullopt,
+                     "'help=1' is none of the link's settings: seed, mode and questions"}));
 
 // A sheet's link is read back as the sheet's seed, mode and questions.
 TEST(PageAddress, FragmentOfASheetReadsBackAsItsSettings) {

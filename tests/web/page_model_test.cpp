@@ -224,6 +224,24 @@ TEST(PageModel, OpenedCataloguesStartAfreshInTheCurrentMode) {
     EXPECT_EQ(view.Name, "potassium chloride");
 }
 
+// Under way from the first question asked to the end of the exercise, which
+// is when following another address would lose it.
+TEST(PageModel, AnExerciseIsUnderWayFromItsFirstQuestionToItsEnd) {
+    TRecordingView view;
+    TPageModel session(view, {}, 1);
+    ASSERT_EQ(session.LoadCatalogues({"a.txt", PositiveIons}, {"c.txt", NegativeIons}), "");
+    EXPECT_EQ(session.Source(), TCatalogueSource::Opened);
+    EXPECT_FALSE(session.ExerciseUnderWay());
+    session.Session().Press();
+    EXPECT_TRUE(session.ExerciseUnderWay());
+    while (session.Session().Exercise().QuestionEnabled()) {
+        session.Session().Press();
+    }
+    EXPECT_FALSE(session.ExerciseUnderWay());
+    session.Session().ChooseMode(TQuestionType::FindName);
+    EXPECT_FALSE(session.ExerciseUnderWay());
+}
+
 struct TQuestionsCase {
     std::string Entry;
     std::string Setting;  // the box's default afterwards

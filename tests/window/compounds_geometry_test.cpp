@@ -23,6 +23,7 @@
 #include "exercise/status_text.h"
 #include "nomenclature/hydrogen_counts.h"
 #include "nomenclature/nomenclature.h"
+#include "nomenclature/spoken.h"
 #include "tests/support/window_fixture.h"
 #include "window/application.h"
 #include "window/compounds.h"
@@ -284,14 +285,16 @@ private slots:
         QCOMPARE(edit->cursorPosition(), 0);
         QVERIFY(ShowsTheStart(*edit));
         QCOMPARE(edit->toolTip(), text);
-        QCOMPARE(edit->accessibleDescription(), text);
+        QCOMPARE(edit->accessibleDescription(), ToQString(SpokenText(text.toStdString())));
 
-        // A text that fits takes the tooltip away again.
+        // A text that fits takes the tooltip away again; the description is
+        // its spoken form.
         Window().SetFormulaText("NaCl");
         Window().SetNameText("sodium chloride");
         Window().SetEvalText("This is correct.");
         QCOMPARE(edit->toolTip(), QString());
-        QCOMPARE(edit->accessibleDescription(), QString());
+        QCOMPARE(edit->accessibleDescription(),
+                 box == QStringLiteral("edFormula") ? QStringLiteral("N a C l") : edit->text());
     }
 
     // Every text the shipped catalogues give fits its box whole, and the

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "nomenclature/spoken.h"
 #include "tests/support/catalogue_rows.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
@@ -414,6 +415,42 @@ private slots:
         QCOMPARE(c.Label1->buddy(), c.edUName);
         c.mFileFormula->trigger();
         QCOMPARE(c.Label1->buddy(), c.edUFormula);
+    }
+
+    // The question, the correction and the hint describe themselves in their
+    // spoken form, each formula spelt out; their names and texts stay.
+    void accessibleDescriptionsSpellTheFormulas() {
+        const TControls c(&Window());
+        const auto description = [](QObject* object) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+            return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+        };
+        const auto spoken = [](const QString& text) {
+            return ToQString(SpokenText(text.toStdString()));
+        };
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        const QString formula = c.edFormula->text();
+        QVERIFY(spoken(formula) != formula);
+        QCOMPARE(description(c.edFormula), spoken(formula));
+        QTest::keyClicks(c.edUName, QStringLiteral("nothing of the kind"));
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QCOMPARE(description(c.edEval), c.edEval->text());
+        QVERIFY(!c.laHint->text().isEmpty());
+        QCOMPARE(description(c.laHint), spoken(c.laHint->text()));
+        const auto name = [](QObject* object) {
+            return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(c.edFormula), QStringLiteral("Formula"));
+        QCOMPARE(name(c.laHint), QStringLiteral("Hint"));
+
+        c.mFileFormula->trigger();
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QCOMPARE(description(c.edName), c.edName->text());
+        QTest::keyClicks(c.edUFormula, QStringLiteral("Xx"));
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        const QString correction = c.edEval->text();
+        QVERIFY(spoken(correction) != correction);
+        QCOMPARE(description(c.edEval), spoken(correction));
     }
 
     // An exercise of 20 with two false answers, its review, the way on in the

@@ -21,15 +21,22 @@
     });
   }
 
-  // The focus after a box: where it was, unless that control is now disabled.
+  // On a narrow screen the menu folds under its Menu button; these unfold
+  // and fold it. On a wide one it is always shown and the button is not.
+  const menuToggle = $("menuToggle");
+  function foldMenu(folded) {
+    menuToggle.setAttribute("aria-expanded", String(!folded));
+    $("menu").classList.toggle("open", !folded);
+  }
+
+  // The focus after a box: where it was, unless that control is now disabled;
+  // a menu item is shown first when the menu is folded.
   function refocus(element) {
-    if (element && !element.disabled && !element.hidden) {
-      element.focus();
-    } else if (bt.disabled) {
-      $(page.questionType() === "name" ? "mFileName" : "mFileFormula").focus();
-    } else {
-      bt.focus();
+    if (!element || element.disabled || element.hidden) {
+      element = bt.disabled ? $(page.questionType() === "name" ? "mFileName" : "mFileFormula") : bt;
     }
+    if (element.closest("#menu")) foldMenu(false);
+    element.focus();
   }
 
   async function showMessage(dialog, textElement, text, before = document.activeElement) {
@@ -45,20 +52,37 @@
     return showMessage($("dlgError"), $("errorText"), text);
   }
 
+  // A text shown as it stands and, where its spoken form differs (a formula
+  // spelt for speech), read by screen readers in that form instead.
+  function showText(element, text, spoken = text) {
+    if (spoken === text) {
+      element.textContent = text;
+      return;
+    }
+    const seen = document.createElement("span");
+    seen.className = "seen";
+    seen.setAttribute("aria-hidden", "true");
+    seen.textContent = text;
+    const heard = document.createElement("span");
+    heard.className = "spoken";
+    heard.textContent = spoken;
+    element.replaceChildren(seen, heard);
+  }
+
   // The exercise view, one method for each view operation of the engine.
   const view = {
     questionCaption: () => bt.textContent,
     setQuestionCaption: (caption) => { bt.textContent = caption; },
     setQuestionEnabled: (enabled) => { bt.disabled = !enabled; },
     focusQuestion: () => bt.focus(),
-    setFormulaText: (text) => { $("edFormula").textContent = text; },
-    setNameText: (text) => { $("edName").textContent = text; },
-    setEvalText: (text) => { $("edEval").textContent = text; },
+    setFormulaText: (text, spoken) => showText($("edFormula"), text, spoken),
+    setNameText: (text, spoken) => showText($("edName"), text, spoken),
+    setEvalText: (text, spoken) => showText($("edEval"), text, spoken),
     // kind: "hint" after a false answer, "note" after an answer accepted in
     // another form.
-    setHintText: (text, kind) => {
+    setHintText: (text, kind, spoken) => {
       $("hintKind").textContent = kind === "note" ? "Note: " : "Hint: ";
-      $("edHint").textContent = text;
+      showText($("edHint"), text, spoken);
       $("laHint").dataset.kind = kind;
       $("laHint").hidden = text === "";
     },
@@ -85,9 +109,9 @@
     },
     setStatusText: (text) => { $("status").textContent = text; },
     setPractiseEnabled: (enabled) => { $("mFilePractise").disabled = !enabled; },
-    showInformation: (title, text, detail = "") => {
+    showInformation: (title, text, detail = "", detailSpoken = detail) => {
       $("informationTitle").textContent = title;
-      $("informationDetail").textContent = detail;
+      showText($("informationDetail"), detail, detailSpoken);
       $("informationDetail").hidden = detail === "";
       // The engine goes on (and disables the button at the end of an
       // exercise) while the box is open; the focus then goes to the button,
@@ -113,9 +137,13 @@
     const preset = page.questionsEntryDefault();
     entry.value = preset;
     const closedBy = await showModal($("dlgQuestions"));
-    const error = page.enterQuestions(closedBy === "ok" ? entry.value : preset);
+    const entered = closedBy === "ok" ? entry.value : preset;
+    const error = page.enterQuestions(entered);
+    const raised = error ? "" : Module.raisedQuestionsText(entered);
     if (error) {
       await showError(error);
+    } else if (raised) {
+      await showError(raised);
     }
     refocus(before);
   }
@@ -239,6 +267,9 @@
     exercise.removeAttribute("aria-busy");
     if (outcome && outcome.failure) {
       await showError(Module.errorText(outcome.failure), outcome.report);
+    } else if (outcome && outcome.error) {
+      await showError("The catalogues are open, but saltwise-cli check finds errors in them. The first: " +
+        Module.errorText(outcome.error), outcome.report);
     }
     if (outcome && outcome.failure === "") {
       bt.focus();
@@ -247,8 +278,13 @@
     }
   }
 
-  function showHelp() {
-    return showMessage($("dlgHelp"), $("helpText"), Module.helpText());
+  // The help text is a page of its own, loaded when Help is first opened.
+  async function showHelp() {
+    const before = document.activeElement;
+    const frame = $("helpFrame");
+    if (!frame.getAttribute("src")) frame.src = "help.html";
+    await showModal($("dlgHelp"));
+    refocus(before);
   }
 
   function showAbout() {
@@ -257,17 +293,43 @@
     return showMessage($("dlgInformation"), $("informationText"), Module.aboutText());
   }
 
+  // The page follows its address: a changed "#..." (typed, or a worksheet's
+  // link followed in this tab) starts the exercise it names, after asking when
+  // one is under way. Declined, the address goes back to the exercise shown.
+  let followedHash = location.hash;
+  function showAddressError(error) {
+    const notice = error ? "" : page.addressNotice();
+    const text = error ? "This link's settings were not used: " + error : notice;
+    $("addressError").textContent = text;
+    $("addressError").hidden = !text;
+  }
+
+  async function followAddress() {
+    const wanted = location.hash;
+    if (wanted === followedHash) return;
+    const open = Array.from(document.querySelectorAll("dialog[open]"));
+    for (const dialog of open) dialog.close("cancel");
+    // The boxes' own endings (their refocusing) run before the question.
+    if (open.length) await new Promise((resolve) => setTimeout(resolve, 0));
+    if (page.exerciseUnderWay() && (await showModal($("dlgFollow"))) !== "ok") {
+      history.replaceState(null, "", followedHash || location.pathname + location.search);
+      refocus(null);
+      return;
+    }
+    followedHash = wanted;
+    showAddressError(page.followAddress(wanted, Date.now() >>> 0));
+    bt.focus();
+  }
+
   let Module = null;
 
   function start(module) {
     Module = module;
+    // For the browser tests, which ask the engine for spoken forms.
+    window.saltwiseModule = module;
     const seed = Date.now() >>> 0;
     page = new Module.Page(view, location.hash, seed);
-    const addressError = page.addressError();
-    if (addressError) {
-      $("addressError").textContent = "This link's settings were not used: " + addressError;
-      $("addressError").hidden = false;
-    }
+    showAddressError(page.addressError());
     const failure = page.loadShipped();
     $("loading").hidden = true;
     $("exercise").hidden = false;
@@ -293,11 +355,36 @@
     $("mOptionsQuestions").addEventListener("click", numberOfQuestions);
     $("mHelpHelp").addEventListener("click", showHelp);
     $("mHelpAbout").addEventListener("click", showAbout);
+    menuToggle.addEventListener("click", () => foldMenu(menuToggle.getAttribute("aria-expanded") === "true"));
+    // A folded menu folds again once an item is chosen, and on Escape.
+    $("menu").addEventListener("click", (event) => {
+      if (event.target.closest("button")) foldMenu(true);
+    });
+    $("menu").addEventListener("keydown", (event) => {
+      if (event.key === "Escape" && $("menu").classList.contains("open")) {
+        foldMenu(true);
+        menuToggle.focus();
+      }
+    });
+    window.addEventListener("hashchange", followAddress);
     bt.focus();
     document.body.dataset.ready = "true";
   }
 
-  createSaltwise().then(start, (error) => {
+  // The engine: over http its script fetches saltwise.wasm beside it; from a
+  // folder (file://), where that fetch is refused, the script with the module
+  // inside.
+  function loadEngine() {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = location.protocol === "file:" ? "saltwise-single.js" : "saltwise.js";
+      script.onload = () => createSaltwise().then(resolve, reject);
+      script.onerror = () => reject(new Error(script.src + " is missing"));
+      document.head.append(script);
+    });
+  }
+
+  loadEngine().then(start, (error) => {
     $("loading").textContent = "The exercise could not be loaded: " + error;
   });
 

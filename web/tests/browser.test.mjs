@@ -120,11 +120,11 @@ test("the review at the end and a practice round of the mistakes", async () => {
   }
   let shown = await readPage(page);
   assert.equal(shown.dialogText, "Exercise terminated...\n7 of 10 correct (70%)");
-  const detail = await page.$eval("#informationDetail", (e) => ({ hidden: e.hidden, text: e.textContent }));
+  const detail = { hidden: await page.$eval("#informationDetail", (e) => e.hidden), text: shown.detail };
   assert.equal(detail.hidden, false);
   assert.deepEqual(detail.text.split("\n"), [...missed].map((i) =>
     `${expected[i].question} \u2014 your answer: ${i === 4 ? "(no answer)" : "wrong <b>name</b>"} \u2014 correct: ${expected[i].correct}`));
-  assert.equal(await page.$$eval("#informationDetail *", (e) => e.length), 0);
+  assert.equal(await page.$$eval("#informationDetail b", (e) => e.length), 0);
   await press(page, "Enter");
   shown = await readPage(page);
   assert.equal(shown.enabled, false);
@@ -155,7 +155,7 @@ test("the review at the end and a practice round of the mistakes", async () => {
 
 test("the number of questions: the window's limits and messages", async () => {
   const cases = [
-    { entry: "5", setting: "10" },
+    { entry: "5", setting: "10", error: "An exercise has at least 10 questions: 5 became 10." },
     { entry: "11", setting: "11" },
     { entry: "  12", setting: "12" },
     { entry: "", setting: "20" },
@@ -245,6 +245,31 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   assert.equal(await page.$$eval("img", (images) => images.length), 0);
   // One compound to ask: the exercise ends after it, with its box.
   assert.equal(shown.openDialog, "dlgInformation");
+  await press(page, "Enter");
+
+  // A bidirectional override is shown as U+FFFD everywhere, and the files
+  // load with check's error named by file and line.
+  const reversing = write("anions.txt", `*  A\n${positiveIonLine("Na", "so\u202edium", "+1")}\n`);
+  await open(page, reversing, goodNegativeIons);
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgError");
+  assert.match(shown.dialogText, /^The catalogues are open, but saltwise-cli check finds errors in them\. The first: anions\.txt:2: error: .*U\+202E/);
+  assert.match(await page.$eval("#errorDetail", (pre) => pre.textContent), /^checked anions\.txt \(1 ion\).*: 1 error, 0 warnings$/m);
+  await press(page, "Enter");
+  await page.focus("#mFileFormula");
+  await press(page, "Enter");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.name, "so\ufffddium chloride");
+  await typeAndEnter(page, "NaCl2");
+  shown = await readPage(page);
+  assert.equal(shown.evaluation, "False! Correct is: NaCl");
+  assert.equal(shown.openDialog, "dlgInformation");
+  assert.match(shown.detail, /^so\ufffddium chloride \u2014/);
+  const everything = await page.evaluate(() => document.body.innerText + [...document.querySelectorAll("[aria-label]")].map((e) => e.getAttribute("aria-label")).join(" "));
+  assert.ok(!everything.includes("\u202e"), "no override reaches the page");
+  await press(page, "Enter");
+  await page.focus("#mFileName");
   await press(page, "Enter");
 
   // The exclusions file opened with them: a broken rule is named by its line,
@@ -406,7 +431,15 @@ test("help and about", async () => {
   await press(page, "Enter");
   shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgHelp");
-  assert.match(await page.$eval("#helpText", (e) => e.textContent), /anions\.txt/);
+  // Help is the page's own text, loaded when first opened, with no word of
+  // the window's menus.
+  await page.waitForFunction(() => document.getElementById("helpFrame").contentDocument?.readyState === "complete" &&
+    document.getElementById("helpFrame").contentDocument.body?.textContent.includes("anions.txt"));
+  const help = await page.$eval("#helpFrame", (frame) => frame.contentDocument.body.textContent);
+  for (const word of ["Worksheet...", "Open catalogues...", "Menu", "Number of questions"]) assert.ok(help.includes(word), word);
+  for (const word of [/File menu/, /Options menu/, /status bar/, /\bExit\b/, /File, /, /press Answer/]) assert.doesNotMatch(help, word);
+  await press(page, "Escape");
+  assert.equal((await readPage(page)).focus, "mHelpHelp");
 });
 
 test("a wrong setting in the link is named and the defaults are used", async () => {
@@ -414,6 +447,134 @@ test("a wrong setting in the link is named and the defaults are used", async () 
   assert.match(await page.$eval("#addressError", (e) => e.textContent), /seed 'abc' is not a number/);
   assert.doesNotMatch(await page.$eval("#addressError", (e) => e.textContent), /--/);
   assert.equal((await readPage(page)).caption, "Start");
+});
+
+// A changed address in the same tab starts the exercise it names: at once
+// when none is under way, after asking when one is; a worksheet's link
+// followed in the tab asks the sheet's questions.
+test("the page follows a changed address in the same tab", async () => {
+  const first = drillQuestions({ seed: 1, mode: "name", questions: 20 });
+  const second = drillQuestions({ seed: 2, mode: "formula", questions: 10 });
+  const page = await openPage(browser, `${server.url}#seed=1&mode=name&questions=20`);
+  const goTo = async (hash) => {
+    await page.evaluate((h) => { location.hash = h; }, hash);
+    await settle(page);
+  };
+  // Nothing asked yet: the new address applies without a question.
+  await goTo("#seed=2&mode=formula&questions=10");
+  let shown = await readPage(page);
+  assert.equal(shown.openDialog, "");
+  assert.equal(shown.caption, "Start");
+  assert.equal(shown.focus, "btQuestion");
+  await press(page, "Enter");
+  assert.equal((await readPage(page)).name, second[0].question);
+  await goTo("#seed=1&mode=name&questions=20");
+  shown = await readPage(page);
+  // Under way: the page asks; going on keeps the exercise and the address.
+  assert.equal(shown.openDialog, "dlgFollow");
+  await press(page, "Escape");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "");
+  assert.equal(shown.name, second[0].question);
+  assert.equal(await page.evaluate(() => location.hash), "#seed=2&mode=formula&questions=10");
+  // Leaving it starts the new address's exercise, the questions of its seed.
+  await goTo("#seed=1&mode=name&questions=20");
+  assert.equal((await readPage(page)).openDialog, "dlgFollow");
+  await page.focus("#dlgFollow button[value=ok]");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.caption, "Start");
+  assert.equal(shown.formulaShown, true);
+  assert.deepEqual(shown.score, ["", "", "", ""]);
+  await press(page, "Enter");
+  for (let i = 0; i < 3; ++i) {
+    assert.equal((await readPage(page)).formula, first[i].question);
+    await typeAndEnter(page, first[i].correct);
+    assert.equal((await readPage(page)).evaluation, "This is correct.");
+    await press(page, "Enter");
+  }
+  assert.equal(await page.$eval("#status", (e) => e.textContent), "Question 4 of 20");
+  // A wrong address is named and the exercise goes on.
+  await goTo("#seed=-4");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgFollow");
+  await page.focus("#dlgFollow button[value=ok]");
+  await press(page, "Enter");
+  assert.match(await page.$eval("#addressError", (e) => e.textContent), /^This link's settings were not used: seed /);
+  assert.equal((await readPage(page)).formula, first[3].question);
+
+  // A worksheet's link, followed in this tab.
+  const sheet = { seed: 777, mode: "formula", questions: 10 };
+  await page.focus("#mFileWorksheet");
+  await press(page, "Enter");
+  await page.select("#wsMode", sheet.mode);
+  await page.$eval("#wsSeed", (e, seed) => { e.value = seed; }, String(sheet.seed));
+  await page.$eval("#wsQuestions", (e, n) => { e.value = n; }, String(sheet.questions));
+  await page.focus("#dlgWorksheet button[value=ok]");
+  await press(page, "Enter");
+  assert.equal((await readPage(page)).openDialog, "dlgSheet");
+  await page.focus("#sheetLink");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "dlgFollow");
+  await page.focus("#dlgFollow button[value=ok]");
+  await press(page, "Enter");
+  shown = await readPage(page);
+  assert.equal(shown.openDialog, "");
+  assert.equal(await page.$eval("#addressError", (e) => e.hidden), true);
+  assert.equal(shown.caption, "Start");
+  await press(page, "Enter");
+  for (const question of worksheetQuestions(sheet)) {
+    assert.equal((await readPage(page)).name, question);
+    await typeAndEnter(page, "");
+    await press(page, "Enter");
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// Formulas spelt for speech by the engine, and what a screen reader finds
+// in the question, the correction, the hint and the review.
+test("spoken forms of formulas for screen readers", async () => {
+  const page = await openPage(browser, `${server.url}#seed=11&mode=name&questions=10`);
+  const table = [
+    ["Sr(NO\u2083)\u2082", "S r, open bracket, N O 3, close bracket, 2"],
+    ["Sr(NO\u2082)\u2082", "S r, open bracket, N O 2, close bracket, 2"],
+    ["Ba\u00b2\u207a", "B a, 2 plus"],
+    ["(NH\u2084)\u2083PO\u2084", "open bracket, N H 4, close bracket, 3, P O 4"],
+    ["sodium chloride", "sodium chloride"],
+  ];
+  for (const [formula, spoken] of table) {
+    assert.equal(await page.evaluate((f) => window.saltwiseModule.spokenText(f), formula), spoken, formula);
+  }
+  const client = await page.createCDPSession();
+  // What the accessibility tree holds as text under an element.
+  const heard = async (id) => {
+    const { root } = await client.send("DOM.getDocument");
+    const { nodeId } = await client.send("DOM.querySelector", { nodeId: root.nodeId, selector: `#${id}` });
+    const { nodes } = await client.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false });
+    const { nodes: all } = await client.send("Accessibility.getFullAXTree");
+    const byId = new Map(all.map((node) => [node.nodeId, node]));
+    const texts = [];
+    const walk = (node) => {
+      if (!node) return;
+      if (node.role?.value === "StaticText" && !node.ignored) texts.push(node.name?.value ?? "");
+      for (const child of node.childIds ?? []) walk(byId.get(child));
+    };
+    walk(byId.get(nodes[0].nodeId));
+    return texts.join("");
+  };
+  const expected = drillQuestions({ seed: 11, mode: "name", questions: 10 });
+  await press(page, "Enter");
+  const spokenQuestion = await page.evaluate((f) => window.saltwiseModule.spokenText(f), expected[0].question);
+  assert.notEqual(spokenQuestion, expected[0].question);
+  assert.equal(await heard("edFormula"), spokenQuestion);
+  await typeAndEnter(page, "wrong");
+  assert.equal(await heard("edEval"), `False! Correct is: ${expected[0].correct}`);
+  const hint = await heard("laHint");
+  assert.ok(hint.startsWith("Hint: ") && !/[\u2080-\u2089\u00b2\u00b3\u207a\u207b]/.test(hint), hint);
+  assert.deepEqual(page.problems, []);
+  await page.close();
 });
 
 // A 360-pixel phone, and a desktop window at 200% zoom (the same CSS width
@@ -441,6 +602,7 @@ for (const viewport of [
     await fits("the exercise");
     await page.screenshot({ path: path.join(pageDir, "..", `page-${viewport.width}px.png`), fullPage: true });
     // The worksheet's boxes, the long link included, fit as well.
+    if (await page.$eval("#menuToggle", (b) => b.offsetWidth > 0)) await page.click("#menuToggle");
     await page.focus("#mFileWorksheet");
     await press(page, "Enter");
     await fits("the worksheet box");
@@ -451,6 +613,92 @@ for (const viewport of [
     await page.screenshot({ path: path.join(pageDir, "..", `sheet-${viewport.width}px.png`) });
   });
 }
+
+// A 320x568 phone with its on-screen keyboard open, simulated as a viewport
+// 260 pixels shorter (the keyboard's usual share of such a screen): the menu
+// is folded, and the question, the answer box, its button, the evaluation,
+// the hint and "Question n of N" are on the first screen.
+test("a phone with its keyboard: the first screen and the tap targets", async () => {
+  const keyboard = 260;
+  const phone = { width: 320, height: 568 - keyboard, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const page = await openPage(browser, `${server.url}#seed=8&mode=name`, phone);
+  assert.equal(await page.$eval("#menu", (nav) => getComputedStyle(nav).display), "none");
+  await press(page, "Enter");
+  await typeAndEnter(page, "wrong");
+  const outside = await page.evaluate(() => {
+    const listed = ["edFormula", "edUName", "btQuestion", "edEval", "laHint", "status"];
+    return listed.filter((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return box.height === 0 || box.top < 0 || box.bottom > innerHeight || box.right > innerWidth;
+    });
+  });
+  await page.screenshot({ path: path.join(pageDir, "..", "page-320px-keyboard.png") });
+  assert.deepEqual(outside, [], "outside the first screen");
+  assert.match(await page.$eval("#status", (e) => e.textContent), /^Question 1 of 20$/);
+  for (const id of ["edUName", "edUFormula"]) {
+    assert.deepEqual(await page.$eval(`#${id}`, (input) => ["autocomplete", "autocorrect", "autocapitalize", "spellcheck"]
+      .map((name) => input.getAttribute(name))), ["off", "off", "none", "false"], id);
+  }
+  await page.screenshot({ path: path.join(pageDir, "..", "page-320px-keyboard.png") });
+
+  // The Menu button unfolds the menu; an item chosen folds it again.
+  await page.focus("#menuToggle");
+  await press(page, "Enter");
+  assert.equal(await page.$eval("#menuToggle", (b) => b.getAttribute("aria-expanded")), "true");
+  await page.focus("#mOptionsQuestions");
+  await press(page, "Enter");
+  assert.equal((await readPage(page)).openDialog, "dlgQuestions");
+  assert.equal(await page.$eval("#menu", (nav) => getComputedStyle(nav).display), "none");
+  await press(page, "Escape");
+
+  // Every tap target, on the page with its menu unfolded and in every box.
+  await page.setViewport({ ...phone, height: 568 });
+  const small = await page.evaluate(async () => {
+    const found = [];
+    const measure = (where) => {
+      for (const element of document.querySelectorAll("button, input, select, a[href], textarea")) {
+        const box = element.getBoundingClientRect();
+        if (box.width === 0 && box.height === 0) continue;
+        if (box.width < 44 || box.height < 44) found.push(`${where}: ${element.id || element.textContent} ${box.width.toFixed(0)}x${box.height.toFixed(0)}`);
+      }
+    };
+    document.getElementById("menuToggle").click();
+    measure("page");
+    for (const dialog of document.querySelectorAll("dialog")) {
+      for (const row of dialog.querySelectorAll("[hidden]")) row.hidden = false;
+      dialog.showModal();
+      measure(dialog.id);
+      dialog.close();
+    }
+    return found;
+  });
+  assert.deepEqual(small, []);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The web app manifest, linked from the page, as the browser reads it, with
+// its icons at their stated sizes: the page can go on a home screen.
+test("the web app manifest is linked and valid", async () => {
+  const page = await openPage(browser, server.url);
+  const client = await page.createCDPSession();
+  const manifest = await client.send("Page.getAppManifest");
+  assert.equal(manifest.url, `${server.url}manifest.webmanifest`);
+  assert.deepEqual(manifest.errors, []);
+  const data = JSON.parse(manifest.data);
+  assert.equal(data.short_name, "Saltwise");
+  assert.equal(data.display, "standalone");
+  assert.equal(data.start_url, "./");
+  const icons = await page.evaluate(async (list) => Promise.all(list.map(async (icon) => {
+    const image = new Image();
+    image.src = new URL(icon.src, location.href).href;
+    await image.decode();
+    return { sizes: icon.sizes, found: `${image.naturalWidth}x${image.naturalHeight}` };
+  })), data.icons);
+  assert.ok(icons.some((icon) => icon.found === "512x512"), JSON.stringify(icons));
+  for (const icon of icons) assert.equal(icon.found, icon.sizes);
+  await page.close();
+});
 
 test("works offline once loaded, and from a folder as file://", async () => {
   const page = await openPage(browser, server.url);
@@ -470,40 +718,62 @@ test("works offline once loaded, and from a folder as file://", async () => {
   assert.deepEqual(local.problems, []);
 });
 
-// Figures, printed and never asserted: what a first visit downloads, and how
-// long it takes from the address to the first question.
+// Figures, printed and never asserted: what a first visit downloads, file by
+// file, raw as a plain static server sends it and gzip-compressed as a
+// compressing one would, and how long the first question takes from the
+// address, beside a blank page's load in the same browser.
 test("figures: download size and time to a first question", async () => {
-  // A fresh context: no service worker and no cache from the tests before.
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const client = await page.createCDPSession();
-  await client.send("Network.enable");
-  await client.send("Network.setCacheDisabled", { cacheDisabled: true });
-  const urls = new Map();
-  const sizes = new Map();
-  client.on("Network.requestWillBeSent", (event) => urls.set(event.requestId, event.request.url));
-  // The module inside saltwise.js arrives as a data: address, decoded in place.
-  client.on("Network.loadingFinished", (event) => {
-    if (!urls.get(event.requestId)?.startsWith("data:")) sizes.set(event.requestId, event.encodedDataLength);
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  // A fresh context each time: no service worker and no cache from before.
+  const visit = async (address, ready) => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const client = await page.createCDPSession();
+    await client.send("Network.enable");
+    await client.send("Network.setCacheDisabled", { cacheDisabled: true });
+    const urls = new Map();
+    const sizes = new Map();
+    client.on("Network.requestWillBeSent", (event) => urls.set(event.requestId, event.request.url));
+    client.on("Network.loadingFinished", (event) => sizes.set(urls.get(event.requestId), event.encodedDataLength));
+    const started = performance.now();
+    await page.goto(address);
+    await ready(page);
+    const elapsed = performance.now() - started;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    await context.close();
+    return { elapsed, sizes };
+  };
+  const firstQuestion = async (page) => {
+    await page.waitForSelector("body[data-ready]");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("edFormula").textContent !== "");
+  };
+  const blank = `data:text/html,${encodeURIComponent("<!DOCTYPE html><title>blank</title><p>blank</p>")}`;
+  const pageTimes = [];
+  const blankTimes = [];
+  let sizes = new Map();
+  for (let run = 0; run < 5; ++run) {
+    blankTimes.push((await visit(blank, (page) => page.waitForSelector("p"))).elapsed);
+    const visited = await visit(server.url, firstQuestion);
+    pageTimes.push(visited.elapsed);
+    sizes = visited.sizes;
+  }
+  const files = [...sizes.keys()].filter((url) => url.startsWith(server.url))
+    .map((url) => new URL(url).pathname.slice(1) || "index.html");
+  let raw = 0;
+  let compressed = 0;
+  const perFile = files.map((file) => {
+    const bytes = readFileSync(path.join(pageDir, file));
+    const packed = gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    compressed += packed;
+    return `${file} ${(bytes.length / 1024).toFixed(1)} / ${(packed / 1024).toFixed(1)}`;
   });
-  const started = performance.now();
-  await page.goto(server.url);
-  await page.waitForSelector("body[data-ready]");
-  const ready = performance.now() - started;
-  await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.getElementById("edFormula").textContent !== "");
-  const firstQuestion = performance.now() - started;
-  await new Promise((resolve) => setTimeout(resolve, 200));
-  const total = [...sizes.values()].reduce((sum, size) => sum + size, 0);
-  const files = [...sizes].map(([id, size]) => `${path.basename(new URL(urls.get(id)).pathname) || "/"} ${(size / 1024).toFixed(1)}`);
-  const figures = [];
-  figures.push(`page download ${(total / 1024).toFixed(1)} KiB in ${sizes.size} requests, uncompressed as a plain static server sends them (KiB: ${files.join(", ")})`);
-  const compressed = ["index.html", "style.css", "app.js", "saltwise.js"]
-    .reduce((sum, file) => sum + gzipSync(readFileSync(path.join(pageDir, file))).length, 0);
-  figures.push(`the same files gzip-compressed, as a server that compresses sends them: ${(compressed / 1024).toFixed(1)} KiB`);
-  figures.push(`time to a first question ${firstQuestion.toFixed(0)} ms (address to question shown, one press of Start; the page was ready for it after ${ready.toFixed(0)} ms), in a fresh browser context of a running headless chromium`);
+  const figures = [
+    `first load ${(raw / 1024).toFixed(1)} KiB raw, ${(compressed / 1024).toFixed(1)} KiB gzip-compressed, in ${files.length} files (KiB raw / gzip: ${perFile.join(", ")})`,
+    `time to a first question ${median(pageTimes).toFixed(0)} ms (address to question shown, one press of Start), a blank page ${median(blankTimes).toFixed(0)} ms: ${(median(pageTimes) / median(blankTimes)).toFixed(1)} times; medians of 5 visits in fresh contexts of one headless chromium`,
+  ];
   for (const line of figures) console.log(`figure: ${line}`);
   // ctest shows no output of a test that passes: the figures also go to a file.
   if (process.env.SALTWISE_FIGURES_FILE) writeFileSync(process.env.SALTWISE_FIGURES_FILE, figures.join("\n") + "\n");
-  await context.close();
 });

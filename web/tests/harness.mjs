@@ -16,6 +16,11 @@ const types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
   ".css": "text/css; charset=utf-8",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
+  ".svg": "image/svg+xml",
+  ".wasm": "application/wasm",
+  ".txt": "text/plain; charset=utf-8",
 };
 
 // Serves pageDir on a free port of localhost, as any static server would.
@@ -58,7 +63,12 @@ export async function openPage(browser, address, viewport = { width: 1024, heigh
 // The visible state of the exercise, as the learner sees it.
 export function readPage(page) {
   return page.evaluate(() => {
-    const text = (id) => document.getElementById(id).textContent;
+    // What is seen: a formula's spoken form, for screen readers only, left out.
+    const text = (id) => {
+      const copy = document.getElementById(id).cloneNode(true);
+      for (const spoken of copy.querySelectorAll(".spoken")) spoken.remove();
+      return copy.textContent;
+    };
     const visible = (id) => !document.getElementById(id).closest("[hidden]");
     return {
       caption: text("btQuestion"),
@@ -76,6 +86,7 @@ export function readPage(page) {
       nameShown: visible("edName"),
       openDialog: document.querySelector("dialog[open]")?.id ?? "",
       dialogText: document.querySelector("dialog[open] .message")?.textContent ?? "",
+      detail: text("informationDetail"),
     };
   });
 }

@@ -84,14 +84,13 @@ const rules = page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride,
 assert.match(rules.failure, /^exclusions\.txt:2: /);
 assert.match(rules.report, /^exclusions\.txt:2: error: "Rb" is no Symbol of anions\.txt$/m);
 assert.deepEqual(page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", "", "", ""),
-  { failure: "", report: "" });
+  { failure: "", error: "", report: "" });
 // And a teacher's names file: a broken line is named, a sound one is read.
 const names = page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", "", "names.txt", "nmae NaCl salt\n");
 assert.match(names.failure, /^names\.txt:1: /);
 assert.match(names.report, /^names\.txt:1: error: /m);
 assert.deepEqual(page.loadCatalogues("anions.txt", sodium, "cations.txt", chloride, "", "", "names.txt", "name NaCl table salt\n"),
-  { failure: "", report: "" });
+  { failure: "", error: "", report: "" });
 assert.equal(Module.errorText("x"), "x.");
-assert.match(Module.helpText(), /anions\.txt/);
 
 console.log(`node smoke: module ready and two questions asked in ${(performance.now() - started).toFixed(0)} ms`);
