@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(box.Text, QStringLiteral("Mineral chemistry:\r\n"
                                           "Nomenclature of ionic compounds exercise generator.\r\n"
                                           "\r\n"
-                                          "Version 1.0 (Qt ") +
+                                          "Version 1.1 (Qt ") +
                                QString::fromLatin1(qVersion()) + ")");
         QCOMPARE(box.Icon, QMessageBox::Information);
         QCOMPARE(box.Format, Qt::PlainText);
