@@ -38,8 +38,9 @@ DEB_BUILD_PACKAGES=(cmake make g++ qt6-base-dev dpkg-dev file)
 # the HTML worksheet back, and poppler's pdftotext the printed one.
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick python3 poppler-utils)
 
-# What bench/run-benchmarks.sh needs beyond the build: Google Benchmark.
-BENCH_PACKAGES=(libbenchmark-dev)
+# What bench/run-benchmarks.sh needs beyond the build: Google Benchmark, an X
+# server for the program start under X, and Python for bench/write-tables.py.
+BENCH_PACKAGES=(libbenchmark-dev xvfb xauth python3)
 
 # What the fuzz targets and the sanitizer build need: clang with libFuzzer and
 # the sanitizer runtimes.

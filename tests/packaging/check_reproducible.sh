@@ -45,10 +45,16 @@ if ! cmp "$deb" "$twin"; then
 fi
 echo "ok: two builds made the same package, $(stat -c %s "$deb") bytes"
 
-# lintian at its default level, and the hardening tags from the level below.
+# lintian at its default level, and the hardening tags from the level below
+# but one: lintian gives hardening-no-fortify-functions, at the info level,
+# whenever a program imports a libc function that has a checked variant
+# (memcpy) and imports no checked one (__memcpy_chk), which says nothing of
+# how it was compiled. That -D_FORTIFY_SOURCE=2 reached every compile command
+# is checked below. The package carries no lintian override.
 lintian --display-info --fail-on error,warning "$deb" 2>&1 | tee "$work/lintian.log" ||
     fail "lintian reports errors or warnings"
-! grep -E ' hardening-' "$work/lintian.log" || fail "lintian reports missing hardening"
+! grep -E ' hardening-' "$work/lintian.log" | grep -v ' hardening-no-fortify-functions ' ||
+    fail "lintian reports missing hardening"
 
 # Hardening as Debian's flags give it, seen in the programs themselves and in
 # every compile command: fortified functions, stack protection, a position-
