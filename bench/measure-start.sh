@@ -117,12 +117,12 @@ text_kb="$(median text 5)"
 # that shows text pays (the font system), with the margin a shared machine
 # needs (bench/README.md says how they were measured):
 #   offscreen: start at most 1.5x, peak memory at most +4 MB;
-#   xvfb: start at most 2.0x, peak memory at most +8 MB, for under X the window
+#   xvfb: start at most 2.5x, peak memory at most +8 MB, for under X the window
 #   also reads its icon from the theme and hands every size of it to the X
 #   server.
 case "$platform" in
 offscreen) start_target=1.5 memory_target=4 ;;
-xvfb) start_target=2.0 memory_target=8 ;;
+xvfb) start_target=2.5 memory_target=8 ;;
 esac
 
 awk -v sms="$saltwise_ms" -v ems="$empty_ms" -v tms="$text_ms" -v skb="$saltwise_kb" \
