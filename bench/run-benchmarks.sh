@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench/ (Release) and runs them all: loading,
-# drawing, start-up with exclusions, checking, the engine and program start.
+# drawing, start-up with exclusions, checking, the engine and program start
+# (offscreen and under Xvfb). Keeps the summary in build-bench/summary.txt.
 # Prints every ratio beside its target and ends with a summary of them. Exit
 # status 0 when every target is met, 1 when one is missed, 2 when a benchmark
 # could not be built or run.
@@ -29,14 +30,19 @@ for benchmark in loading drawing exclusions check engine; do
     "$build/bench/saltwise-bench-$benchmark" 2>&1 | tee -a "$output"
     [ "${PIPESTATUS[0]}" -ge 2 ] && failed=1
 done
-echo
-echo "=== program start ==="
-"$root/bench/measure-start.sh" "$build" "$root/data" 15 | tee -a "$output"
-[ "${PIPESTATUS[0]}" -ne 0 ] && failed=1
+# Program start under Qt's offscreen platform, then under a real X server.
+for platform in offscreen xvfb; do
+    echo
+    echo "=== program start ($platform) ==="
+    "$root/bench/measure-start.sh" "$build" "$root/data" 15 "$platform" | tee -a "$output"
+    [ "${PIPESTATUS[0]}" -ne 0 ] && failed=1
+done
 
 echo
 echo "=== summary ==="
-grep -E '(PASS|MISS|\(no target\))$' "$output"
+grep -E '(PASS|MISS|\(no target\))$' "$output" | tee "$build/summary.txt"
+echo "The summary is kept in $build/summary.txt; bench/write-tables.py writes bench/README.md's"
+echo "table from the summaries of several runs."
 if [ "$failed" -ne 0 ]; then
     echo "A benchmark failed to run."
     exit 2

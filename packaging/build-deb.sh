@@ -31,7 +31,7 @@ done
 # speak in one locale and time zone.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null ||
-        dpkg-parsechangelog -l "$root/packaging/changelog" -S Timestamp)
+        dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)
 fi
 export SOURCE_DATE_EPOCH
 umask 022
@@ -54,6 +54,8 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build "$build" -j "$(build_jobs)" >&2
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB -B "$build/package" >&2)
-deb="$build/package/saltwise_1.0_$(dpkg --print-architecture).deb"
+# The package's version is the project's, which the changelog's latest entry names.
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+deb="$build/package/saltwise_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "build-deb.sh: cpack made no $deb" >&2; exit 1; }
 echo "$deb"

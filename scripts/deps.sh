@@ -24,8 +24,9 @@ BUILD_PACKAGES=(cmake ninja-build make g++ qt6-base-dev fonts-dejavu-core)
 
 # What the installation tests and packaging/build-deb.sh need: the validators
 # of desktop entries and AppStream metainfo, and dpkg-shlibdeps for CPack.
-# lintian judges the Debian package; man renders the manual pages.
-PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db)
+# lintian judges the Debian packages; man renders the manual pages; debhelper
+# builds the package from debian/ (dpkg-buildpackage).
+PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db debhelper)
 
 # What packaging/build-deb.sh installs: the programs' build without the tests
 # (no GoogleTest, no fonts), dpkg-buildflags and dpkg-shlibdeps (dpkg-dev),
@@ -37,8 +38,9 @@ DEB_BUILD_PACKAGES=(cmake make g++ qt6-base-dev dpkg-dev file)
 # the HTML worksheet back, and poppler's pdftotext the printed one.
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils imagemagick python3 poppler-utils)
 
-# What bench/run-benchmarks.sh needs beyond the build: Google Benchmark.
-BENCH_PACKAGES=(libbenchmark-dev)
+# What bench/run-benchmarks.sh needs beyond the build: Google Benchmark, an X
+# server for the program start under X, and Python for bench/write-tables.py.
+BENCH_PACKAGES=(libbenchmark-dev xvfb xauth python3)
 
 # What the fuzz targets and the sanitizer build need: clang with libFuzzer and
 # the sanitizer runtimes.

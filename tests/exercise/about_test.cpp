@@ -12,7 +12,7 @@ TEST(About, TextGivesWhatSaltwiseIsItsVersionLicenceAndHomepage) {
               "Mineral chemistry:\r\n"
               "Nomenclature of ionic compounds exercise generator.\r\n"
               "\r\n"
-              "Version 1.0 (Qt 6.4.2)\r\n"
+              "Version 1.1 (Qt 6.4.2)\r\n"
               "Saltwise is free software: GNU GPL version 3 or later (GPL-3.0-or-later).\r\n"
               "Homepage: https://saltwise.org/");
 }
@@ -21,8 +21,8 @@ TEST(About, VersionTextNamesTheProgramAndWhatItRunsOnWhereThereIsSomething) {
     const std::string tail =
         "Saltwise is free software: GNU GPL version 3 or later (GPL-3.0-or-later).\n"
         "Homepage: https://saltwise.org/\n";
-    EXPECT_EQ(VersionText("saltwise", "Qt 6.4.2"), "saltwise (Saltwise) 1.0 (Qt 6.4.2)\n" + tail);
-    EXPECT_EQ(VersionText("saltwise-cli", ""), "saltwise-cli (Saltwise) 1.0\n" + tail);
+    EXPECT_EQ(VersionText("saltwise", "Qt 6.4.2"), "saltwise (Saltwise) 1.1 (Qt 6.4.2)\n" + tail);
+    EXPECT_EQ(VersionText("saltwise-cli", ""), "saltwise-cli (Saltwise) 1.1\n" + tail);
 }
 
 }  // namespace

@@ -12,15 +12,21 @@ trap 'rm -rf "$tmp"' EXIT
 
 "$cpack" --config "$build_dir/CPackConfig.cmake" -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1 ||
     { cat "$tmp/cpack.log"; fail "cpack failed"; }
-deb=$tmp/saltwise_1.0_$(dpkg --print-architecture).deb
+# The project's version, which the changelog's latest entry names.
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+deb=$tmp/saltwise_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { cat "$tmp/cpack.log"; fail "cpack made no $(basename "$deb")"; }
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = saltwise ] || fail "the package is named '$(field Package)'"
-[ "$(field Version)" = 1.0 ] || fail "the package version is '$(field Version)'"
+[ "$(field Version)" = "$version" ] || fail "the package version is '$(field Version)', not $version"
 [ "$(field Section)" = education ] || fail "the package section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "the package has no maintainer"
-[ -n "$(field Description)" ] || fail "the package has no description"
+# The description is debian/control's, so that both ways of packaging describe
+# the program alike.
+described=$(sed -n '/^Description:/,/^$/p' "$source_dir/debian/control" | sed 's/^Description: //')
+[ "$(field Description)" = "$described" ] ||
+    fail "the package's description is not debian/control's: $(diff <(field Description) <(echo "$described"))"
 homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' \
     "$source_dir/packaging/$app_id.metainfo.xml")
 [ -n "$homepage" ] && [ "$(field Homepage)" = "$homepage" ] ||

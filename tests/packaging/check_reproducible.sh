@@ -45,10 +45,19 @@ if ! cmp "$deb" "$twin"; then
 fi
 echo "ok: two builds made the same package, $(stat -c %s "$deb") bytes"
 
-# lintian at its default level, and the hardening tags from the level below.
+# lintian at its default level, and the hardening tags from the level below
+# but one. lintian gives hardening-no-fortify-functions, at the info level,
+# when a program calls a function of its list unchecked and none checked: the
+# programs call __memcpy_chk (they are fortified, as hardening-check finds),
+# but memcpy is not on lintian's list, and read, which is, is called on
+# buffers whose size is known only at run time, where fortification keeps the
+# plain call. That -D_FORTIFY_SOURCE=2 reached every compile command is
+# checked below, and __memcpy_chk in every program. The package carries no
+# lintian override.
 lintian --display-info --fail-on error,warning "$deb" 2>&1 | tee "$work/lintian.log" ||
     fail "lintian reports errors or warnings"
-! grep -E ' hardening-' "$work/lintian.log" || fail "lintian reports missing hardening"
+! grep -E ' hardening-' "$work/lintian.log" | grep -v ' hardening-no-fortify-functions ' ||
+    fail "lintian reports missing hardening"
 
 # Hardening as Debian's flags give it, seen in the programs themselves and in
 # every compile command: fortified functions, stack protection, a position-
@@ -72,6 +81,7 @@ for program in "$work/root/usr/bin/"*; do
     grep -q GNU_RELRO "$work/dynamic" || fail "$name has no read-only relocations"
     grep -q 'BIND_NOW' "$work/dynamic" || fail "$name does not bind at start"
     grep -q __stack_chk_fail "$work/dynamic" || fail "$name has no stack protection"
+    grep -q __memcpy_chk "$work/dynamic" || fail "$name calls no fortified function"
 done
 
 # The changelog is the package's, in Debian's format.

@@ -2,6 +2,8 @@
 
 app_id=org.saltwise.Saltwise
 data_files=(anions.txt cations.txt exclusions.txt names.txt readme.txt)
+# The sizes of the hicolor PNG icons (packaging/render-icons.sh).
+icon_sizes=(16 22 24 32 48 64 128 256 512)
 
 # A command that fails outside a check still says where.
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -31,12 +33,13 @@ expected_files() {
     fi
     echo share/doc/saltwise/copyright
     echo share/doc/saltwise/changelog.gz
-    echo share/lintian/overrides/saltwise
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"
     echo "share/icons/hicolor/scalable/apps/$app_id.svg"
-    echo "share/icons/hicolor/128x128/apps/$app_id.png"
-    echo "share/icons/hicolor/256x256/apps/$app_id.png"
+    local size
+    for size in "${icon_sizes[@]}"; do
+        echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
+    done
 }
 
 # Prints the data files the source tree ships; the installation must hold each
@@ -58,7 +61,8 @@ desktop_value() {
 }
 
 # Fails unless the desktop entry starts saltwise in data_folder, with the
-# program's icon, its window class and the categories Education and Chemistry.
+# program's icon, its window class and the categories Education, Science and
+# Chemistry.
 check_desktop_entry() {
     local file=$1 data_folder=$2
     [ "$(desktop_value "$file" Exec)" = saltwise ] || fail "$file: Exec is not saltwise"
@@ -72,6 +76,7 @@ check_desktop_entry() {
     local categories
     categories=";$(desktop_value "$file" Categories)"
     [[ $categories == *";Education;"* ]] || fail "$file: Categories lack Education"
+    [[ $categories == *";Science;"* ]] || fail "$file: Categories lack Science"
     [[ $categories == *";Chemistry;"* ]] || fail "$file: Categories lack Chemistry"
 }
 
@@ -108,8 +113,10 @@ check_tree() {
         cmp -s "$source_dir/data/$file" "$prefix/share/saltwise/$file" ||
             fail "share/saltwise/$file differs from data/$file"
     done
-    check_png_size "$prefix/share/icons/hicolor/128x128/apps/$app_id.png" 128
-    check_png_size "$prefix/share/icons/hicolor/256x256/apps/$app_id.png" 256
+    local size
+    for size in "${icon_sizes[@]}"; do
+        check_png_size "$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png" "$size"
+    done
     grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ||
         fail "the scalable icon is not an SVG image"
 }

@@ -228,6 +228,7 @@ private slots:
         QCOMPARE(box.Text, QString::fromStdString(AboutText("Qt " + std::string(qVersion()))));
         QVERIFY(box.Text.startsWith(QStringLiteral("Mineral chemistry:\r\n")));
         QVERIFY(box.Text.contains(QStringLiteral("GPL-3.0-or-later")));
+        QVERIFY(box.Text.contains(QStringLiteral("Version 1.1 (Qt ")));
         QCOMPARE(box.Icon, QMessageBox::Information);
         QCOMPARE(box.Format, Qt::PlainText);
         QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

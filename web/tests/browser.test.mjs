@@ -89,6 +89,8 @@ test("a false answer shows the correction, its hint and the score", async () => 
   assert.ok(shown.hint.startsWith("Hint: ") && shown.hint.includes(first.correct), shown.hint);
   assert.deepEqual(shown.score, ["    1", "    0", "    1", "   0%"]);
   assert.equal(shown.focus, "btQuestion");
+  // The picture that packaging/screenshots/page.png keeps for the metainfo.
+  await page.screenshot({ path: path.join(pageDir, "..", "page-answered.png") });
   const live = await page.$$eval("[aria-live]", (elements) => elements.map((e) => e.id));
   assert.deepEqual(live.sort(), ["edEval", "edFormula", "edName", "rowHint"]);
 
@@ -424,7 +426,7 @@ test("help and about", async () => {
   await press(page, "Enter");
   let shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgInformation");
-  assert.match(shown.dialogText, /^Mineral chemistry:\r?\nNomenclature of ionic compounds exercise generator\.\r?\n\r?\nVersion 1\.0/);
+  assert.match(shown.dialogText, /^Mineral chemistry:\r?\nNomenclature of ionic compounds exercise generator\.\r?\n\r?\nVersion 1\.1/);
   await press(page, "Escape");
   assert.equal((await readPage(page)).focus, "mHelpAbout");
   await page.focus("#mHelpHelp");
