@@ -100,7 +100,11 @@ if [ ! -f "$tarball" ]; then
     echo "== debootstrap --variant=minbase $suite from $mirror"
     t=$SECONDS
     fresh=$(mktemp -d "$cache/debootstrap.XXXXXX")
-    if ! debootstrap --variant=minbase "$suite" "$fresh/root" "$mirror" >"$work/debootstrap.log" 2>&1; then
+    # apt in the root fetches from an https mirror only with the certificates.
+    include=()
+    [[ $mirror == https:* ]] && include=(--include=ca-certificates)
+    if ! debootstrap --variant=minbase "${include[@]}" "$suite" "$fresh/root" "$mirror" \
+        >"$work/debootstrap.log" 2>&1; then
         tail -20 "$work/debootstrap.log"
         rm -rf --one-file-system "$fresh"
         fail "debootstrap of $suite from $mirror failed; its log is $work/debootstrap.log"

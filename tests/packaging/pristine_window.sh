@@ -35,7 +35,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(tr -d '[:space:]' <"$tmp/display")"
+DISPLAY=":$(tr -d '[:space:]' <"$tmp/display")"
+export DISPLAY
 
 # The id of the shown window of a title, or nothing. (Qt keeps a hidden
 # window named after the program, the error box's caption, as well.)
