@@ -83,6 +83,7 @@ if ! timeout 30 bash -c 'exec 3<>"/dev/tcp/$1/$2"' _ \
     exit 77
 fi
 
+mkdir -p "$cache/archives/partial" "$work"
 # The package.
 if [ -z "$deb" ]; then
     echo "== building the package (packaging/build-deb.sh)"
@@ -95,7 +96,6 @@ deb=$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")
 echo "package: $deb ($(stat -c %s "$deb") bytes)"
 
 # The fresh root, debootstrapped once.
-mkdir -p "$cache/archives/partial" "$work"
 if [ ! -f "$tarball" ]; then
     echo "== debootstrap --variant=minbase $suite from $mirror"
     t=$SECONDS
