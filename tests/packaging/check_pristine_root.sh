@@ -12,8 +12,11 @@
 # screenshots (PNG when ImageMagick's convert is at hand, else XWD) and the
 # window tree are left in WORK/screenshots.
 #
-# Skips (exit 77) when not run as root, or when debootstrap or Debian's mirror
-# (the bookworm one this machine's apt sources name) cannot be had.
+# Runs only when SALTWISE_PRISTINE_ROOT=1 is set: it downloads a Debian root
+# and the package's dependencies, which a CI run on a machine of its own
+# should not depend on. Skips (exit 77) without it, when not run as root, or
+# when debootstrap or Debian's mirror (the bookworm one this machine's apt
+# sources name) cannot be had.
 # Usage: check_pristine_root.sh SOURCE_DIR WORK [DEB]
 # Environment: SALTWISE_PRISTINE_CACHE (CACHE, default
 # /tmp/saltwise-pristine-cache), SALTWISE_DEBIAN_MIRROR (the mirror).
@@ -25,6 +28,8 @@ cache=${SALTWISE_PRISTINE_CACHE:-/tmp/saltwise-pristine-cache}
 suite=bookworm
 started=$SECONDS
 
+[ "${SALTWISE_PRISTINE_ROOT:-}" = 1 ] ||
+    { echo "SKIP: set SALTWISE_PRISTINE_ROOT=1 to build and enter a fresh Debian root"; exit 77; }
 [ "$(id -u)" = 0 ] || { echo "SKIP: a Debian root is made and entered only as root"; exit 77; }
 for tool in chroot mount umount tar; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
