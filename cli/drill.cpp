@@ -87,7 +87,8 @@ bool SaysYes(std::string reply) {
     return reply == "y" || reply == "yes";
 }
 
-// The topics drilled, after the review, when they are not every group.
+// The topics drilled, after the review of an exercise the input ended, when
+// they are not every group; an exercise that ends names them in its end box.
 void PrintTopics(const TSession& session, std::ostream& out) {
     if (const std::string topics = session.TopicsLine(); !topics.empty()) {
         out << topics << '\n';
@@ -152,7 +153,6 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         // "Exercise terminated..." and the score in words are printed; the
         // false answers follow.
         out << ReviewTabLines(session.Exercise().Review());
-        PrintTopics(session, out);
         if (session.Exercise().Mistakes().empty()) {
             break;
         }

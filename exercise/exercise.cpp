@@ -70,8 +70,9 @@ void TExercise::TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativ
     next_.reset();
 }
 
-void TExercise::SetTopics(const TTopics& topics) {
+void TExercise::SetTopics(const TTopics& topics, std::string line) {
     topics_ = topics;
+    topicsLine_ = std::move(line);
     MakeDraw();
     ChooseMode(state_.QuestionType);
 }
@@ -463,9 +464,11 @@ void TExercise::ShowScore() {
 void TExercise::EndExercise() {
     practising_ = false;
     round_.clear();
-    view_.ShowInformation(std::string(MessageTitle),
-                          EndMessageText(state_.CorrectAnswers, state_.QuestionsAsked),
-                          ReviewDetailText());
+    view_.ShowInformation(
+        std::string(MessageTitle),
+        EndMessageText(state_.CorrectAnswers, state_.QuestionsAsked) +
+            (topicsLine_.empty() ? "" : "\n" + topicsLine_),
+        ReviewDetailText());
     enabled_ = false;
     view_.SetQuestionEnabled(false);
     view_.SetAnswerReadOnly(true);

@@ -96,8 +96,9 @@ public:
     void SetNames(TNamesRules rules);
     // The topics drawn from, kept when the catalogues are replaced; every
     // topic unless set. The draw is made anew, and the running exercise ends
-    // as choosing the same mode ends it.
-    void SetTopics(const TTopics& topics);
+    // as choosing the same mode ends it. The end box names them with line,
+    // under the score, when it is not "".
+    void SetTopics(const TTopics& topics, std::string line = {});
     const TTopics& Topics() const { return topics_; }
     // Seeds the random generator anew.
     void Seed(uint32_t seed);
@@ -187,6 +188,7 @@ private:
     TExclusionMatcher matcher_;
     TAskablePairs pairs_;  // every topic's: the answers accepted are theirs
     TTopics topics_;
+    std::string topicsLine_;
     std::optional<TAskablePairs> topicPairs_;  // only when the topics leave groups out
     TCompoundDraw draw_;
     TTeacherNames names_;

@@ -61,10 +61,14 @@ void TSession::Take(TCatalogueSet set) {
     names_ = set.Names;
     positiveGroups_ = std::move(set.PositiveGroups);
     negativeGroups_ = std::move(set.NegativeGroups);
-    exercise_.SetTopics({});
+    exercise_.SetTopics({});  // the letters may mean other groups now
     exercise_.SetCatalogues(std::move(set.PositiveIons), std::move(set.NegativeIons),
                             set.Exclusions);
     exercise_.SetNames(std::move(set.Names));
+}
+
+void TSession::SetTopics(const TTopics& topics) {
+    exercise_.SetTopics(topics, saltwise::TopicsLine(topics, positiveGroups_, negativeGroups_));
 }
 
 std::string TSession::EnterTopics(std::string_view text, bool balance) {

@@ -70,9 +70,9 @@ public:
     // lines give them.
     const TIonGroups& PositiveGroups() const { return positiveGroups_; }
     const TIonGroups& NegativeGroups() const { return negativeGroups_; }
-    // The topics drilled, and the worksheets drawn, from now on; they end the
-    // running exercise. New catalogues bring every topic back.
-    void SetTopics(const TTopics& topics) { exercise_.SetTopics(topics); }
+    // The topics drilled from now on; they end the running exercise, and the
+    // end box names them (TopicsLine). New catalogues bring every topic back.
+    void SetTopics(const TTopics& topics);
     // Reads --topics or the link's topics= (ReadTopics) and sets them with
     // balance; returns "" or what is wrong with the text, leaving the topics.
     std::string EnterTopics(std::string_view text, bool balance);
