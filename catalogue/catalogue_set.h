@@ -19,8 +19,8 @@ struct TCatalogueSet {
     TNegativeIons NegativeIons;
     TIonGroups PositiveGroups;  // the header lines of anions.txt
     TIonGroups NegativeGroups;  // the header lines of cations.txt
-    TExclusions Exclusions;  // no rules when there is no exclusions file
-    TNamesRules Names;       // none when there is no names file
+    TExclusions Exclusions;     // no rules when there is no exclusions file
+    TNamesRules Names;          // none when there is no names file
 };
 
 // One file as bytes in memory: the name it is reported by, and its bytes.

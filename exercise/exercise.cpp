@@ -464,11 +464,10 @@ void TExercise::ShowScore() {
 void TExercise::EndExercise() {
     practising_ = false;
     round_.clear();
-    view_.ShowInformation(
-        std::string(MessageTitle),
-        EndMessageText(state_.CorrectAnswers, state_.QuestionsAsked) +
-            (topicsLine_.empty() ? "" : "\n" + topicsLine_),
-        ReviewDetailText());
+    view_.ShowInformation(std::string(MessageTitle),
+                          EndMessageText(state_.CorrectAnswers, state_.QuestionsAsked) +
+                              (topicsLine_.empty() ? "" : "\n" + topicsLine_),
+                          ReviewDetailText());
     enabled_ = false;
     view_.SetQuestionEnabled(false);
     view_.SetAnswerReadOnly(true);
