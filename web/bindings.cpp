@@ -49,14 +49,20 @@ public:
           view_(std::move(view)),
           model_(view_, address_.Settings, clockSeed) {}
 
-    // What is wrong with the address, or "" when nothing is.
+    // What is wrong with the address, or "" when nothing is; its topics are
+    // read by the first LoadShipped.
     std::string AddressError() const { return address_.Error; }
     // Loads the catalogues built into the page, with the shipped exclusions
-    // and names.
+    // and names; the first time, takes the link's topics among their groups.
     std::string LoadShipped() {
-        return model_.LoadCatalogues(Shipped(PositiveIonsFileName), Shipped(NegativeIonsFileName),
-                                     Shipped(ExclusionsFileName), TCatalogueSource::Shipped,
-                                     Shipped(NamesFileName));
+        const std::string failure = model_.LoadCatalogues(
+            Shipped(PositiveIonsFileName), Shipped(NegativeIonsFileName),
+            Shipped(ExclusionsFileName), TCatalogueSource::Shipped, Shipped(NamesFileName));
+        if (failure.empty() && !linkTopicsTaken_ && address_.Error.empty()) {
+            linkTopicsTaken_ = true;
+            address_.Error = model_.TakeLinkTopics(address_.Topics, address_.Balance);
+        }
+        return failure;
     }
     // Loads catalogues the learner opened, and their exclusions and the
     // teacher's names when their names are not empty. The result's failure is "" or the first
@@ -128,6 +134,7 @@ private:
     TPageAddress address_;
     TWebView view_;
     TPageModel model_;
+    bool linkTopicsTaken_ = false;
 };
 
 std::string HelpText() {

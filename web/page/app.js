@@ -263,12 +263,13 @@
     Module = module;
     const seed = Date.now() >>> 0;
     page = new Module.Page(view, location.hash, seed);
+    // The link's topics are read with the catalogues.
+    const failure = page.loadShipped();
     const addressError = page.addressError();
     if (addressError) {
       $("addressError").textContent = "This link's settings were not used: " + addressError;
       $("addressError").hidden = false;
     }
-    const failure = page.loadShipped();
     $("loading").hidden = true;
     $("exercise").hidden = false;
     if (failure) {
