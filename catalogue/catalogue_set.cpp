@@ -4,7 +4,9 @@
 #include <new>
 #include <utility>
 
+#include "catalogue/catalogue_reader.h"
 #include "catalogue/errors.h"
+#include "catalogue/file_reader.h"
 #include "catalogue/load_failure.h"
 
 namespace saltwise {
@@ -36,10 +38,20 @@ TCatalogueRead ReadCatalogueFolder(const std::string& folder) {
     const std::string namesPath = CatalogueFilePath(folder, std::string(NamesFileName));
     TCatalogueRead read;
     TCatalogueSet& set = read.Set;
-    const bool positive = Read(read, TCatalogueFile::PositiveIons, positivePath,
-                               [&] { set.PositiveIons = LoadPositiveIons(positivePath); });
-    const bool negative = Read(read, TCatalogueFile::NegativeIons, negativePath,
-                               [&] { set.NegativeIons = LoadNegativeIons(negativePath); });
+    const bool positive = Read(read, TCatalogueFile::PositiveIons, positivePath, [&] {
+        ReportingMemory(positivePath, [&] {
+            const std::string bytes = ReadWholeFile(positivePath);
+            set.PositiveIons = ParsePositiveIons(bytes, positivePath);
+            set.PositiveGroups = ReadIonGroups(bytes);
+        });
+    });
+    const bool negative = Read(read, TCatalogueFile::NegativeIons, negativePath, [&] {
+        ReportingMemory(negativePath, [&] {
+            const std::string bytes = ReadWholeFile(negativePath);
+            set.NegativeIons = ParseNegativeIons(bytes, negativePath);
+            set.NegativeGroups = ReadIonGroups(bytes);
+        });
+    });
     if (positive && negative) {
         Read(read, TCatalogueFile::Exclusions, exclusionsPath, [&] {
             set.Exclusions = LoadExclusions(exclusionsPath, set.PositiveIons, set.NegativeIons);
@@ -59,9 +71,11 @@ TCatalogueRead ReadCatalogueTexts(const TCatalogueText& positiveIons,
         Read(read, TCatalogueFile::PositiveIons, positiveIons.FileName,
              [&] {
                  set.PositiveIons = ParsePositiveIons(positiveIons.Bytes, positiveIons.FileName);
+                 set.PositiveGroups = ReadIonGroups(positiveIons.Bytes);
              }) &&
         Read(read, TCatalogueFile::NegativeIons, negativeIons.FileName, [&] {
             set.NegativeIons = ParseNegativeIons(negativeIons.Bytes, negativeIons.FileName);
+            set.NegativeGroups = ReadIonGroups(negativeIons.Bytes);
         });
     if (whole && !exclusions.FileName.empty()) {
         Read(read, TCatalogueFile::Exclusions, exclusions.FileName, [&] {

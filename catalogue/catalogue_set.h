@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/ion_groups.h"
 #include "catalogue/names_file.h"
 
 namespace saltwise {
@@ -16,8 +17,10 @@ namespace saltwise {
 struct TCatalogueSet {
     TPositiveIons PositiveIons;
     TNegativeIons NegativeIons;
-    TExclusions Exclusions;  // no rules when there is no exclusions file
-    TNamesRules Names;       // none when there is no names file
+    TIonGroups PositiveGroups;  // the header lines of anions.txt
+    TIonGroups NegativeGroups;  // the header lines of cations.txt
+    TExclusions Exclusions;     // no rules when there is no exclusions file
+    TNamesRules Names;          // none when there is no names file
 };
 
 // One file as bytes in memory: the name it is reported by, and its bytes.

@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -21,12 +22,21 @@ void ReportUsageError(std::ostream& err, std::string_view command, const std::st
 }
 
 std::optional<TParsedOptions> ParseOptions(const TArgs& args, std::span<const TValueOption> known,
-                                           std::string_view command, std::ostream& err) {
+                                           std::string_view command, std::ostream& err,
+                                           std::span<const std::string_view> flags) {
     TParsedOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             options.Help = true;
+            continue;
+        }
+        if (std::find(flags.begin(), flags.end(), arg) != flags.end()) {
+            if (FlagGiven(options, arg)) {
+                ReportUsageError(err, command, "option '" + arg + "' is given twice");
+                return std::nullopt;
+            }
+            options.Flags.push_back(arg);
             continue;
         }
         const TValueOption* option = nullptr;
@@ -64,6 +74,10 @@ std::optional<TParsedOptions> ParseOptions(const TArgs& args, std::span<const TV
         }
     }
     return options;
+}
+
+bool FlagGiven(const TParsedOptions& parsed, std::string_view flag) {
+    return std::find(parsed.Flags.begin(), parsed.Flags.end(), flag) != parsed.Flags.end();
 }
 
 std::optional<std::string> OptionValue(const TParsedOptions& parsed, std::string_view name) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/errors.h"
 #include "catalogue/load_failure.h"
@@ -24,14 +25,20 @@ struct TValueOption {
 
 struct TParsedOptions {
     bool Help = false;                          // --help or -h was given
+    std::vector<std::string> Flags;             // the flags given, such as --balance
     std::map<std::string, std::string> Values;  // option name -> value, for those given
 };
 
 // Reads --help (or -h) and the value options, each as "--name VALUE" or
-// "--name=VALUE", at most once and never with an empty value; on any other
-// argument writes a message naming the subcommand to err and returns nothing.
+// "--name=VALUE", at most once and never with an empty value, and the flags,
+// each at most once; on any other argument writes a message naming the
+// subcommand to err and returns nothing.
 std::optional<TParsedOptions> ParseOptions(const TArgs& args, std::span<const TValueOption> known,
-                                           std::string_view command, std::ostream& err);
+                                           std::string_view command, std::ostream& err,
+                                           std::span<const std::string_view> flags = {});
+
+// Whether a flag was given.
+bool FlagGiven(const TParsedOptions& parsed, std::string_view flag);
 
 // The value given for an option, or nothing when it was not given.
 std::optional<std::string> OptionValue(const TParsedOptions& parsed, std::string_view name);

@@ -19,6 +19,7 @@
 #include "cli/commands.h"
 #include "cli/drill_options.h"
 #include "cli/drill_view.h"
+#include "cli/topics_option.h"
 #include "exercise/clock_seed.h"
 #include "exercise/exercise.h"
 #include "exercise/review.h"
@@ -86,6 +87,14 @@ bool SaysYes(std::string reply) {
     return reply == "y" || reply == "yes";
 }
 
+// The topics drilled, after the review of an exercise the input ended, when
+// they are not every group; an exercise that ends names them in its end box.
+void PrintTopics(const TSession& session, std::ostream& out) {
+    if (const std::string topics = session.TopicsLine(); !topics.empty()) {
+        out << topics << '\n';
+    }
+}
+
 }  // namespace
 
 int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -110,6 +119,11 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         err << "saltwise-cli: " << failures.front().Text << "\n";
         return ExitFailure;
     }
+    const std::optional<TTopics> topics = ChosenTopics(options.Topics, session, "drill", err);
+    if (!topics) {
+        return ExitFailure;
+    }
+    session.SetTopics(*topics);
     session.Begin(options.Settings, ClockSeed());
 
     session.Press();
@@ -133,6 +147,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
                     << '\n'
                     << ReviewTabLines(session.Exercise().Review());
             }
+            PrintTopics(session, out);
             break;
         }
         // "Exercise terminated..." and the score in words are printed; the

@@ -12,10 +12,12 @@ namespace saltwise {
 namespace {
 
 constexpr std::string_view DrillCommand = "drill";
-constexpr std::array<TValueOption, 4> DrillOptionSpecs = {{{"--dir", "a folder"},
+constexpr std::array<TValueOption, 5> DrillOptionSpecs = {{{"--dir", "a folder"},
                                                            {"--mode", "a mode, name or formula"},
                                                            {"--questions", "a number"},
-                                                           {"--seed", "a number"}}};
+                                                           {"--seed", "a number"},
+                                                           TopicsOption}};
+constexpr std::array<std::string_view, 1> DrillFlags = {BalanceFlag};
 
 }  // namespace
 
@@ -28,7 +30,7 @@ std::string DrillUsage() {
            std::to_string(LongestAnswer) +
            " bytes is judged false. At the end the false answers are listed,\n"
            "tab-separated (question, answer, correction), and a round of the missed\n"
-           "compounds is offered.\n"
+           "compounds is offered, and the topics drilled, when chosen, are named.\n"
            "The compounds that exclusions.txt, beside the catalogues, keeps out are\n"
            "not asked, and names.txt, when there is one, gives the teacher's names.\n"
            "\n"
@@ -38,7 +40,8 @@ std::string DrillUsage() {
            "  --mode MODE      name: find the name of a formula (the default);\n"
            "                   formula: find the formula of a name\n"
            "  --questions N    questions in the exercise (at least 10; default 20)\n"
-           "  --seed N         a fixed seed for the random draw, for repeatable runs\n"
+           "  --seed N         a fixed seed for the random draw, for repeatable runs\n" +
+           std::string(TopicsUsage) +
            "  --help           print this help\n"
            "Each option may be written --option VALUE or --option=VALUE, once.\n"
            "\n"
@@ -49,13 +52,14 @@ std::string DrillUsage() {
 }
 
 std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& err) {
-    const auto parsed = ParseOptions(args, DrillOptionSpecs, DrillCommand, err);
+    const auto parsed = ParseOptions(args, DrillOptionSpecs, DrillCommand, err, DrillFlags);
     if (!parsed) {
         return std::nullopt;
     }
     TDrillOptions options;
     options.Help = parsed->Help;
     options.Dir = OptionValue(*parsed, "--dir").value_or("");
+    options.Topics = TopicsOptionsOf(*parsed);
     // Each setting's message under its option's name.
     const auto wrong = [&err](std::string_view option, const std::string& problem) {
         ReportUsageError(err, DrillCommand, std::string(option) + ": " + problem);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/topics_option.h"
 #include "exercise/settings.h"
 
 namespace saltwise {
@@ -14,6 +15,7 @@ namespace saltwise {
 struct TDrillOptions {
     std::string Dir;             // --dir: where the catalogues are; empty for the usual lookup
     TExerciseSettings Settings;  // --mode, --questions (never below 10), --seed
+    TTopicsOptions Topics;       // --topics, --balance: read once the catalogues are
     bool Help = false;           // --help
 };
 

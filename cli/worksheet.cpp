@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_set.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/topics_option.h"
 #include "cli/worksheet_options.h"
 #include "exercise/message_text.h"
 #include "exercise/session.h"
@@ -42,7 +43,13 @@ int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err) {
         err << "saltwise-cli: " << failures.front().Text << "\n";
         return ExitFailure;
     }
-    const TSheetResult result = session.Worksheet(options->Request);
+    TWorksheetRequest request = options->Request;
+    const std::optional<TTopics> topics = ChosenTopics(options->Topics, session, "worksheet", err);
+    if (!topics) {
+        return ExitFailure;
+    }
+    request.Topics = *topics;
+    const TSheetResult result = session.Worksheet(request);
     const TWorksheet& sheet = result.Sheet;
     if (sheet.Questions.empty()) {
         err << "saltwise-cli worksheet: " << AsCommandLine(result.NothingToAsk) << "\n";

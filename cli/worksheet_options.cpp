@@ -12,14 +12,16 @@ namespace {
 
 constexpr std::string_view Command = "worksheet";
 
-constexpr std::array<TValueOption, 6> WorksheetOptionNames = {{
+constexpr std::array<TValueOption, 7> WorksheetOptionNames = {{
     {"--dir", "a folder"},
     {"--mode", "name, formula or mixed"},
     {"--questions", "a number"},
     {"--seed", "a number"},
     {"--title", "a text"},
     {"--format", "text or html"},
+    TopicsOption,
 }};
+constexpr std::array<std::string_view, 1> WorksheetFlags = {BalanceFlag};
 
 // The value of an option given, or nothing.
 const std::string* Value(const TParsedOptions& parsed, const char* name) {
@@ -33,7 +35,8 @@ std::string WorksheetUsage() {
     return "Usage: saltwise-cli worksheet --mode MODE --questions N --seed S [OPTIONS]\n"
            "\n"
            "Prints a worksheet for a class and then its answer key: the questions the\n"
-           "exercise of seed S asks, so that the same seed always gives the same sheet.\n"
+           "exercise of seed S asks, so that the same seed always gives the same sheet;\n"
+           "a sheet of chosen topics names them under its title.\n"
            "The compounds that exclusions.txt, beside the catalogues, keeps out are\n"
            "not asked, and names.txt, when there is one, gives the teacher's names.\n"
            "\n"
@@ -48,7 +51,8 @@ std::string WorksheetUsage() {
            "  --seed S         the seed of the draw, from 0 to 4294967295\n"
            "  --title TEXT     the sheet's title (default: Ionic compounds)\n"
            "  --format FORMAT  text: plain UTF-8 text (the default);\n"
-           "                   html: one page to print, the key on a page of its own\n"
+           "                   html: one page to print, the key on a page of its own\n" +
+           std::string(TopicsUsage) +
            "  --help           print this help\n"
            "\n"
            "Exit status: 0 when the sheet was printed, also when it was cut to what the\n"
@@ -58,7 +62,7 @@ std::string WorksheetUsage() {
 
 std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::ostream& err) {
     const std::optional<TParsedOptions> parsed =
-        ParseOptions(args, WorksheetOptionNames, Command, err);
+        ParseOptions(args, WorksheetOptionNames, Command, err, WorksheetFlags);
     if (!parsed) {
         return std::nullopt;
     }
@@ -70,6 +74,7 @@ std::optional<TWorksheetOptions> ParseWorksheetOptions(const TArgs& args, std::o
     if (const std::string* dir = Value(*parsed, "--dir")) {
         options.Dir = *dir;
     }
+    options.Topics = TopicsOptionsOf(*parsed);
     for (const char* required : {"--mode", "--questions", "--seed"}) {
         if (Value(*parsed, required) == nullptr) {
             ReportUsageError(err, Command, std::string("option '") + required + "' is required");

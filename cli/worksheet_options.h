@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/topics_option.h"
 #include "exercise/worksheet.h"
 
 namespace saltwise {
@@ -17,6 +18,7 @@ struct TWorksheetOptions {
     std::string Dir;                           // --dir, empty for the usual lookup
     TWorksheetRequest Request;                 // --mode, --questions, --seed, --title
     TSheetFormat Format = TSheetFormat::Text;  // --format
+    TTopicsOptions Topics;                     // --topics, --balance: read once the catalogues are
 };
 
 // Reads the arguments after "worksheet"; --mode, --questions and --seed are

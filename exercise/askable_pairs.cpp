@@ -32,10 +32,12 @@ constexpr uint64_t DenseShare = 8;
 }  // namespace
 
 TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                             const TExclusionMatcher& matcher)
+                             const TExclusionMatcher& matcher, const TTopics& topics)
     : positiveIons_(&positiveIons),
       negativeIons_(&negativeIons),
       matcher_(&matcher),
+      topics_(topics),
+      everyTopic_(topics.PositiveGroups.empty() && topics.NegativeGroups.empty()),
       reachablePositiveIons_(ReachableCount(positiveIons.size())),
       reachableNegativeIons_(ReachableCount(negativeIons.size())) {
     if (!matcher.HasRules()) {
@@ -45,19 +47,43 @@ TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeI
         uint64_t chargesOfOthers = 0;
         for (int32_t a = 0; a < reachablePositiveIons_; ++a) {
             const TPositiveIon& positiveIon = positiveIons[static_cast<std::size_t>(a)];
-            charged += positiveIon.Charges.empty() ? 0u : 1u;
+            if (!Drilled(positiveIon) || positiveIon.Charges.empty()) {
+                continue;
+            }
+            ++charged;
+            if (!everyTopic_) {
+                drilledPositiveIons_.push_back(a);
+            }
             (positiveIon.Symbol == HydrogenSymbol ? chargesOfAcids : chargesOfOthers) +=
                 positiveIon.Charges.size();
         }
         uint64_t hydrogenChoices = 0;  // over the negative ions, for a positive ion other than H
+        uint64_t drilledNegativeIons = 0;
         for (int32_t c = 0; c < reachableNegativeIons_; ++c) {
-            const int32_t maxH = negativeIons[static_cast<std::size_t>(c)].MaxH;
+            const TNegativeIon& negativeIon = negativeIons[static_cast<std::size_t>(c)];
+            if (!Drilled(negativeIon)) {
+                continue;
+            }
+            ++drilledNegativeIons;
+            if (!everyTopic_) {
+                drilledNegativeIons_.push_back(c);
+            }
+            const int32_t maxH = negativeIon.MaxH;
             hydrogenChoices += maxH > 0 ? static_cast<uint64_t>(maxH) : 1;
         }
-        pairCount_ = charged * static_cast<uint64_t>(reachableNegativeIons_);
-        compoundCount_ = SaturatingSum(
-            SaturatingProduct(chargesOfAcids, static_cast<uint64_t>(reachableNegativeIons_)),
-            SaturatingProduct(chargesOfOthers, hydrogenChoices));
+        pairCount_ = charged * drilledNegativeIons;
+        compoundCount_ = SaturatingSum(SaturatingProduct(chargesOfAcids, drilledNegativeIons),
+                                       SaturatingProduct(chargesOfOthers, hydrogenChoices));
+        // Every pair of drilled ions is drawable. With no ion left out, every
+        // pair of a charged ion is, and the draw takes two indexes as it
+        // always did.
+        const bool noneLeftOut =
+            drilledNegativeIons == static_cast<uint64_t>(reachableNegativeIons_) &&
+            std::all_of(positiveIons.begin(), positiveIons.begin() + reachablePositiveIons_,
+                        [this](const TPositiveIon& ion) { return Drilled(ion); });
+        dense_ = noneLeftOut || pairCount_ >= static_cast<uint64_t>(reachablePositiveIons_) *
+                                                  static_cast<uint64_t>(reachableNegativeIons_) /
+                                                  DenseShare;
         return;
     }
 
@@ -71,7 +97,7 @@ TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeI
     for (int32_t a = 0; a < reachablePositiveIons_; ++a) {
         TPositiveIonBlock& block = positiveIonBlocks_[static_cast<std::size_t>(
             matcher.PositiveIonSignature(static_cast<std::size_t>(a)))];
-        if (block.Charges > 0) {
+        if (block.Charges > 0 && Drilled(positiveIons[static_cast<std::size_t>(a)])) {
             block.Members.push_back(a);
         }
     }
@@ -80,9 +106,11 @@ TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeI
         negativeIonBlocks_.push_back({sig, matcher.MaxH(sig), {}});
     }
     for (int32_t c = 0; c < reachableNegativeIons_; ++c) {
-        negativeIonBlocks_[static_cast<std::size_t>(
-                               matcher.NegativeIonSignature(static_cast<std::size_t>(c)))]
-            .Members.push_back(c);
+        if (Drilled(negativeIons[static_cast<std::size_t>(c)])) {
+            negativeIonBlocks_[static_cast<std::size_t>(
+                                   matcher.NegativeIonSignature(static_cast<std::size_t>(c)))]
+                .Members.push_back(c);
+        }
     }
 
     drawable_.assign(positiveIonBlocks_.size() * negativeIonBlocks_.size(), false);
@@ -151,8 +179,16 @@ uint64_t TAskablePairs::AskedCompounds(const TPositiveIonBlock& positiveIon,
     return count;
 }
 
+bool TAskablePairs::Drilled(const TPositiveIon& positiveIon) const {
+    return everyTopic_ || DrillsGroup(topics_.PositiveGroups, positiveIon.Group);
+}
+
+bool TAskablePairs::Drilled(const TNegativeIon& negativeIon) const {
+    return everyTopic_ || DrillsGroup(topics_.NegativeGroups, negativeIon.Group);
+}
+
 bool TAskablePairs::Drawable(int32_t positiveIon, int32_t negativeIon) const {
-    if (!matcher_->HasRules()) {
+    if (!matcher_->HasRules() && everyTopic_) {
         return !(*positiveIons_)[static_cast<std::size_t>(positiveIon)].Charges.empty();
     }
     return BlocksDrawable(PositiveIonBlock(positiveIon), NegativeIonBlock(negativeIon));
@@ -170,20 +206,34 @@ bool TAskablePairs::BlocksDrawable(int32_t positiveIonBlock, int32_t negativeIon
 }
 
 int32_t TAskablePairs::PositiveIonBlock(int32_t positiveIon) const {
+    const TPositiveIon& ion = (*positiveIons_)[static_cast<std::size_t>(positiveIon)];
+    if (!Drilled(ion)) {
+        return -1;
+    }
     if (!matcher_->HasRules()) {
-        return (*positiveIons_)[static_cast<std::size_t>(positiveIon)].Charges.empty() ? -1 : 0;
+        return ion.Charges.empty() ? -1 : 0;
     }
     const int32_t signature = matcher_->PositiveIonSignature(static_cast<std::size_t>(positiveIon));
     return positiveIonBlocks_[static_cast<std::size_t>(signature)].Charges > 0 ? signature : -1;
 }
 
 int32_t TAskablePairs::NegativeIonBlock(int32_t negativeIon) const {
+    if (!Drilled((*negativeIons_)[static_cast<std::size_t>(negativeIon)])) {
+        return -1;
+    }
     return matcher_->HasRules()
                ? matcher_->NegativeIonSignature(static_cast<std::size_t>(negativeIon))
                : 0;
 }
 
 TIonPair TAskablePairs::PairAt(uint64_t r) const {
+    if (!matcher_->HasRules()) {
+        if (drilledNegativeIons_.empty() || r >= pairCount_) {
+            return {};  // no drawable pair
+        }
+        return {drilledPositiveIons_[static_cast<std::size_t>(r / drilledNegativeIons_.size())],
+                drilledNegativeIons_[static_cast<std::size_t>(r % drilledNegativeIons_.size())]};
+    }
     const auto next = std::upper_bound(
         starts_.begin(), starts_.end(), r,
         [](uint64_t value, const TBlockPairStart& start) { return value < start.First; });
@@ -264,9 +314,11 @@ void TAskablePairs::ForEachAsked(int32_t positiveIon, int32_t negativeIon,
 void TAskablePairs::ForEachPair(const std::function<void(int32_t, int32_t)>& f) const {
     if (!matcher_->HasRules()) {
         for (int32_t a = 0; a < reachablePositiveIons_; ++a) {
-            if (!(*positiveIons_)[static_cast<std::size_t>(a)].Charges.empty()) {
+            if (PositiveIonBlock(a) >= 0) {
                 for (int32_t c = 0; c < reachableNegativeIons_; ++c) {
-                    f(a, c);
+                    if (NegativeIonBlock(c) >= 0) {
+                        f(a, c);
+                    }
                 }
             }
         }

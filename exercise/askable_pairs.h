@@ -3,7 +3,9 @@
 //
 // A pair is drawable when at least one of its compounds is asked. Ions are
 // sorted into blocks, the signatures of the exclusion matcher, and whether a
-// pair is drawable, and what it asks, depends on its two blocks alone.
+// pair is drawable, and what it asks, depends on its two blocks alone. The
+// topics leave out every pair with an ion of a group not drilled: such an ion
+// is in no block.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +16,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/exclusion_matcher.h"
 #include "exercise/random.h"
+#include "exercise/topics.h"
 
 namespace saltwise {
 
@@ -32,8 +35,9 @@ public:
 
     TAskablePairs() = default;
     // Keeps references to the three; they must outlive this and not change.
+    // Only the groups of the topics are drawn (their balance is the draw's).
     TAskablePairs(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                  const TExclusionMatcher& matcher);
+                  const TExclusionMatcher& matcher, const TTopics& topics = {});
 
     // The number of positive ions, and of negative ions, a draw can reach:
     // indexes are 32-bit integers.
@@ -67,7 +71,12 @@ public:
     // Calls f(positive ion, negative ion) for every drawable pair.
     void ForEachPair(const std::function<void(int32_t, int32_t)>& f) const;
 
-    // The block of a positive ion (-1 for one without charges), of a negative ion.
+    // True when the topics drill the ion's group.
+    bool Drilled(const TPositiveIon& positiveIon) const;
+    bool Drilled(const TNegativeIon& negativeIon) const;
+
+    // The block of a positive ion (-1 for one without charges), of a negative
+    // ion; -1 for an ion the topics leave out.
     int32_t PositiveIonBlock(int32_t positiveIon) const;
     int32_t NegativeIonBlock(int32_t negativeIon) const;
     std::size_t PositiveIonBlockCount() const { return positiveIonBlocks_.size(); }
@@ -114,6 +123,12 @@ private:
     const TPositiveIons* positiveIons_ = nullptr;
     const TNegativeIons* negativeIons_ = nullptr;
     const TExclusionMatcher* matcher_ = nullptr;
+    TTopics topics_;
+    bool everyTopic_ = true;
+    // Without rules and with topics: the drilled positive ions that have a
+    // charge, and the drilled negative ions, for PairAt.
+    std::vector<int32_t> drilledPositiveIons_;
+    std::vector<int32_t> drilledNegativeIons_;
     int32_t reachablePositiveIons_ = 0;
     int32_t reachableNegativeIons_ = 0;
     uint64_t pairCount_ = 0;

@@ -17,10 +17,11 @@ uint64_t PairKey(int32_t first, int32_t second) {
 }  // namespace
 
 TCompoundDraw::TCompoundDraw(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                             const TAskablePairs& pairs)
+                             const TAskablePairs& pairs, bool balance)
     : positiveIons_(&positiveIons),
       negativeIons_(&negativeIons),
       pairs_(&pairs),
+      balance_(balance),
       asked_(pairs.ReachablePositiveIons(), pairs.ReachableNegativeIons()),
       askedFormulas_(positiveIons, negativeIons) {}
 
@@ -35,11 +36,15 @@ void TCompoundDraw::Restart(std::size_t questions) {
     fresh_.clear();
     freshEnds_.clear();
     lastFresh_ = -1;
+    undrawnPairs_ = topicPairs_;
 }
 
 std::optional<TDrawnCompound> TCompoundDraw::Draw(TRandom& random) {
     if (pairs_ == nullptr || drawn_.size() >= pairs_->PairCount()) {
         return std::nullopt;
+    }
+    if (balance_ && !restricted_) {
+        ChooseTopics(random);
     }
     for (;;) {
         const std::optional<TIonPair> pair = DrawPair(random);
@@ -89,6 +94,11 @@ std::optional<TIonPair> TCompoundDraw::DrawPair(TRandom& random) {
             const uint64_t offset = r - (entry == freshEnds_.begin() ? 0 : *(entry - 1));
             pair = {positiveIons[static_cast<std::size_t>(offset / negativeIons.size())],
                     negativeIons[static_cast<std::size_t>(offset % negativeIons.size())]};
+        } else if (balance_) {
+            pair = DrawBalancedPair(random);
+            if (!pairs_->Drawable(pair.PositiveIon, pair.NegativeIon)) {
+                continue;
+            }
         } else if (pairs_->Dense()) {
             // As few draws as the catalogues allow: two indexes, again until drawable.
             pair.PositiveIon = random.Below(pairs_->ReachablePositiveIons());
@@ -103,6 +113,91 @@ std::optional<TIonPair> TCompoundDraw::DrawPair(TRandom& random) {
             return pair;
         }
     }
+}
+
+void TCompoundDraw::ChooseTopics(TRandom& random) {
+    if (positiveTopicOf_.empty()) {
+        SortIntoTopics();
+    }
+    const std::size_t negatives = negativeTopics_.size();
+    const auto undrawn = [&](std::size_t p, std::size_t n) {
+        return undrawnPairs_[p * negatives + n] > 0;
+    };
+    std::vector<int32_t> open;
+    for (std::size_t p = 0; p < positiveTopics_.size(); ++p) {
+        for (std::size_t n = 0; n < negatives; ++n) {
+            if (undrawn(p, n)) {
+                open.push_back(static_cast<int32_t>(p));
+                break;
+            }
+        }
+    }
+    if (open.empty()) {
+        return;  // no pair left: the draw ends before it looks
+    }
+    positiveTopic_ =
+        open[static_cast<std::size_t>(random.Below(static_cast<int32_t>(open.size())))];
+    open.clear();
+    for (std::size_t n = 0; n < negatives; ++n) {
+        if (undrawn(static_cast<std::size_t>(positiveTopic_), n)) {
+            open.push_back(static_cast<int32_t>(n));
+        }
+    }
+    negativeTopic_ =
+        open[static_cast<std::size_t>(random.Below(static_cast<int32_t>(open.size())))];
+}
+
+TIonPair TCompoundDraw::DrawBalancedPair(TRandom& random) {
+    const auto ionOf = [&random](const std::vector<int32_t>& ions) {
+        return ions[static_cast<std::size_t>(random.Below(static_cast<int32_t>(ions.size())))];
+    };
+    const int32_t positiveIon = ionOf(positiveTopics_[static_cast<std::size_t>(positiveTopic_)]);
+    return {positiveIon, ionOf(negativeTopics_[static_cast<std::size_t>(negativeTopic_)])};
+}
+
+void TCompoundDraw::SortIntoTopics() {
+    // A group's place among the topics, by its letter.
+    const auto sort = [](std::vector<std::vector<int32_t>>& topics, std::string& letters,
+                         char letter, int32_t ion) {
+        const std::size_t place = letters.find(letter);
+        if (place == std::string::npos) {
+            letters += letter;
+            topics.push_back({ion});
+            return static_cast<int32_t>(topics.size() - 1);
+        }
+        topics[place].push_back(ion);
+        return static_cast<int32_t>(place);
+    };
+    std::string positiveLetters;
+    positiveTopicOf_.assign(static_cast<std::size_t>(pairs_->ReachablePositiveIons()), -1);
+    for (int32_t a = 0; a < pairs_->ReachablePositiveIons(); ++a) {
+        if (pairs_->PositiveIonBlock(a) >= 0) {
+            positiveTopicOf_[static_cast<std::size_t>(a)] =
+                sort(positiveTopics_, positiveLetters,
+                     (*positiveIons_)[static_cast<std::size_t>(a)].Group, a);
+        }
+    }
+    std::string negativeLetters;
+    negativeTopicOf_.assign(static_cast<std::size_t>(pairs_->ReachableNegativeIons()), -1);
+    for (int32_t c = 0; c < pairs_->ReachableNegativeIons(); ++c) {
+        if (pairs_->NegativeIonBlock(c) >= 0) {
+            negativeTopicOf_[static_cast<std::size_t>(c)] =
+                sort(negativeTopics_, negativeLetters,
+                     (*negativeIons_)[static_cast<std::size_t>(c)].Group, c);
+        }
+    }
+    topicPairs_.assign(positiveTopics_.size() * negativeTopics_.size(), 0);
+    pairs_->ForEachPair([&](int32_t a, int32_t c) { ++topicPairs_[TopicPair(a, c)]; });
+    undrawnPairs_ = topicPairs_;
+    for (const TDonePair& pair : drawn_) {
+        --undrawnPairs_[TopicPair(pair.PositiveIonIndex, pair.NegativeIonIndex)];
+    }
+}
+
+std::size_t TCompoundDraw::TopicPair(int32_t positiveIon, int32_t negativeIon) const {
+    return static_cast<std::size_t>(positiveTopicOf_[static_cast<std::size_t>(positiveIon)]) *
+               negativeTopics_.size() +
+           static_cast<std::size_t>(negativeTopicOf_[static_cast<std::size_t>(negativeIon)]);
 }
 
 bool TCompoundDraw::Keeps(const std::string& formula, TRandom& random) {
@@ -120,6 +215,10 @@ void TCompoundDraw::Commit(const TDrawnCompound& drawn) {
     asked_.Insert(drawn.Compound.PositiveIonIndex, drawn.Compound.NegativeIonIndex);
     drawn_.push_back({drawn.Compound.PositiveIonIndex, drawn.Compound.NegativeIonIndex});
     askedFormulas_.Add(drawn.Place, drawn.Compound);
+    if (!undrawnPairs_.empty()) {
+        --undrawnPairs_[TopicPair(drawn.Compound.PositiveIonIndex,
+                                  drawn.Compound.NegativeIonIndex)];
+    }
     if (restricted_ && lastFresh_ >= 0) {
         TFreshGroups& groups = fresh_[static_cast<std::size_t>(lastFresh_)];
         if (--groups.Undrawn == 0) {

@@ -6,7 +6,11 @@
 // the draw gives nothing, and the exercise ends. A new formula that k askable
 // compounds give is kept with the chance 1 / k, and else drawn again, so that
 // it comes as often as a formula of one compound; the extra random number is
-// drawn only for such a formula.
+// drawn only for such a formula. A balanced draw takes, for each question, a
+// group of positive ions uniformly among those with an undrawn drawable pair,
+// then a group of negative ions uniformly among those with one for it, and
+// then ions within the two, so that a long group does not crowd out a short
+// one; once restricted it draws pairs as the plain draw does.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +44,9 @@ public:
     static constexpr int32_t MostStaleDraws = 32;
     TCompoundDraw() = default;
     // Keeps references to the three; they must outlive this and not change.
+    // balance: draw a group of each side first.
     TCompoundDraw(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                  const TAskablePairs& pairs);
+                  const TAskablePairs& pairs, bool balance = false);
 
     // Forgets the pairs and formulas of the exercise before, and makes room
     // for the given number of questions.
@@ -66,6 +71,15 @@ private:
     // Works out the pairs of groups that can still give a new formula and
     // restricts the draw to them; false when there are none.
     bool Restrict();
+    // Chooses the two groups of the next question of the balanced draw.
+    void ChooseTopics(TRandom& random);
+    // A pair of the chosen groups, drawable or not.
+    TIonPair DrawBalancedPair(TRandom& random);
+    // Sorts the drawable ions by group, in catalogue order, and counts the
+    // drawable pairs of each two groups, for the balanced draw.
+    void SortIntoTopics();
+    // The entry of topicPairs_ of a drawable pair.
+    std::size_t TopicPair(int32_t positiveIon, int32_t negativeIon) const;
     // True when the new formula is kept: always for a formula of one
     // compound, with the chance 1 / k for one of k compounds.
     bool Keeps(const std::string& formula, TRandom& random);
@@ -74,6 +88,16 @@ private:
     const TPositiveIons* positiveIons_ = nullptr;
     const TNegativeIons* negativeIons_ = nullptr;
     const TAskablePairs* pairs_ = nullptr;
+    bool balance_ = false;
+    std::vector<std::vector<int32_t>> positiveTopics_;  // sorted at the first balanced draw
+    std::vector<std::vector<int32_t>> negativeTopics_;
+    std::vector<int32_t> positiveTopicOf_;  // the topic of each positive ion, or -1
+    std::vector<int32_t> negativeTopicOf_;
+    std::vector<uint64_t>
+        topicPairs_;  // drawable pairs: positive topic * negative topics + negative
+    std::vector<uint64_t> undrawnPairs_;  // of them, those not drawn yet in the exercise
+    int32_t positiveTopic_ = 0;           // the groups chosen for the next question
+    int32_t negativeTopic_ = 0;
     TAskedPairs asked_;
     std::vector<TDonePair> drawn_;  // the pairs of asked_, in the order drawn
     TAskedFormulas askedFormulas_;

@@ -64,9 +64,25 @@ void TExercise::TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativ
     askedValid_ = false;
     matcher_ = std::move(matcher);
     pairs_ = TAskablePairs(state_.PositiveIons, state_.NegativeIons, matcher_);
-    draw_ = TCompoundDraw(state_.PositiveIons, state_.NegativeIons, pairs_);
+    MakeDraw();
     index_.reset();
     indexTried_ = false;
+    next_.reset();
+}
+
+void TExercise::SetTopics(const TTopics& topics, std::string line) {
+    topics_ = topics;
+    topicsLine_ = std::move(line);
+    MakeDraw();
+    ChooseMode(state_.QuestionType);
+}
+
+void TExercise::MakeDraw() {
+    topicPairs_.reset();
+    if (!topics_.PositiveGroups.empty() || !topics_.NegativeGroups.empty()) {
+        topicPairs_.emplace(state_.PositiveIons, state_.NegativeIons, matcher_, topics_);
+    }
+    draw_ = TCompoundDraw(state_.PositiveIons, state_.NegativeIons, DrawnPairs(), topics_.Balance);
     next_.reset();
 }
 
@@ -111,6 +127,9 @@ void TExercise::Press() {
 std::string_view TExercise::NothingToAsk() const {
     if (PairCount() > 0) {
         return {};
+    }
+    if (pairs_.PairCount() > 0) {
+        return NoTopicsText;
     }
     const bool ruledOut =
         matcher_.HasRules() && !state_.PositiveIons.empty() && !state_.NegativeIons.empty();
@@ -446,7 +465,8 @@ void TExercise::EndExercise() {
     practising_ = false;
     round_.clear();
     view_.ShowInformation(std::string(MessageTitle),
-                          EndMessageText(state_.CorrectAnswers, state_.QuestionsAsked),
+                          EndMessageText(state_.CorrectAnswers, state_.QuestionsAsked) +
+                              (topicsLine_.empty() ? "" : "\n" + topicsLine_),
                           ReviewDetailText());
     enabled_ = false;
     view_.SetQuestionEnabled(false);

@@ -27,6 +27,7 @@
 #include "exercise/review.h"
 #include "exercise/score.h"
 #include "exercise/teacher_names.h"
+#include "exercise/topics.h"
 #include "exercise/view.h"
 
 namespace saltwise {
@@ -36,6 +37,8 @@ inline constexpr std::string_view MessageTitle = "Ionic compounds";
 inline constexpr std::string_view NoIonsText = "No ions to ask: the ion catalogues are empty.";
 inline constexpr std::string_view NoCompoundsText =
     "No compounds to ask: the exclusions leave none of the catalogues' compounds.";
+inline constexpr std::string_view NoTopicsText =
+    "No compounds to ask: the topics chosen leave none of the catalogues' compounds.";
 inline constexpr std::string_view CorrectText = "This is correct.";
 inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
 
@@ -91,6 +94,12 @@ public:
     // corrected by, the names never shown, the names accepted as well. Kept
     // when the catalogues are replaced; without rules nothing changes.
     void SetNames(TNamesRules rules);
+    // The topics drawn from, kept when the catalogues are replaced; every
+    // topic unless set. The draw is made anew, and the running exercise ends
+    // as choosing the same mode ends it. The end box names them with line,
+    // under the score, when it is not "".
+    void SetTopics(const TTopics& topics, std::string line = {});
+    const TTopics& Topics() const { return topics_; }
     // Seeds the random generator anew.
     void Seed(uint32_t seed);
     // The number-of-questions setting, read when an exercise starts.
@@ -131,17 +140,21 @@ public:
     bool Practising() const { return practising_; }
     // The number of different pairs an exercise can ask: the pairs of a
     // positive ion that has a charge and a negative ion of which at least one
-    // compound is asked.
-    uint64_t PairCount() const { return pairs_.PairCount(); }
+    // compound is asked, both of the topics.
+    uint64_t PairCount() const { return DrawnPairs().PairCount(); }
     // Why there is nothing to ask: the catalogues give no compound
-    // (NoIonsText), or the exclusions leave none (NoCompoundsText); "" while
-    // there are pairs to ask.
+    // (NoIonsText), the exclusions leave none (NoCompoundsText), or the
+    // topics leave none (NoTopicsText); "" while there are pairs to ask.
     std::string_view NothingToAsk() const;
 
 private:
     // Takes the catalogues and the matcher made for them.
     void TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                         TExclusionMatcher matcher);
+    // Makes the pairs of the topics and the draw on them.
+    void MakeDraw();
+    // The pairs the draw takes: those of the topics.
+    const TAskablePairs& DrawnPairs() const { return topicPairs_ ? *topicPairs_ : pairs_; }
     void SetCycleState(TCycleState state);
     void StartExercise();
     void ClearQuestionTexts();
@@ -173,7 +186,10 @@ private:
     TExerciseState state_;
     TRandom random_;
     TExclusionMatcher matcher_;
-    TAskablePairs pairs_;
+    TAskablePairs pairs_;  // every topic's: the answers accepted are theirs
+    TTopics topics_;
+    std::string topicsLine_;
+    std::optional<TAskablePairs> topicPairs_;  // only when the topics leave groups out
     TCompoundDraw draw_;
     TTeacherNames names_;
     std::optional<TAnswerIndex> index_;  // built for the first question

@@ -51,6 +51,9 @@ TFormulaGroups::TFormulaGroups(const TPositiveIons& positiveIons, const TNegativ
     TGroupNumbers negativeIonNumbers;
     negativeIonGroupOf_.assign(static_cast<std::size_t>(pairs.ReachableNegativeIons()), -1);
     for (int32_t c = 0; c < pairs.ReachableNegativeIons(); ++c) {
+        if (pairs.NegativeIonBlock(c) < 0) {
+            continue;  // an ion of a topic not drilled
+        }
         const TNegativeIon& negativeIon = negativeIons[static_cast<std::size_t>(c)];
         std::string key = negativeIon.Symbol;
         key += '\0';

@@ -64,7 +64,9 @@ std::string Number(int32_t number) {
 
 std::string WorksheetHtml(const TWorksheet& sheet) {
     const std::string title = Escaped(sheet.Title);
-    const std::string about = Escaped(WorksheetAbout(sheet));
+    const std::string about =
+        Escaped(WorksheetAbout(sheet)) +
+        (sheet.TopicsLine.empty() ? "" : "<br>\n" + Escaped(sheet.TopicsLine));
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
         "</title>\n<style>\n";

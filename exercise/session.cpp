@@ -59,9 +59,30 @@ std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIo
 void TSession::Take(TCatalogueSet set) {
     rules_ = set.Exclusions.Rules;
     names_ = set.Names;
+    positiveGroups_ = std::move(set.PositiveGroups);
+    negativeGroups_ = std::move(set.NegativeGroups);
+    exercise_.SetTopics({});  // the letters may mean other groups now
     exercise_.SetCatalogues(std::move(set.PositiveIons), std::move(set.NegativeIons),
                             set.Exclusions);
     exercise_.SetNames(std::move(set.Names));
+}
+
+void TSession::SetTopics(const TTopics& topics) {
+    exercise_.SetTopics(topics, saltwise::TopicsLine(topics, positiveGroups_, negativeGroups_));
+}
+
+std::string TSession::EnterTopics(std::string_view text, bool balance) {
+    TSetting<TTopics> topics = ReadTopics(text, positiveGroups_, negativeGroups_);
+    if (!topics.Value) {
+        return topics.Problem;
+    }
+    topics.Value->Balance = balance;
+    SetTopics(*topics.Value);
+    return {};
+}
+
+std::string TSession::TopicsLine() const {
+    return saltwise::TopicsLine(Topics(), positiveGroups_, negativeGroups_);
 }
 
 std::string TSession::QuestionsEntryDefault() const {
@@ -93,8 +114,12 @@ TSheetResult TSession::Worksheet(const TWorksheetRequest& request) const {
     const TExerciseState& state = exercise_.State();
     TSheetResult result{
         BuildWorksheet(state.PositiveIons, state.NegativeIons, request, rules_), {}, {}};
+    result.Sheet.TopicsLine =
+        saltwise::TopicsLine(request.Topics, positiveGroups_, negativeGroups_);
     if (result.Sheet.Questions.empty()) {
-        result.NothingToAsk = NothingToAsk();
+        // The catalogues give compounds, yet none of the request's topics.
+        const std::string_view why = NothingToAsk();
+        result.NothingToAsk = why.empty() && request.Questions >= 1 ? NoTopicsText : why;
     } else if (result.Sheet.Cut()) {
         result.Cut = WorksheetCutText(result.Sheet);
     }

@@ -66,6 +66,21 @@ public:
     // not a whole number, the conversion's message.
     std::string EnterQuestions(const std::string& entry);
 
+    // Options, "Topics...": the groups of each catalogue, as their header
+    // lines give them.
+    const TIonGroups& PositiveGroups() const { return positiveGroups_; }
+    const TIonGroups& NegativeGroups() const { return negativeGroups_; }
+    // The topics drilled from now on; they end the running exercise, and the
+    // end box names them (TopicsLine). New catalogues bring every topic back.
+    void SetTopics(const TTopics& topics);
+    // Reads --topics or the link's topics= (ReadTopics) and sets them with
+    // balance; returns "" or what is wrong with the text, leaving the topics.
+    std::string EnterTopics(std::string_view text, bool balance);
+    const TTopics& Topics() const { return exercise_.Topics(); }
+    // The topics drilled for an end box or a sheet (TopicsLine); "" for every
+    // topic.
+    std::string TopicsLine() const;
+
     // Why there is nothing to ask; "" while there is.
     std::string_view NothingToAsk() const { return exercise_.NothingToAsk(); }
 
@@ -74,7 +89,7 @@ public:
     int32_t MostWorksheetQuestions() const;
     int32_t WorksheetQuestionsEntryDefault() const;
     // The sheet of a request, drawn from the drilled catalogues and
-    // exclusions; the exercise on view is left as it is.
+    // exclusions and the request's topics; the exercise on view is left as it is.
     TSheetResult Worksheet(const TWorksheetRequest& request) const;
 
     const TExercise& Exercise() const { return exercise_; }
@@ -89,6 +104,8 @@ private:
     TExercise exercise_;
     TExclusionRules rules_;
     TNamesRules names_;
+    TIonGroups positiveGroups_;
+    TIonGroups negativeGroups_;
 };
 
 }  // namespace saltwise

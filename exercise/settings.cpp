@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "catalogue/catalogue_files.h"
 #include "catalogue/errors.h"
 #include "catalogue/integer.h"
 
@@ -21,7 +22,59 @@ TSetting<int32_t> Converted(std::string_view text) {
     }
 }
 
+// The letters of one side, each once, or what is wrong with them.
+TSetting<std::string> ReadSide(std::string_view text, const TIonGroups& groups,
+                               std::string_view fileName) {
+    std::string letters;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        if (item.size() != 1) {
+            return {std::nullopt, Quoted(item) + " is not one group letter"};
+        }
+        if (FindIonGroup(groups, item.front()) == nullptr) {
+            std::string known;
+            for (const TIonGroup& group : groups) {
+                known += (known.empty() ? "" : ", ") + std::string(1, group.Letter);
+            }
+            return {std::nullopt,
+                    Quoted(item) + " is no group of " + std::string(fileName) +
+                        (known.empty() ? "; it has no groups" : "; its groups are " + known)};
+        }
+        if (letters.find(item.front()) == std::string::npos) {
+            letters += item.front();
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(comma + 1);
+        if (text.empty()) {
+            return {std::nullopt, "'' is not one group letter"};
+        }
+    }
+    return {letters, {}};
+}
+
 }  // namespace
+
+TSetting<TTopics> ReadTopics(std::string_view text, const TIonGroups& positiveGroups,
+                             const TIonGroups& negativeGroups) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.find('/', slash + 1) != std::string_view::npos) {
+        return {std::nullopt, Quoted(text) + " is not POSITIVE/NEGATIVE, such as T/B"};
+    }
+    const TSetting<std::string> positive =
+        ReadSide(text.substr(0, slash), positiveGroups, PositiveIonsFileName);
+    if (!positive.Value) {
+        return {std::nullopt, positive.Problem};
+    }
+    const TSetting<std::string> negative =
+        ReadSide(text.substr(slash + 1), negativeGroups, NegativeIonsFileName);
+    if (!negative.Value) {
+        return {std::nullopt, negative.Problem};
+    }
+    return {TTopics{*positive.Value, *negative.Value, false}, {}};
+}
 
 TSetting<uint32_t> ReadSeed(std::string_view text) {
     uint32_t seed = 0;

@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/ion_groups.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
+#include "exercise/topics.h"
 #include "exercise/worksheet.h"
 
 namespace saltwise {
@@ -55,6 +57,14 @@ TSetting<int32_t> ReadExerciseQuestions(std::string_view text);
 // number from 1 to 26").
 TSetting<int32_t> ReadSheetQuestions(std::string_view text,
                                      std::optional<int32_t> most = std::nullopt);
+
+// The topics "POSITIVE/NEGATIVE": each side a comma-separated list of group
+// letters of its catalogue (anions.txt's for the positive side, cations.txt's
+// for the negative), an empty side every group of it; balance is left off.
+// "'TB' is not POSITIVE/NEGATIVE, such as T/B"; "'TM' is not one group
+// letter"; "'X' is no group of anions.txt; its groups are H, M, T, P".
+TSetting<TTopics> ReadTopics(std::string_view text, const TIonGroups& positiveGroups,
+                             const TIonGroups& negativeGroups);
 
 // A sheet's title as typed; an empty one stands for DefaultWorksheetTitle.
 std::string SheetTitle(std::string_view text);

@@ -22,7 +22,9 @@ std::string KeyNames(const TWorksheetQuestion& question) {
 
 std::string WorksheetText(const TWorksheet& sheet) {
     const std::string title = PrintableText(sheet.Title);
-    const std::string about = WorksheetAbout(sheet);
+    const std::string about =
+        WorksheetAbout(sheet) +
+        (sheet.TopicsLine.empty() ? "" : "\n" + PrintableText(sheet.TopicsLine));
     std::string text = title + "\n\n";
     text += WorksheetLearnerLine;
     text += "\n\n";

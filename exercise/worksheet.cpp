@@ -43,7 +43,8 @@ TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView&
 TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                           const TWorksheetRequest& request, const TExclusionRules& rules,
                           const TNamesRules& names) {
-    TWorksheet sheet{request.Title, request.Seed, request.Mode, request.Questions, {}};
+    TWorksheet sheet{
+        request.Title, request.Seed, request.Mode, request.Questions, {}, request.Topics, {}};
     if (request.Questions < 1) {
         return sheet;
     }
@@ -51,6 +52,7 @@ TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons
     TExercise exercise(view, request.Seed);
     exercise.SetCatalogues(positiveIons, negativeIons, rules);
     exercise.SetNames(names);
+    exercise.SetTopics(request.Topics);
     const TTeacherNames teacherNames(names);
     exercise.SetQuestionsOption(request.Questions);
     exercise.ChooseMode(request.Mode == TWorksheetMode::FindFormula ? TQuestionType::FindFormula

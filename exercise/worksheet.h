@@ -16,6 +16,7 @@
 #include "catalogue/names_file.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
+#include "exercise/topics.h"
 
 namespace saltwise {
 
@@ -42,6 +43,7 @@ struct TWorksheetRequest {
     int32_t Questions = DefaultQuestions;  // questions wanted; none below 1
     uint32_t Seed = 0;                     // the exercise's seed
     std::string Title{DefaultWorksheetTitle};
+    TTopics Topics = {};  // the groups drawn from; every group unless set
 };
 
 // One question of a sheet and its answers.
@@ -61,15 +63,17 @@ struct TWorksheet {
     TWorksheetMode Mode = TWorksheetMode::FindName;
     int32_t Requested = 0;  // the questions asked for
     std::vector<TWorksheetQuestion> Questions;
+    TTopics Topics = {};
+    std::string TopicsLine = {};  // the topics drilled as TopicsLine gives them; "" for every topic
 
     // Whether the catalogues gave fewer questions than were asked for.
     bool Cut() const { return static_cast<int64_t>(Questions.size()) < Requested; }
 };
 
 // Draws a sheet: the first request.Questions questions of the exercise of
-// request.Seed on these catalogues and rules (in Mixed mode with each
-// question's kind drawn first), cut to what the exercise can ask, named as
-// the teacher's names say. No questions below 1.
+// request.Seed on these catalogues and rules, drawn from request.Topics (in
+// Mixed mode with each question's kind drawn first), cut to what the exercise
+// can ask, named as the teacher's names say. No questions below 1.
 TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                           const TWorksheetRequest& request, const TExclusionRules& rules = {},
                           const TNamesRules& names = {});

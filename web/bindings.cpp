@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "catalogue/file_reader.h"
+#include "catalogue/ion_groups.h"
 #include "catalogue/names_file.h"
 #include "exercise/about.h"
 #include "exercise/message_text.h"
@@ -52,7 +54,8 @@ public:
           view_(std::move(view)),
           model_(view_, address_.Settings, clockSeed) {}
 
-    // What is wrong with the address, or "" when nothing is.
+    // What is wrong with the address, or "" when nothing is; its topics are
+    // read by the first LoadShipped.
     std::string AddressError() const { return DisplayText(address_.Error); }
     // How the rules changed one of the address's settings, or "".
     std::string AddressNotice() const { return address_.Notice; }
@@ -73,14 +76,19 @@ public:
             }
         }
         model_.Session().Begin(address_.Settings, clockSeed);
-        return {};
+        return DisplayText(model_.TakeLinkTopics(address_.Topics, address_.Balance));
     }
     // Loads the catalogues built into the page, with the shipped exclusions
-    // and names.
+    // and names; the first time, takes the link's topics among their groups.
     std::string LoadShipped() {
-        return model_.LoadCatalogues(Shipped(PositiveIonsFileName), Shipped(NegativeIonsFileName),
-                                     Shipped(ExclusionsFileName), TCatalogueSource::Shipped,
-                                     Shipped(NamesFileName));
+        const std::string failure = model_.LoadCatalogues(
+            Shipped(PositiveIonsFileName), Shipped(NegativeIonsFileName),
+            Shipped(ExclusionsFileName), TCatalogueSource::Shipped, Shipped(NamesFileName));
+        if (failure.empty() && !linkTopicsTaken_ && address_.Error.empty()) {
+            linkTopicsTaken_ = true;
+            address_.Error = model_.TakeLinkTopics(address_.Topics, address_.Balance);
+        }
+        return failure;
     }
     // Loads catalogues the learner opened, and their exclusions and the
     // teacher's names when their names are not empty. The result's failure is
@@ -137,6 +145,48 @@ public:
         defaults.set("title", std::string(DefaultWorksheetTitle));
         return defaults;
     }
+    // Options, "Topics...": the groups of each catalogue, letter and title as
+    // plain text, and the topics drilled.
+    emscripten::val TopicsChoice() const {
+        const auto groups = [](const TIonGroups& from) {
+            emscripten::val list = emscripten::val::array();
+            for (const TIonGroup& group : from) {
+                emscripten::val entry = emscripten::val::object();
+                entry.set("letter", DisplayText(std::string(1, group.Letter)));
+                entry.set("title", DisplayText(group.Title));
+                list.call<void>("push", entry);
+            }
+            return list;
+        };
+        const TSession& session = model_.Session();
+        emscripten::val choice = emscripten::val::object();
+        choice.set("positive", groups(session.PositiveGroups()));
+        choice.set("negative", groups(session.NegativeGroups()));
+        choice.set("positiveChosen", DisplayText(session.Topics().PositiveGroups));
+        choice.set("negativeChosen", DisplayText(session.Topics().NegativeGroups));
+        choice.set("balance", session.Topics().Balance);
+        return choice;
+    }
+    // Sets the topics checked by the indexes of the groups of each side, ","
+    // separated; "" for every group of a side.
+    void SetTopics(const std::string& positive, const std::string& negative, bool balance) {
+        const auto letters = [](const std::string& indexes, const TIonGroups& groups) {
+            std::string chosen;
+            std::size_t at = 0;
+            while (at < indexes.size()) {
+                const std::size_t comma = std::min(indexes.find(',', at), indexes.size());
+                const std::size_t index = std::stoul(indexes.substr(at, comma - at));
+                if (index < groups.size()) {
+                    chosen += groups[index].Letter;
+                }
+                at = comma + 1;
+            }
+            return chosen;
+        };
+        TSession& session = model_.Session();
+        session.SetTopics({letters(positive, session.PositiveGroups()),
+                           letters(negative, session.NegativeGroups()), balance});
+    }
     // The sheet of the box's entries; its message ends with a full stop.
     emscripten::val Worksheet(const std::string& mode, const std::string& questions,
                               const std::string& seed, const std::string& title) const {
@@ -157,6 +207,7 @@ private:
     TPageAddress address_;
     TWebView view_;
     TPageModel model_;
+    bool linkTopicsTaken_ = false;
 };
 
 std::string ErrorText(const std::string& message) {
@@ -195,7 +246,9 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("questionsEntryDefault", &TPage::QuestionsEntryDefault)
         .function("enterQuestions", &TPage::EnterQuestions)
         .function("worksheetDefaults", &TPage::WorksheetDefaults)
-        .function("worksheet", &TPage::Worksheet);
+        .function("worksheet", &TPage::Worksheet)
+        .function("topicsChoice", &TPage::TopicsChoice)
+        .function("setTopics", &TPage::SetTopics);
     emscripten::function("errorText", &saltwise::ErrorText);
     emscripten::function("raisedQuestionsText", &saltwise::RaisedQuestions);
     emscripten::function("spokenText", &saltwise::Spoken);

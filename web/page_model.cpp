@@ -32,6 +32,15 @@ bool TPageModel::ExerciseUnderWay() const {
     return session_.State().State != TCycleState::Start && session_.Exercise().QuestionEnabled();
 }
 
+std::string TPageModel::TakeLinkTopics(const std::optional<std::string>& topics, bool balance) {
+    if (!topics) {
+        session_.SetTopics({"", "", balance});
+        return {};
+    }
+    const std::string problem = session_.EnterTopics(*topics, balance);
+    return problem.empty() ? problem : "topics " + problem;
+}
+
 TWebWorksheet TPageModel::Worksheet(const TWorksheetEntries& entries) const {
     TWebWorksheet result;
     const auto request = ReadWorksheetEntries(entries, session_.MostWorksheetQuestions());
@@ -39,7 +48,9 @@ TWebWorksheet TPageModel::Worksheet(const TWorksheetEntries& entries) const {
         result.Message = *message;
         return result;
     }
-    const TSheetResult made = session_.Worksheet(std::get<TWorksheetRequest>(request));
+    TWorksheetRequest asked = std::get<TWorksheetRequest>(request);
+    asked.Topics = session_.Topics();
+    const TSheetResult made = session_.Worksheet(asked);
     const TWorksheet& sheet = made.Sheet;
     if (sheet.Questions.empty()) {
         result.Message = made.NothingToAsk;
@@ -59,8 +70,8 @@ TWebWorksheet TPageModel::Worksheet(const TWorksheetEntries& entries) const {
         const TQuestionType type = sheet.Mode == TWorksheetMode::FindName
                                        ? TQuestionType::FindName
                                        : TQuestionType::FindFormula;
-        result.Fragment =
-            PageAddressFragment(sheet.Seed, type, static_cast<int32_t>(sheet.Questions.size()));
+        result.Fragment = PageAddressFragment(
+            sheet.Seed, type, static_cast<int32_t>(sheet.Questions.size()), sheet.Topics);
     }
     result.FileName = "worksheet-" + std::to_string(sheet.Seed) + ".html";
     return result;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "catalogue/catalogue_set.h"
@@ -53,13 +54,17 @@ public:
     bool ExerciseUnderWay() const;
     // Where the drilled catalogues come from.
     TCatalogueSource Source() const { return source_; }
+    // Takes a link's topics= and balance=1 among the drilled catalogues'
+    // groups; returns "" or what is wrong with topics=, leaving the topics.
+    std::string TakeLinkTopics(const std::optional<std::string>& topics, bool balance);
 
     // The session behind the page: the exercise, the setting, the sheets.
     TSession& Session() { return session_; }
     const TSession& Session() const { return session_; }
 
     // The sheet the box's entries ask for, drawn from the drilled catalogues
-    // and exclusions; the exercise on view is left as it is.
+    // and exclusions and the session's topics, which the sheet and its link
+    // carry; the exercise on view is left as it is.
     TWebWorksheet Worksheet(const TWorksheetEntries& entries) const;
 
 private:

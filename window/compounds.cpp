@@ -43,6 +43,7 @@
 #include "window/scaling.h"
 #include "window/screen_fit.h"
 #include "window/text.h"
+#include "window/topics_dialog.h"
 #include "window/window_icon.h"
 #include "window/worksheet_dialog.h"
 #include "window/worksheet_printing.h"
@@ -260,6 +261,8 @@ void TfCompounds::ConnectHandlers() {
     connect(ui_->mFileExit, &QAction::triggered, this, guarded(&TfCompounds::mFileExitClick));
     connect(ui_->mOptionsQuestions, &QAction::triggered, this,
             guarded(&TfCompounds::mOptionsQuestionsClick));
+    connect(ui_->mOptionsTopics, &QAction::triggered, this,
+            guarded(&TfCompounds::mOptionsTopicsClick));
     connect(ui_->mHelpHelp, &QAction::triggered, this, guarded(&TfCompounds::mHelpHelpClick));
     connect(ui_->mHelpAbout, &QAction::triggered, this, guarded(&TfCompounds::mHelpAboutClick));
     connect(ui_->btQuestion, &QPushButton::clicked, this,
@@ -307,7 +310,9 @@ void TfCompounds::mFileWorksheetClick() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const TSheetResult result = session_.Worksheet(dialog.Request());
+    TWorksheetRequest request = dialog.Request();
+    request.Topics = session_.Topics();
+    const TSheetResult result = session_.Worksheet(request);
     if (result.Sheet.Questions.empty()) {
         ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
                              ToQString(AsSentence(result.NothingToAsk)));
@@ -342,6 +347,13 @@ void TfCompounds::mOptionsQuestionsClick() {
     }
     if (const std::string problem = session_.EnterQuestions(ToStdString(entry)); !problem.empty()) {
         ShowErrorBox(problem);
+    }
+}
+
+void TfCompounds::mOptionsTopicsClick() {
+    TfTopics dialog(session_.PositiveGroups(), session_.NegativeGroups(), session_.Topics(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        session_.SetTopics(dialog.Topics());
     }
 }
 

@@ -68,6 +68,10 @@ public:
     // Options, "Number of questions": asks for the length of the next exercise;
     // an entry that is not a whole number is shown in the error box.
     void mOptionsQuestionsClick();
+    // Options, "Topics...": asks which groups of each catalogue the exercises
+    // and worksheets draw from, and whether to balance them; kept for the
+    // session, the exercise on show ends when they are accepted.
+    void mOptionsTopicsClick();
     // Help, "Help": opens readme.txt of the folder the catalogues came from
     // with the desktop's default application; where the desktop cannot, or
     // the file cannot be read, shows the text (or why there is none) in the

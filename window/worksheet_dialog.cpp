@@ -50,7 +50,8 @@ TWorksheetRequest TfWorksheet::Request() const {
     return TWorksheetRequest{mode.Value.value_or(TWorksheetMode::FindName),
                              static_cast<int32_t>(ui_->spQuestions->value()),
                              ReadSeed(ToStdString(ui_->edSeed->text())).Value.value_or(0),
-                             SheetTitle(ToStdString(ui_->edTitle->text()))};
+                             SheetTitle(ToStdString(ui_->edTitle->text())),
+                             {}};
 }
 
 }  // namespace saltwise

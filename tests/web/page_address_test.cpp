@@ -60,12 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
         TAddressCase{"#seed=$10", Name, 20, std::nullopt,
                      "seed '$10' is not a number from 0 to 4294967295"},
         TAddressCase{"#seed=1&seed=2", Name, 20, std::nullopt, "seed is given twice"},
-        TAddressCase{"#seed", Name, 20, std::nullopt,
-                     "'seed' is none of the link's settings: seed, mode and questions"},
-        TAddressCase{"#dir=/etc", Name, 20, std::nullopt,
-                     "'dir=/etc' is none of the link's settings: seed, mode and questions"},
-        TAddressCase{"#help=1", Name, 20, std::nullopt,
-                     "'help=1' is none of the link's settings: seed, mode and questions"}));
+        TAddressCase{
+            "#seed", Name, 20, std::nullopt,
+            "'seed' is none of the link's settings: seed, mode, questions, topics and balance"},
+        TAddressCase{
+            "#dir=/etc", Name, 20, std::nullopt,
+            "'dir=/etc' is none of the link's settings: seed, mode, questions, topics and balance"},
+        TAddressCase{
+            "#help=1", Name, 20, std::nullopt,
+            "'help=1' is none of the link's settings: seed, mode, questions, topics and balance"}));
 
 // A sheet's link is read back as the sheet's seed, mode and questions.
 TEST(PageAddress, FragmentOfASheetReadsBackAsItsSettings) {
@@ -80,6 +83,29 @@ TEST(PageAddress, FragmentOfASheetReadsBackAsItsSettings) {
         }
     }
     EXPECT_EQ(PageAddressFragment(42, Name, 20), "seed=42&mode=name&questions=20");
+}
+
+// topics= is kept as written, to be read against the catalogues; balance
+// takes 1 only; a sheet's link carries both.
+TEST(PageAddress, TopicsAndBalance) {
+    const TPageAddress read = ReadPageAddress("#seed=3&topics=T,M/&balance=1");
+    EXPECT_EQ(read.Error, "");
+    EXPECT_EQ(read.Topics, "T,M/");
+    EXPECT_TRUE(read.Balance);
+    EXPECT_EQ(read.Settings.Seed, 3u);
+    const TPageAddress none = ReadPageAddress("#seed=3");
+    EXPECT_EQ(none.Topics, std::nullopt);
+    EXPECT_FALSE(none.Balance);
+    EXPECT_EQ(ReadPageAddress("#balance=yes").Error, "balance 'yes' is not 1");
+    EXPECT_EQ(ReadPageAddress("#topics=").Error, "topics has no value");
+    EXPECT_EQ(ReadPageAddress("#topics=T/&topics=M/").Error, "topics is given twice");
+    EXPECT_EQ(PageAddressFragment(42, Formula, 12, {"TM", "", true}),
+              "seed=42&mode=formula&questions=12&topics=T,M/&balance=1");
+    EXPECT_EQ(PageAddressFragment(42, Name, 12, {"", "", true}),
+              "seed=42&mode=name&questions=12&balance=1");
+    const TPageAddress back = ReadPageAddress(PageAddressFragment(1, Name, 12, {"", "AB", false}));
+    EXPECT_EQ(back.Topics, "/A,B");
+    EXPECT_FALSE(back.Balance);
 }
 
 }  // namespace

@@ -49,17 +49,18 @@ public:
 // The question lines of saltwise-cli drill answered with empty lines, with
 // an exclusions file of these rules unless they are empty.
 std::vector<std::string> DrillQuestions(const std::string& mode, const std::string& seed,
-                                        const std::string& rules) {
+                                        const std::string& rules,
+                                        const std::vector<std::string>& more = {}) {
     const test::TTempFolder folder;
     folder.Write("anions.txt", PositiveIons);
     folder.Write("cations.txt", NegativeIons);
     if (!rules.empty()) {
         folder.Write("exclusions.txt", rules);
     }
-    const test::TRun run = test::RunCommand(
-        RunDrill,
-        {"--dir", folder.Path().string(), "--mode", mode, "--seed", seed, "--questions", "12"},
-        std::string(12, '\n'));
+    TArgs args = {"--dir", folder.Path().string(), "--mode", mode, "--seed",
+                  seed,    "--questions",          "12"};
+    args.insert(args.end(), more.begin(), more.end());
+    const test::TRun run = test::RunCommand(RunDrill, args, std::string(12, '\n'));
     std::vector<std::string> asked;
     for (const std::string& line : test::Lines(run.Out)) {
         if (line.rfind("What is the ", 0) == 0) {
@@ -104,6 +105,55 @@ TEST(PageModel, ALinkAsksWhatSaltwiseCliDrillAsksForItsSeed) {
             }
         }
     }
+}
+
+// A link with topics= (and balance=1) asks what saltwise-cli drill --topics
+// (and --balance) asks, and a sheet made with the topics shows them and links
+// to them.
+TEST(PageModel, ALinkWithTopicsAsksWhatTheDrillWithTopicsAsks) {
+    for (const std::string topics : {"/B", "M/", "/A", "M/A,B"}) {
+        for (const bool balance : {false, true}) {
+            for (const std::string seed : {"0", "99"}) {
+                SCOPED_TRACE(topics + " " + seed + (balance ? " balanced" : ""));
+                TQuestionsView view;
+                const TPageAddress link =
+                    ReadPageAddress("#mode=name&seed=" + seed + "&questions=12&topics=" + topics +
+                                    (balance ? "&balance=1" : ""));
+                ASSERT_EQ(link.Error, "");
+                TPageModel page(view, link.Settings, 77);
+                ASSERT_EQ(
+                    page.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons},
+                                        {}, TCatalogueSource::Shipped),
+                    "");
+                ASSERT_EQ(page.TakeLinkTopics(link.Topics, link.Balance), "");
+                page.Session().Press();
+                while (page.Session().Exercise().QuestionEnabled()) {
+                    page.Session().Press();
+                    if (page.Session().Exercise().QuestionEnabled()) {
+                        page.Session().Press();
+                    }
+                }
+                std::vector<std::string> more = {"--topics", topics};
+                if (balance) {
+                    more.push_back("--balance");
+                }
+                EXPECT_EQ(view.Asked, DrillQuestions("name", seed, "", more));
+                EXPECT_FALSE(view.Asked.empty());
+
+                const TWebWorksheet sheet = page.Worksheet({"name", "5", seed, "Week 3"});
+                ASSERT_EQ(sheet.Message, "");
+                EXPECT_NE(sheet.Html.find("Topics"), std::string::npos);
+                const TPageAddress back = ReadPageAddress(sheet.Fragment);
+                EXPECT_TRUE(back.Topics) << sheet.Fragment;
+                EXPECT_EQ(back.Balance, balance) << sheet.Fragment;
+            }
+        }
+    }
+    TRecordingView view;
+    TPageModel page(view, {}, 1);
+    ASSERT_EQ(page.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons}), "");
+    EXPECT_EQ(page.TakeLinkTopics("X/", false),
+              "topics 'X' is no group of anions.txt; its groups are M");
 }
 
 struct TBrokenCase {

@@ -158,7 +158,7 @@ private slots:
         QFETCH(int, pageSize);
         const TWorksheet sheet =
             BuildWorksheet(FivePositiveIons(), FiveNegativeIons(),
-                           TWorksheetRequest{TWorksheetMode::Mixed, 25, 9, "Class <3b> & co"});
+                           TWorksheetRequest{TWorksheetMode::Mixed, 25, 9, "Class <3b> & co", {}});
         QCOMPARE(sheet.Questions.size(), std::size_t{25});
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("sheet.pdf"));

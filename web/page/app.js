@@ -148,6 +148,47 @@
     refocus(before);
   }
 
+  // Options, "Topics...": a checkbox per group of each catalogue, by its
+  // title; OK only while each catalogue has one checked.
+  async function topics() {
+    const before = document.activeElement;
+    const choice = page.topicsChoice();
+    const sides = [
+      { box: $("topicsPositive"), groups: choice.positive, chosen: choice.positiveChosen },
+      { box: $("topicsNegative"), groups: choice.negative, chosen: choice.negativeChosen },
+    ];
+    const checks = sides.map(({ box, groups, chosen }) => {
+      box.querySelectorAll("label").forEach((label) => label.remove());
+      return groups.map((group) => {
+        const label = document.createElement("label");
+        const check = document.createElement("input");
+        check.type = "checkbox";
+        check.checked = chosen === "" || chosen.includes(group.letter);
+        label.append(check, " " + group.letter + "  " + group.title);
+        box.append(label);
+        return check;
+      });
+    });
+    const update = () => {
+      const lacking = checks.some((side) => side.length > 0 && !side.some((c) => c.checked));
+      $("topicsNeeded").hidden = !lacking;
+      $("topicsOk").disabled = lacking;
+    };
+    checks.flat().forEach((check) => check.addEventListener("change", update));
+    $("topicsBalance").checked = choice.balance;
+    update();
+    const first = checks.flat()[0];
+    const shown = showModal($("dlgTopics"));
+    if (first) first.focus();
+    const closedBy = await shown;
+    if (closedBy === "ok" && $("topicsOk").disabled === false) {
+      const indexes = (side) => side.every((c) => c.checked) ? ""
+        : side.map((c, i) => (c.checked ? String(i) : "")).filter((i) => i !== "").join(",");
+      page.setTopics(indexes(checks[0]), indexes(checks[1]), $("topicsBalance").checked);
+    }
+    refocus(before);
+  }
+
   function readBytes(file) {
     return new Promise((resolve, reject) => {
       const reader = new FileReader();
@@ -329,8 +370,9 @@
     window.saltwiseModule = module;
     const seed = Date.now() >>> 0;
     page = new Module.Page(view, location.hash, seed);
-    showAddressError(page.addressError());
+    // The link's topics are read with the catalogues.
     const failure = page.loadShipped();
+    showAddressError(page.addressError());
     $("loading").hidden = true;
     $("exercise").hidden = false;
     if (failure) {
@@ -353,6 +395,7 @@
     $("sheetCopy").addEventListener("click", copySheetLink);
     $("mFileOpen").addEventListener("click", openCatalogues);
     $("mOptionsQuestions").addEventListener("click", numberOfQuestions);
+    $("mOptionsTopics").addEventListener("click", topics);
     $("mHelpHelp").addEventListener("click", showHelp);
     $("mHelpAbout").addEventListener("click", showAbout);
     menuToggle.addEventListener("click", () => foldMenu(menuToggle.getAttribute("aria-expanded") === "true"));

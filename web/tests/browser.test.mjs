@@ -2,13 +2,14 @@
 // Run: node --test browser.test.mjs (SALTWISE_PAGE_DIR, SALTWISE_CLI and
 // SALTWISE_DATA name the built page, saltwise-cli and the shipped catalogues).
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { gzipSync } from "node:zlib";
 import {
-  drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter, worksheetHtml, worksheetQuestions,
+  cli, dataDir, drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter, worksheetHtml, worksheetQuestions,
 } from "./harness.mjs";
 
 let server;
@@ -778,4 +779,51 @@ test("figures: download size and time to a first question", async () => {
   for (const line of figures) console.log(`figure: ${line}`);
   // ctest shows no output of a test that passes: the figures also go to a file.
   if (process.env.SALTWISE_FIGURES_FILE) writeFileSync(process.env.SALTWISE_FIGURES_FILE, figures.join("\n") + "\n");
+});
+
+// Options, "Topics...": a checkbox per group by keyboard, OK only while each
+// catalogue keeps one, the choice kept, and the exercise then asks what
+// saltwise-cli drill --topics asks.
+test("topics by keyboard: the groups chosen and balanced", async () => {
+  const page = await openPage(browser, `${server.url}#seed=7&mode=name&questions=10`);
+  const state = () => page.evaluate(() => ({
+    labels: Array.from(document.querySelectorAll("#dlgTopics fieldset label"), (l) => l.textContent.trim()),
+    checked: Array.from(document.querySelectorAll("#dlgTopics input[type=checkbox]"), (c) => c.checked),
+    okDisabled: document.getElementById("topicsOk").disabled,
+    neededShown: !document.getElementById("topicsNeeded").hidden,
+  }));
+  await page.focus("#mOptionsTopics");
+  await press(page, "Enter");
+  assert.equal((await readPage(page)).openDialog, "dlgTopics");
+  const first = await state();
+  assert.deepEqual(first.labels.map((l) => l.slice(0, 1)), ["H", "M", "T", "P", "A", "B"]);
+  assert.match(first.labels[1], /^M +Metals with one charge$/);
+  assert.deepEqual(first.checked, [true, true, true, true, true, true, false]);
+  assert.equal(first.okDisabled, false);
+  // H, M, T and P off: no positive group is left.
+  for (const key of ["Space", "Tab", "Space", "Tab", "Space", "Tab", "Space"]) {
+    await press(page, key);
+  }
+  const none = await state();
+  assert.equal(none.okDisabled, true);
+  assert.equal(none.neededShown, true);
+  // P on again, past A and B to the balance, then OK.
+  for (const key of ["Space", "Tab", "Tab", "Tab", "Space", "Tab"]) {
+    await press(page, key);
+  }
+  assert.equal((await state()).okDisabled, false);
+  await press(page, "Enter");
+  assert.equal((await readPage(page)).openDialog, "");
+  // Kept: the box opens again as it was left; Escape changes nothing.
+  await page.focus("#mOptionsTopics");
+  await press(page, "Enter");
+  assert.deepEqual((await state()).checked, [false, false, false, true, true, true, true]);
+  await press(page, "Escape");
+  await page.focus("#btQuestion");
+  await press(page, "Enter");
+  const output = execFileSync(cli, ["drill", "--dir", dataDir, "--seed", "7", "--mode", "name",
+    "--questions", "10", "--topics", "P/", "--balance"], { input: "\n".repeat(10), encoding: "utf8" });
+  const firstAsked = output.match(/^What is the name of (.*)$/m)[1];
+  assert.equal((await readPage(page)).formula, firstAsked);
+  await page.close();
 });
