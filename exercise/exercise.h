@@ -87,6 +87,9 @@ public:
     // which spares reading the catalogues once more.
     void SetCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                        const TExclusions& exclusions);
+    // The same with the matcher already made for these catalogues.
+    void TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
+                        TExclusionMatcher matcher);
     // The teacher's names (names.txt): the name each compound is shown and
     // corrected by, the names never shown, the names accepted as well. Kept
     // when the catalogues are replaced; without rules nothing changes.
@@ -139,9 +142,6 @@ public:
     std::string_view NothingToAsk() const;
 
 private:
-    // Takes the catalogues and the matcher made for them.
-    void TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
-                        TExclusionMatcher matcher);
     void SetCycleState(TCycleState state);
     void StartExercise();
     void ClearQuestionTexts();
