@@ -185,6 +185,7 @@ TSeverity SeverityOf(TRule rule) {
     // Every rule is listed, so that the compiler asks for the severity of a new one.
     switch (rule) {
         case TRule::ByteOrderMark:
+        case TRule::EndOfFileByte:
         case TRule::HeaderWithoutGroup:
         case TRule::DataBeforeHeader:
         case TRule::TextInColumns28To30:
