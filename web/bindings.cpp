@@ -51,6 +51,8 @@ public:
 
     // What is wrong with the address, or "" when nothing is.
     std::string AddressError() const { return address_.Error; }
+    // How a setting of the address was changed, or "" when none was.
+    std::string AddressNote() const { return address_.Note; }
     // Loads the catalogues built into the page, with the shipped exclusions
     // and names.
     std::string LoadShipped() {
@@ -120,6 +122,7 @@ public:
         result.set("notice", sheet.Notice);
         result.set("fragment", sheet.Fragment);
         result.set("noLink", sheet.NoLink);
+        result.set("linkNote", sheet.LinkNote);
         result.set("fileName", sheet.FileName);
         return result;
     }
@@ -150,6 +153,7 @@ EMSCRIPTEN_BINDINGS(saltwise) {
     emscripten::class_<TPage>("Page")
         .constructor<emscripten::val, const std::string&, uint32_t>()
         .function("addressError", &TPage::AddressError)
+        .function("addressNote", &TPage::AddressNote)
         .function("loadShipped", &TPage::LoadShipped)
         .function("loadCatalogues", &TPage::LoadCatalogues)
         .function("chooseMode", &TPage::ChooseMode)

@@ -12,7 +12,8 @@ constexpr std::string_view ModeKey = "mode";
 constexpr std::string_view QuestionsKey = "questions";
 
 // Stores one key's value in the settings; returns what is wrong with it, or "".
-std::string Store(std::string_view key, std::string_view value, TExerciseSettings& settings) {
+std::string Store(std::string_view key, std::string_view value, TExerciseSettings& settings,
+                  std::string& note) {
     if (key == SeedKey) {
         const TSetting<uint32_t> seed = ReadSeed(value);
         settings.Seed = seed.Value;
@@ -25,6 +26,7 @@ std::string Store(std::string_view key, std::string_view value, TExerciseSetting
     }
     const TSetting<int32_t> questions = ReadExerciseQuestions(value);
     settings.Questions = questions.Value.value_or(settings.Questions);
+    note = questions.Note.empty() ? "" : std::string(key) + " " + questions.Note;
     return questions.Problem;
 }
 
@@ -60,13 +62,13 @@ TPageAddress ReadPageAddress(std::string_view fragment) {
             const std::string_view value = pair.substr(equals + 1);
             if (value.empty()) {
                 problem = std::string(key) + " has no value";
-            } else if (const std::string wrong = Store(key, value, address.Settings);
+            } else if (const std::string wrong = Store(key, value, address.Settings, address.Note);
                        !wrong.empty()) {
                 problem = std::string(key) + " " + wrong;
             }
         }
         if (!problem.empty()) {
-            return {TExerciseSettings{}, problem};
+            return {TExerciseSettings{}, problem, {}};
         }
     }
     return address;

@@ -16,6 +16,8 @@ namespace saltwise {
 struct TPageAddress {
     TExerciseSettings Settings;  // the defaults when Error is not empty
     std::string Error;           // "" when the link is read
+    std::string Note;            // "" or how a setting read differs from the link's,
+                                 // such as "questions 3 is below the minimum of 10 ..."
 };
 
 // Reads the part of the page's address after "#" (with or without the "#"):

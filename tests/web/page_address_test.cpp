@@ -67,6 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TAddressCase{"#help=1", Name, 20, std::nullopt,
                                    "'help=1' is not seed=N, mode=name|formula or questions=N"}));
 
+// A link of fewer questions than the minimum is read all the same, with a
+// note of the number asked.
+TEST(PageAddress, FewerQuestionsThanTheMinimumHaveANote) {
+    for (const char* questions : {"3", "0", "-1"}) {
+        const TPageAddress parse = ReadPageAddress(std::string("#seed=1&questions=") + questions);
+        EXPECT_EQ(parse.Error, "");
+        EXPECT_EQ(parse.Settings.Questions, 10);
+        EXPECT_EQ(parse.Note, "questions " + std::string(questions) +
+                                  " is below the minimum of 10 questions: the minimum of 10 is "
+                                  "used");
+    }
+    EXPECT_EQ(ReadPageAddress("#questions=10").Note, "");
+}
+
 // A sheet's link is read back as the sheet's seed, mode and questions.
 TEST(PageAddress, FragmentOfASheetReadsBackAsItsSettings) {
     for (const TQuestionType type : {Name, Formula}) {

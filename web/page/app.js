@@ -166,6 +166,8 @@
     $("sheetLink").href = link.href;
     $("sheetLink").textContent = link.href;
     $("sheetLinkRow").hidden = sheet.fragment === "";
+    $("sheetLinkNote").textContent = sheet.linkNote;
+    $("sheetLinkNote").hidden = sheet.linkNote === "";
     $("sheetCopied").textContent = "";
     $("sheetNoLink").textContent = sheet.noLink;
     $("sheetNoLink").hidden = sheet.noLink === "";
@@ -267,6 +269,11 @@
     if (addressError) {
       $("addressError").textContent = "This link's settings were not used: " + addressError;
       $("addressError").hidden = false;
+    }
+    const addressNote = page.addressNote();
+    if (addressNote) {
+      $("addressNote").textContent = "About this link's settings: " + addressNote + ".";
+      $("addressNote").hidden = false;
     }
     const failure = page.loadShipped();
     $("loading").hidden = true;

@@ -1,8 +1,9 @@
-// Opens exclusions that tell 66,000 ions a side apart in the page's module,
-// where sizes have 32 bits: 66,000 * 66,000 pairs of kinds wrap them. The
-// files are refused by a message naming the exclusions file, and the
-// catalogues drilled before stay.
-// Usage: node --no-experimental-fetch node_overflow.mjs PAGE_DIR
+// The page's module at the limits of what it takes: a link of fewer questions
+// than the minimum, and exclusions that tell 66,000 ions a side apart, where
+// sizes have 32 bits and 66,000 * 66,000 pairs of kinds wrap them. The files
+// are refused by a message naming the exclusions file, and the catalogues
+// drilled before stay.
+// Usage: node --no-experimental-fetch node_limits.mjs PAGE_DIR
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import path from "node:path";
@@ -40,6 +41,13 @@ const view = new Proxy({}, {
     ? (title, message) => { messages.push(message); }
     : name.endsWith("Text") && !name.startsWith("set") ? () => "" : () => {},
 });
+const short = new Module.Page(view, "#seed=7&questions=3", 0);
+assert.equal(short.addressError(), "");
+assert.equal(short.addressNote(),
+  "questions 3 is below the minimum of 10 questions: the minimum of 10 is used");
+assert.equal(short.questionsEntryDefault(), "10");
+short.delete();
+
 const page = new Module.Page(view, "#seed=7", 0);
 assert.equal(page.loadShipped(), "");
 const shippedMost = page.worksheetDefaults(1).most;
