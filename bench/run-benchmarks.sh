@@ -16,7 +16,7 @@ trap 'rm -f "$output"' EXIT
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSALTWISE_BENCH=ON \
     -DSALTWISE_TESTS=OFF >/dev/null &&
     cmake --build "$build" -j "$(build_jobs)" --target saltwise-bench-loading saltwise-bench-drawing \
-        saltwise-bench-exclusions saltwise-bench-check saltwise-bench-engine \
+        saltwise-bench-exclusions saltwise-bench-check saltwise-bench-engine saltwise-bench-reading \
         saltwise-bench-launch saltwise-start-probe \
         empty-window-start-probe text-window-start-probe || { echo "benchmark build failed"; exit 2; }
 
@@ -24,7 +24,7 @@ echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut 
     sed 's/^ *//'), $(awk '/MemTotal/ { printf "%.1f GB", $2 / 1048576 }' /proc/meminfo) memory"
 
 failed=0
-for benchmark in loading drawing exclusions check engine; do
+for benchmark in loading drawing exclusions check engine reading; do
     echo
     echo "=== $benchmark ==="
     "$build/bench/saltwise-bench-$benchmark" 2>&1 | tee -a "$output"

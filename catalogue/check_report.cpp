@@ -109,6 +109,8 @@ std::string Message(const TRuleBreak& broken, const TLineContext& context) {
                    "header line; save the file as UTF-8 without one";
         case TRule::NoIons:
             return "the file lists no ions: each catalogue needs at least one";
+        case TRule::EndOfFileByte:
+            return "a Ctrl-Z byte (byte 26) ends the file here: the rest of the file is not read";
         case TRule::HeaderWithoutGroup:
             return "header line without a group letter in column 3, such as \"* A\"";
         case TRule::LineEndsBeforeNumbers:
@@ -302,6 +304,10 @@ TFileReport CheckText(std::string_view bytes, TReadLine readLine, TLineBreaks li
         }
     }
     ReportRepeats(bytes, readLine, repeats.Repeats(), report, kept);
+    // Every line read stands above the Ctrl-Z byte, or on its line.
+    if (const int64_t endOfFile = EndOfFileLine(bytes); endOfFile > 0) {
+        Report(report, endOfFile, TRuleBreaks{{TRule::EndOfFileByte}});
+    }
     // What concerns the whole file stands on line 0, so it goes first.
     TFileReport whole;
     Report(whole, 0, FileEndBreaks(report.Entries));

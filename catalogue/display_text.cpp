@@ -17,9 +17,27 @@ constexpr std::array<std::string_view, 32> ControlNames = {
     "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
     "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
+bool IsBidirectionalControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// Characters a screen shows as nothing, or as a blank that is not one: the
+// soft hyphen, the Mongolian vowel separator, the zero-width space and
+// joiners, the word joiner and invisible operators, the Hangul fillers, the
+// variation selectors, the zero-width no-break space (a byte order mark
+// inside a line), the interlinear annotation controls and the tag characters.
+bool IsInvisible(char32_t c) {
+    return c == 0x00AD || c == 0x115F || c == 0x1160 || c == 0x180E ||
+           (c >= 0x200B && c <= 0x200D) || (c >= 0x2060 && c <= 0x2064) || c == 0x3164 ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F) ||
+           (c >= 0xE0100 && c <= 0xE01EF);
+}
+
 bool IsUnsafe(char32_t c) {
-    return c < 0x20 || (c >= Delete && c <= LastC1Control) || c == 0x061C || c == 0x200E ||
-           c == 0x200F || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c < 0x20 || (c >= Delete && c <= LastC1Control) || c == 0x2028 || c == 0x2029 ||
+           IsBidirectionalControl(c) || IsInvisible(c);
 }
 
 // A byte that does not begin a well-formed UTF-8 character.
@@ -162,7 +180,10 @@ std::string DescribeUnsafeCharacter(const TUnsafeCharacter& character) {
     if (c == 0x2028 || c == 0x2029) {
         return "the separator U+" + Hex(c, 4);
     }
-    return "the bidirectional control U+" + Hex(c, 4);
+    if (IsBidirectionalControl(c)) {
+        return "the bidirectional control U+" + Hex(c, 4);
+    }
+    return "the invisible character U+" + Hex(c, 4);
 }
 
 }  // namespace saltwise

@@ -149,6 +149,25 @@ TExclusionMatcher::TExclusionMatcher(const TExclusions& exclusions) {
     }
 }
 
+TExclusionMatcher TExclusionMatcher::For(const TPositiveIons& positiveIons,
+                                         const TNegativeIons& negativeIons,
+                                         const TExclusions& exclusions) {
+    const bool scanned = exclusions.Scan.PositiveIonLines().size() == positiveIons.size() &&
+                         exclusions.Scan.NegativeIonLines().size() == negativeIons.size();
+    return scanned ? TExclusionMatcher(exclusions)
+                   : TExclusionMatcher(positiveIons, negativeIons, exclusions.Rules);
+}
+
+std::string TExclusionMatcher::TooManySignaturesText() const {
+    if (!TooManySignatures()) {
+        return {};
+    }
+    return "the rules tell apart " + std::to_string(PositiveIonSignatureCount()) +
+           " kinds of positive ion and " + std::to_string(NegativeIonSignatureCount()) +
+           " kinds of negative ion, more than the " + std::to_string(MostSignaturePairs) +
+           " pairs of kinds the program can hold: name fewer ions one by one";
+}
+
 // What Resolve works with: which side of each rule holds "*", the rules
 // that name each Symbol of the scan, by its number, and the lists of rules
 // that the classes of each side stand for.

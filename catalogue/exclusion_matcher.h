@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -42,6 +43,24 @@ public:
     // The same from rules read with the scan of the catalogues they were
     // checked against, without reading the catalogues again.
     explicit TExclusionMatcher(const TExclusions& exclusions);
+    // The matcher of exclusions read for these catalogues: from their scan
+    // when it describes the catalogues, else by scanning them.
+    static TExclusionMatcher For(const TPositiveIons& positiveIons,
+                                 const TNegativeIons& negativeIons, const TExclusions& exclusions);
+
+    // The most pairs of a positive and a negative ion signature the draw can
+    // hold: it keeps a bit for each.
+    static constexpr uint64_t MostSignaturePairs = uint64_t{1} << 28;
+    // The number of pairs of signatures, in 64 bits.
+    uint64_t SignaturePairCount() const {
+        return static_cast<uint64_t>(PositiveIonSignatureCount()) *
+               static_cast<uint64_t>(NegativeIonSignatureCount());
+    }
+    // True when SignaturePairCount() is above MostSignaturePairs.
+    bool TooManySignatures() const { return SignaturePairCount() > MostSignaturePairs; }
+    // Why rules with too many signatures cannot be drilled, for the message
+    // "<exclusions file>: <this>"; "" when they can.
+    std::string TooManySignaturesText() const;
 
     // False when there are no rules, so that every compound is asked.
     bool HasRules() const { return !verbs_.empty(); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 
 namespace saltwise {
@@ -35,8 +36,9 @@ int DigitValue(char c) {
 [[noreturn]] void Fail(std::string_view text) {
     std::string message;
     message.reserve(text.size() + 24);
+    // Quoted as a screen shows it: a NUL byte would end what() there.
     message += '"';
-    message += text;
+    message += DisplayText(text);
     message += "\" is an invalid integer";
     throw TConvertError(message);
 }

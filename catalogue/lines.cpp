@@ -53,6 +53,20 @@ bool TLineReader::Next(std::string_view& line) {
     return true;
 }
 
+int64_t EndOfFileLine(std::string_view bytes) {
+    const std::size_t at = bytes.find(EndOfFile);
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    TLineReader reader(bytes.substr(0, at));
+    std::string_view line;
+    while (reader.Next(line)) {
+    }
+    const bool startsALine =
+        at == 0 || bytes[at - 1] == CarriageReturn || bytes[at - 1] == LineFeed;
+    return reader.LineNumber() + (startsALine ? 1 : 0);
+}
+
 std::size_t TLineReader::LineEndsLeft() const {
     std::string_view rest = text_.substr(start_);
     std::size_t count = 0;

@@ -41,6 +41,10 @@ private:
     int64_t lineNumber_ = 0;
 };
 
+// The 1-based line that the text's first Ctrl-Z byte stands on, as
+// TLineReader counts lines; 0 when the text has none.
+int64_t EndOfFileLine(std::string_view bytes);
+
 // True for the bytes 0 to 32: blanks, tabs and other control characters.
 inline bool IsBlankByte(char c) {
     return static_cast<unsigned char>(c) <= 32;

@@ -1,5 +1,7 @@
 #include "catalogue/rule_lines.h"
 
+#include "catalogue/display_text.h"
+
 namespace saltwise {
 namespace {
 
@@ -33,13 +35,13 @@ std::vector<std::string_view> RuleWords(std::string_view line) {
 
 std::string ShortenedWord(std::string_view word) {
     if (word.size() <= LongestQuotedWord) {
-        return std::string(word);
+        return DisplayText(word);
     }
     std::size_t end = LongestQuotedWord;
     while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) {
         --end;  // do not split a UTF-8 character
     }
-    return std::string(word.substr(0, end)) + "...";
+    return DisplayText(word.substr(0, end)) + "...";
 }
 
 std::string QuotedWord(std::string_view word) {

@@ -15,7 +15,8 @@ namespace saltwise {
 std::vector<std::string_view> RuleWords(std::string_view line);
 
 // A word as an error message quotes it: in double quotes, a long one cut on a
-// character boundary and ended by "...".
+// character boundary and ended by "...", shown as the display rule shows it
+// (a NUL byte too, which would end the message's what()).
 std::string QuotedWord(std::string_view word);
 
 // The word itself as QuotedWord shows it, without the quotes.

@@ -73,10 +73,16 @@ void AddIf(TRuleBreaks& breaks, bool broken, TRule rule, int64_t value = 0) {
 }
 
 // The first character of the field's text, as the loader cuts and trims it,
-// that a screen or terminal would obey instead of showing it.
-void AddUnsafeBreak(std::string_view line, std::size_t first, std::size_t last,
+// that a screen or terminal would obey instead of showing it, or shows as
+// nothing. A byte-order mark that begins the file has a warning of its own.
+void AddUnsafeBreak(const TCatalogueLine& catalogueLine, std::size_t first, std::size_t last,
                     TRuleBreaks& breaks) {
-    const std::string_view text = Trim(Cut(line, first, last));
+    const std::string_view line = catalogueLine.Text;
+    std::string_view text = Trim(Cut(line, first, last));
+    if (catalogueLine.Number == 1 && first == SymbolFirstColumn &&
+        text.starts_with(ByteOrderMarkBytes)) {
+        text.remove_prefix(ByteOrderMarkBytes.size());
+    }
     if (const auto unsafe = FirstUnsafeCharacter(text)) {
         const auto offset = static_cast<std::size_t>(text.data() - line.data()) + unsafe->Offset;
         const auto column = static_cast<int64_t>(offset + 1);
@@ -90,8 +96,8 @@ void AddLayoutBreaks(const TCatalogueLine& line, bool loads, TRuleBreaks& breaks
     AddIf(breaks, line.DataLinesAbove == 0 && !line.HeaderAbove, TRule::DataBeforeHeader);
     AddIf(breaks, loads && SymbolIsCut(line.Text), TRule::SymbolCut);
     AddIf(breaks, NameIsCut(line.Text), TRule::NameCut);
-    AddUnsafeBreak(line.Text, SymbolFirstColumn, SymbolLastColumn, breaks);
-    AddUnsafeBreak(line.Text, NameFirstColumn, NameLastColumn, breaks);
+    AddUnsafeBreak(line, SymbolFirstColumn, SymbolLastColumn, breaks);
+    AddUnsafeBreak(line, NameFirstColumn, NameLastColumn, breaks);
 }
 
 // The bytes a number ends in. A Name that ends in one has taken in the start
@@ -179,6 +185,7 @@ TSeverity SeverityOf(TRule rule) {
     // Every rule is listed, so that the compiler asks for the severity of a new one.
     switch (rule) {
         case TRule::ByteOrderMark:
+        case TRule::EndOfFileByte:
         case TRule::HeaderWithoutGroup:
         case TRule::DataBeforeHeader:
         case TRule::TextInColumns28To30:

@@ -20,6 +20,7 @@ enum class TRule {
     // The file as a whole.
     ByteOrderMark,  // it begins with a UTF-8 byte-order mark
     NoIons,         // it has no data line
+    EndOfFileByte,  // a Ctrl-Z byte ends it early; the finding's line is the byte's
     // Header lines.
     HeaderWithoutGroup,  // the line ends before column 3
     // Data lines that do not load: which field the loader failed on.

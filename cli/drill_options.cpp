@@ -80,6 +80,9 @@ std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& 
             return std::nullopt;
         }
         settings.Questions = *count.Value;
+        if (!count.Note.empty()) {
+            err << "saltwise-cli " << DrillCommand << ": --questions: " << count.Note << "\n";
+        }
     }
     if (const auto seed = OptionValue(*parsed, "--seed")) {
         const TSetting<uint32_t> read = ReadSeed(*seed);

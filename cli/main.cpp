@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int FailureStatus = 2;
+constexpr const char* NotEnoughMemoryText = "saltwise-cli: not enough memory\n";
 
 constexpr const char* MainUsage =
     "Usage: saltwise-cli COMMAND [OPTIONS]\n"
@@ -90,9 +91,9 @@ int FinishOutput(saltwise::TOutputFile& output, const std::string& command, int 
     return FailureStatus;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Runs the command with its buffered standard streams; memory that runs out
+// during the command is reported once what was written is flushed.
+int Run(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     saltwise::TOutputFile output(STDOUT_FILENO);
     saltwise::TInputFile input(STDIN_FILENO);
@@ -104,8 +105,20 @@ int main(int argc, char** argv) {
         status = RunCommand(command, args, in, out);
     } catch (const std::bad_alloc&) {
         out.flush();
-        std::cerr << "saltwise-cli: not enough memory\n";
+        std::cerr << NotEnoughMemoryText;
         status = FailureStatus;
     }
     return FinishOutput(output, command, status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The buffers themselves may not fit under a tight memory limit.
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << NotEnoughMemoryText;
+        return FailureStatus;
+    }
 }

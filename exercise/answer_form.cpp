@@ -14,6 +14,22 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The no-break space U+00A0 and the ideographic space U+3000 in UTF-8: they
+// look like a blank and are read as one.
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
+
+// The length of the blank at text[at], 0 when none begins there.
+std::size_t BlankLength(std::string_view text, std::size_t at) {
+    if (IsBlank(text[at])) {
+        return 1;
+    }
+    const std::string_view rest = text.substr(at);
+    return rest.starts_with(NoBreakSpace)       ? NoBreakSpace.size()
+           : rest.starts_with(IdeographicSpace) ? IdeographicSpace.size()
+                                                : 0;
+}
+
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -129,16 +145,17 @@ std::string CollapseBlanks(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     bool blankPending = false;
-    for (const char c : text) {
-        if (IsBlank(c)) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t blank = BlankLength(text, at); blank > 0) {
             blankPending = !result.empty();
+            at += blank;
             continue;
         }
         if (blankPending) {
             result += ' ';
             blankPending = false;
         }
-        result += c;
+        result += text[at++];
     }
     return result;
 }

@@ -102,8 +102,8 @@ inline constexpr std::array<TSpelling, 5> FormulaSpellings = {{
     {"CNS", "SCN"},
 }};
 
-// Blanks and tabs at either end dropped, and every run of them inside made
-// one blank.
+// Blanks, tabs, no-break spaces (U+00A0) and ideographic spaces (U+3000) at
+// either end dropped, and every run of them inside made one blank.
 std::string CollapseBlanks(std::string_view text);
 
 // The form of a name without its classical names: blanks collapsed, one full

@@ -87,6 +87,12 @@ TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeI
         return;
     }
 
+    if (matcher.TooManySignatures()) {
+        // Rules that no table can hold leave nothing drawable; the session
+        // refuses them with TooManySignaturesText before they get here.
+        tooManyBlocks_ = true;
+        return;
+    }
     // The blocks are the matcher's signatures, which tell the ions apart by
     // everything the draw looks at; a catalogue of a million lines is not read
     // again here, only the signature of each line.
@@ -113,14 +119,15 @@ TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeI
         }
     }
 
-    drawable_.assign(positiveIonBlocks_.size() * negativeIonBlocks_.size(), false);
+    drawable_.assign(static_cast<std::size_t>(matcher.SignaturePairCount()), false);
     for (std::size_t ba = 0; ba < positiveIonBlocks_.size(); ++ba) {
         for (std::size_t bc = 0; bc < negativeIonBlocks_.size(); ++bc) {
             const uint64_t asked = AskedCompounds(positiveIonBlocks_[ba], negativeIonBlocks_[bc]);
             if (asked == 0) {
                 continue;
             }
-            drawable_[ba * negativeIonBlocks_.size() + bc] = true;
+            drawable_[static_cast<std::size_t>(
+                BlockPairIndex(static_cast<int32_t>(ba), static_cast<int32_t>(bc)))] = true;
             const uint64_t pairs = static_cast<uint64_t>(positiveIonBlocks_[ba].Members.size()) *
                                    negativeIonBlocks_[bc].Members.size();
             starts_.push_back({pairCount_, static_cast<int32_t>(ba), static_cast<int32_t>(bc)});
@@ -201,8 +208,16 @@ bool TAskablePairs::BlocksDrawable(int32_t positiveIonBlock, int32_t negativeIon
     if (!matcher_->HasRules()) {
         return true;
     }
-    return drawable_[static_cast<std::size_t>(positiveIonBlock) * negativeIonBlocks_.size() +
-                     static_cast<std::size_t>(negativeIonBlock)];
+    if (tooManyBlocks_) {
+        return false;
+    }
+    return drawable_[static_cast<std::size_t>(BlockPairIndex(positiveIonBlock, negativeIonBlock))];
+}
+
+uint64_t TAskablePairs::BlockPairIndex(int32_t positiveIonBlock, int32_t negativeIonBlock) const {
+    return static_cast<uint64_t>(positiveIonBlock) *
+               static_cast<uint64_t>(negativeIonBlocks_.size()) +
+           static_cast<uint64_t>(negativeIonBlock);
 }
 
 int32_t TAskablePairs::PositiveIonBlock(int32_t positiveIon) const {
@@ -213,12 +228,15 @@ int32_t TAskablePairs::PositiveIonBlock(int32_t positiveIon) const {
     if (!matcher_->HasRules()) {
         return ion.Charges.empty() ? -1 : 0;
     }
+    if (tooManyBlocks_) {
+        return -1;
+    }
     const int32_t signature = matcher_->PositiveIonSignature(static_cast<std::size_t>(positiveIon));
     return positiveIonBlocks_[static_cast<std::size_t>(signature)].Charges > 0 ? signature : -1;
 }
 
 int32_t TAskablePairs::NegativeIonBlock(int32_t negativeIon) const {
-    if (!Drilled((*negativeIons_)[static_cast<std::size_t>(negativeIon)])) {
+    if (tooManyBlocks_ || !Drilled((*negativeIons_)[static_cast<std::size_t>(negativeIon)])) {
         return -1;
     }
     return matcher_->HasRules()

@@ -88,6 +88,10 @@ public:
     const std::vector<int32_t>& NegativeIonMembers(int32_t block) const {
         return negativeIonBlocks_[static_cast<std::size_t>(block)].Members;
     }
+    // True when the rules tell apart more kinds of ions than the table of
+    // pairs of blocks can hold (TExclusionMatcher::TooManySignatures): then
+    // nothing is drawable.
+    bool TooManyBlocks() const { return tooManyBlocks_; }
     // True when the pairs of these blocks are drawable.
     bool BlocksDrawable(int32_t positiveIonBlock, int32_t negativeIonBlock) const;
 
@@ -111,6 +115,8 @@ private:
         int32_t NegativeIonBlock = 0;
     };
 
+    // Where a pair of blocks is in drawable_, in 64 bits.
+    uint64_t BlockPairIndex(int32_t positiveIonBlock, int32_t negativeIonBlock) const;
     bool Asks(const TPositiveIonBlock& positiveIon, std::size_t chargeIndex,
               const TNegativeIonBlock& negativeIon, int32_t hydrogens) const;
     // The asked charge indexes of a pair of blocks.
@@ -134,6 +140,7 @@ private:
     uint64_t pairCount_ = 0;
     uint64_t compoundCount_ = 0;
     bool dense_ = true;
+    bool tooManyBlocks_ = false;
     std::vector<TPositiveIonBlock> positiveIonBlocks_;
     std::vector<TNegativeIonBlock> negativeIonBlocks_;
     std::vector<bool> drawable_;  // positive ion block * negative ion blocks + negative ion block

@@ -84,7 +84,13 @@ TExclusionRules FinishExclusions(TExclusionsCheck& check) {
         check.File.Report.Findings.push_back({TSeverity::Error, error.LineNumber(), error.what()});
     }
     check.File.Report.Entries = report.RuleLines;
-    return std::move(report.Rules);
+    TExclusions exclusions{std::move(report.Rules), std::move(report.Scan)};
+    const TExclusionMatcher matcher(exclusions);
+    if (matcher.TooManySignatures()) {
+        check.File.Report.Findings.insert(check.File.Report.Findings.begin(),
+                                          {TSeverity::Error, 0, matcher.TooManySignaturesText()});
+    }
+    return std::move(exclusions.Rules);
 }
 
 bool HasErrors(const TCheckedFile& file) {

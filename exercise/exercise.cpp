@@ -41,12 +41,7 @@ void TExercise::SetCatalogues(TPositiveIons positiveIons, TNegativeIons negative
 
 void TExercise::SetCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                               const TExclusions& exclusions) {
-    // The scan describes the lines of the catalogues it was made of.
-    const bool scanned = exclusions.Scan.PositiveIonLines().size() == positiveIons.size() &&
-                         exclusions.Scan.NegativeIonLines().size() == negativeIons.size();
-    TExclusionMatcher matcher =
-        scanned ? TExclusionMatcher(exclusions)
-                : TExclusionMatcher(positiveIons, negativeIons, exclusions.Rules);
+    TExclusionMatcher matcher = TExclusionMatcher::For(positiveIons, negativeIons, exclusions);
     TakeCatalogues(std::move(positiveIons), std::move(negativeIons), std::move(matcher));
 }
 

@@ -90,6 +90,9 @@ public:
     // which spares reading the catalogues once more.
     void SetCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                        const TExclusions& exclusions);
+    // The same with the matcher already made for these catalogues.
+    void TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
+                        TExclusionMatcher matcher);
     // The teacher's names (names.txt): the name each compound is shown and
     // corrected by, the names never shown, the names accepted as well. Kept
     // when the catalogues are replaced; without rules nothing changes.
@@ -148,9 +151,6 @@ public:
     std::string_view NothingToAsk() const;
 
 private:
-    // Takes the catalogues and the matcher made for them.
-    void TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
-                        TExclusionMatcher matcher);
     // Makes the pairs of the topics and the draw on them.
     void MakeDraw();
     // The pairs the draw takes: those of the topics.

@@ -151,17 +151,21 @@ bool SameIon(const TNegativeIon& a, const TNegativeIon& b) {
 }
 
 TNameReader::TNameReader(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons) {
+    // By name form, the ions in catalogue order; hydrogen last when the
+    // catalogue has none.
+    const auto add = [this](std::string form, const TPositiveIon* positiveIon) {
+        if (!form.empty()) {
+            longestPositive_ = std::max(longestPositive_, form.size());
+            positives_[std::move(form)].push_back(positiveIon);
+        }
+    };
     positives_.reserve(positiveIons.size() + 1);
     for (const TPositiveIon& positiveIon : positiveIons) {
-        positives_.emplace_back(NameForm(positiveIon.Name), &positiveIon);
+        add(NameForm(positiveIon.Name), &positiveIon);
     }
     if (!HasHydrogen(positiveIons)) {
-        positives_.emplace_back(NameForm(HydrogenIon().Name), &HydrogenIon());
+        add(NameForm(HydrogenIon().Name), &HydrogenIon());
     }
-    // The longer of two names that both begin an answer is read first
-    // (mercury(I) before mercury).
-    std::stable_sort(positives_.begin(), positives_.end(),
-                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
 
     for (const TNegativeIon& negativeIon : negativeIons) {
         // The ion's name, and its other name where it has one of one word
@@ -224,37 +228,44 @@ std::vector<TNameReading> TNameReader::Read(std::string_view form) const {
 }
 
 void TNameReader::ReadSalts(std::string_view form, std::vector<TNameReading>& readings) const {
-    for (const auto& [name, positive] : positives_) {
-        if (name.empty() || !form.starts_with(name)) {
+    // The names the answer begins with, looked up by each of its beginnings,
+    // the longest first (mercury(I) before mercury): the cost is the
+    // answer's, not the catalogue's.
+    for (std::size_t length = std::min(form.size(), longestPositive_); length > 0; --length) {
+        const std::string_view name = form.substr(0, length);
+        const auto found = positives_.find(std::string(name));
+        if (found == positives_.end()) {
             continue;
         }
-        TNameReading reading;
-        reading.Positive = positive;
-        std::string_view rest = form.substr(name.size());
-        if (rest.starts_with(" (")) {
-            rest.remove_prefix(1);  // a blank before a charge in digits, e.g. iron (3)
-        }
-        if (rest.starts_with('(')) {
-            const std::size_t close = rest.find(')');
-            if (close == std::string_view::npos ||
-                !ReadNumeral(rest.substr(1, close - 1), reading)) {
+        for (const TPositiveIon* positive : found->second) {
+            TNameReading reading;
+            reading.Positive = positive;
+            std::string_view rest = form.substr(name.size());
+            if (rest.starts_with(" (")) {
+                rest.remove_prefix(1);  // a blank before a charge in digits, e.g. iron (3)
+            }
+            if (rest.starts_with('(')) {
+                const std::size_t close = rest.find(')');
+                if (close == std::string_view::npos ||
+                    !ReadNumeral(rest.substr(1, close - 1), reading)) {
+                    continue;
+                }
+                rest.remove_prefix(close + 1);
+            }
+            if (rest.starts_with(' ')) {
+                rest.remove_prefix(1);
+            } else {
+                reading.BlankMissing = true;
+            }
+            if (rest.empty()) {
                 continue;
             }
-            rest.remove_prefix(close + 1);
-        }
-        if (rest.starts_with(' ')) {
-            rest.remove_prefix(1);
-        } else {
-            reading.BlankMissing = true;
-        }
-        if (rest.empty()) {
-            continue;
-        }
-        for (auto [at, end] = negatives_.equal_range(std::string(rest)); at != end; ++at) {
-            TNameReading salt = reading;
-            salt.Negative = at->second.Negative;
-            salt.Hydrogens = at->second.Hydrogens;
-            readings.push_back(salt);
+            for (auto [at, end] = negatives_.equal_range(std::string(rest)); at != end; ++at) {
+                TNameReading salt = reading;
+                salt.Negative = at->second.Negative;
+                salt.Hydrogens = at->second.Hydrogens;
+                readings.push_back(salt);
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 // hints compare a reading with the compound that was asked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,7 +64,9 @@ private:
     };
     void ReadSalts(std::string_view form, std::vector<TNameReading>& readings) const;
 
-    std::vector<std::pair<std::string, const TPositiveIon*>> positives_;
+    // The positive ions by the form of their name, in catalogue order.
+    std::unordered_map<std::string, std::vector<const TPositiveIon*>> positives_;
+    std::size_t longestPositive_ = 0;  // the longest name form, in bytes
     std::unordered_multimap<std::string, TNegativeText> negatives_;
     std::unordered_multimap<std::string, const TNegativeIon*> acids_;
 };

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "catalogue/errors.h"
+#include "catalogue/exclusion_matcher.h"
+#include "catalogue/load_failure.h"
 #include "exercise/sheet_text.h"
 
 namespace saltwise {
@@ -39,7 +41,18 @@ std::vector<TLoadFailure> TSession::LoadFolder(const std::string& folder) {
                 break;
         }
     }
-    Take(std::move(read.Set));
+    TExclusionMatcher matcher =
+        TExclusionMatcher::For(read.Set.PositiveIons, read.Set.NegativeIons, read.Set.Exclusions);
+    if (matcher.TooManySignatures()) {
+        // Too many kinds of ions for the draw: drilled without the rules.
+        const std::string path = CatalogueFilePath(folder, std::string(ExclusionsFileName));
+        const std::string problem = matcher.TooManySignaturesText();
+        read.Failures.push_back({TCatalogueFile::Exclusions, problem, path + ": " + problem});
+        read.Set.Exclusions = {};
+        read.Set.Names = {};
+        matcher = TExclusionMatcher();
+    }
+    Take(std::move(read.Set), std::move(matcher));
     return std::move(read.Failures);
 }
 
@@ -51,19 +64,26 @@ std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIo
     if (!read.Whole()) {
         return std::move(read.Failures.front());
     }
-    Take(std::move(read.Set));
+    TExclusionMatcher matcher =
+        TExclusionMatcher::For(read.Set.PositiveIons, read.Set.NegativeIons, read.Set.Exclusions);
+    if (matcher.TooManySignatures()) {
+        const std::string problem = matcher.TooManySignaturesText();
+        return TLoadFailure{TCatalogueFile::Exclusions, problem,
+                            exclusions.FileName + ": " + problem};
+    }
+    Take(std::move(read.Set), std::move(matcher));
     exercise_.ChooseMode(exercise_.State().QuestionType);
     return std::nullopt;
 }
 
-void TSession::Take(TCatalogueSet set) {
+void TSession::Take(TCatalogueSet set, TExclusionMatcher matcher) {
     rules_ = set.Exclusions.Rules;
     names_ = set.Names;
     positiveGroups_ = std::move(set.PositiveGroups);
     negativeGroups_ = std::move(set.NegativeGroups);
     exercise_.SetTopics({});  // the letters may mean other groups now
-    exercise_.SetCatalogues(std::move(set.PositiveIons), std::move(set.NegativeIons),
-                            set.Exclusions);
+    exercise_.TakeCatalogues(std::move(set.PositiveIons), std::move(set.NegativeIons),
+                             std::move(matcher));
     exercise_.SetNames(std::move(set.Names));
 }
 

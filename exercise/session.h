@@ -97,9 +97,9 @@ public:
     const TExclusionRules& Rules() const { return rules_; }
 
 private:
-    // Hands a set to the exercise and keeps its rules and names for the
-    // worksheets.
-    void Take(TCatalogueSet set);
+    // Hands a set and the matcher made for it to the exercise, and keeps its
+    // rules and names for the worksheets.
+    void Take(TCatalogueSet set, TExclusionMatcher matcher);
 
     TExercise exercise_;
     TExclusionRules rules_;

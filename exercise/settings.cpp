@@ -104,6 +104,9 @@ TSetting<TWorksheetMode> ReadSheetKind(std::string_view text) {
 TSetting<int32_t> ReadExerciseQuestions(std::string_view text) {
     TSetting<int32_t> questions = Converted(text);
     if (questions.Value && *questions.Value < FewestQuestions) {
+        const std::string fewest = std::to_string(FewestQuestions);
+        questions.Note = std::to_string(*questions.Value) + " is below the minimum of " + fewest +
+                         " questions: the minimum of " + fewest + " is used";
         questions.Value = FewestQuestions;
     }
     return questions;

@@ -25,7 +25,8 @@ inline constexpr uint32_t HighestSeed = 4294967295u;
 template <typename T>
 struct TSetting {
     std::optional<T> Value;
-    std::string Problem;  // "" when the text is read
+    std::string Problem;    // "" when the text is read
+    std::string Note = {};  // "" or how the value read differs from the text's
 };
 
 // What an exercise is asked with, wherever it is set.
@@ -48,7 +49,9 @@ TSetting<TQuestionType> ReadQuestionKind(std::string_view text);
 TSetting<TWorksheetMode> ReadSheetKind(std::string_view text);
 
 // The number of an exercise's questions, by the program's integer conversion,
-// raised to FewestQuestions: "\"ten\" is an invalid integer".
+// raised to FewestQuestions: "\"ten\" is an invalid integer". A number raised
+// has the note "3 is below the minimum of 10 questions: the minimum of 10 is
+// used".
 TSetting<int32_t> ReadExerciseQuestions(std::string_view text);
 
 // The number of a sheet's questions, by the program's integer conversion: at

@@ -199,6 +199,7 @@ public:
         result.set("notice", DisplayText(sheet.Notice));
         result.set("fragment", sheet.Fragment);
         result.set("noLink", DisplayText(sheet.NoLink));
+        result.set("linkNote", DisplayText(sheet.LinkNote));
         result.set("fileName", sheet.FileName);
         return result;
     }

@@ -70,8 +70,14 @@ TWebWorksheet TPageModel::Worksheet(const TWorksheetEntries& entries) const {
         const TQuestionType type = sheet.Mode == TWorksheetMode::FindName
                                        ? TQuestionType::FindName
                                        : TQuestionType::FindFormula;
-        result.Fragment = PageAddressFragment(
-            sheet.Seed, type, static_cast<int32_t>(sheet.Questions.size()), sheet.Topics);
+        const auto questions = static_cast<int32_t>(sheet.Questions.size());
+        result.Fragment = PageAddressFragment(sheet.Seed, type, questions, sheet.Topics);
+        if (questions < FewestQuestions) {
+            result.LinkNote = "The link's exercise asks at least " +
+                              std::to_string(FewestQuestions) +
+                              " questions: it goes on past the sheet's last question, " +
+                              std::to_string(questions) + ".";
+        }
     }
     result.FileName = "worksheet-" + std::to_string(sheet.Seed) + ".html";
     return result;

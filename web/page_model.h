@@ -29,6 +29,8 @@ struct TWebWorksheet {
     std::string Fragment;  // the address of the same exercise on the page, such as
                            // "seed=42&mode=name&questions=20"; "" when there is none
     std::string NoLink;    // why there is no such address; "" when there is one
+    std::string LinkNote;  // "" or, for a sheet of fewer questions than an exercise
+                           // has at least, that the link's exercise goes on past it
     std::string FileName;  // what the sheet is saved as, such as "worksheet-42.html"
 };
 

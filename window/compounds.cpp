@@ -326,9 +326,20 @@ void TfCompounds::mFileWorksheetClick() {
     if (print.exec() != QDialog::Accepted) {
         return;
     }
+    // A PDF is written to a file of its own, checked before it takes the
+    // name chosen.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString reason =
+            WriteWorksheetPdf(sheet, printer.outputFileName(), printer.pageLayout(),
+                              printer.resolution(), printer.docName());
+        if (!reason.isEmpty()) {
+            ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
+                                 WorksheetNotPrintedText(reason));
+        }
+        return;
+    }
     if (!PrintWorksheet(sheet, printer)) {
-        ShowPlainInformation(this, ToQString(std::string(MessageTitle)),
-                             QStringLiteral("The worksheet could not be printed."));
+        ShowPlainInformation(this, ToQString(std::string(MessageTitle)), WorksheetNotPrintedText());
     }
 }
 

@@ -1,9 +1,12 @@
 #include "window/worksheet_printing.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
+#include <QSaveFile>
 #include <algorithm>
 
 #include "exercise/sheet_text.h"
@@ -19,6 +22,11 @@ constexpr double SubscriptScale = 0.7;    // subscript digits, of the body size
 constexpr double SubscriptDrop = 0.25;    // how far they sit below the baseline, in ems
 constexpr double QuestionLines = 2.4;     // the height of a question, in lines
 constexpr double LeastAnswerShare = 0.3;  // the least width of an answer line
+
+// Why a PDF that was not written to the end failed.
+QString NotWrittenWhole() {
+    return QStringLiteral("the file could not be written to the end; the disk may be full");
+}
 
 // Paints lines of text top to bottom, starting a new page where one is full.
 class TSheetPainter {
@@ -164,6 +172,54 @@ bool PrintWorksheet(const TWorksheet& sheet, QPagedPaintDevice& device) {
         page.KeyEntry(++number, question);
     }
     return painter.end();
+}
+
+QString WriteWorksheetPdf(const TWorksheet& sheet, const QString& path, const QPageLayout& layout,
+                          int resolution, const QString& title) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    bool painted = false;
+    {
+        // The writer finishes the file when it goes, before the checks.
+        QPdfWriter writer(&file);
+        writer.setPageLayout(layout);
+        writer.setResolution(resolution);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Saltwise"));
+        painted = PrintWorksheet(sheet, writer);
+    }
+    const qint64 written = file.pos();
+    if (!painted || file.error() != QFileDevice::NoError || !file.flush()) {
+        // Qt has no words of its own for a write that stopped partway.
+        const QString reason = file.error() == QFileDevice::WriteError ? NotWrittenWhole()
+                               : file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("the PDF writer failed");
+        file.cancelWriting();
+        file.commit();  // removes the temporary file
+        return reason;
+    }
+    if (!file.commit()) {
+        return file.error() == QFileDevice::WriteError ? NotWrittenWhole() : file.errorString();
+    }
+    if (QFileInfo(path).size() != written) {
+        QFile::remove(path);
+        return NotWrittenWhole();
+    }
+    return {};
+}
+
+QString WorksheetNotPrintedText(const QString& reason) {
+    QString text = QStringLiteral("The worksheet could not be printed.");
+    if (!reason.isEmpty()) {
+        text += QLatin1Char(' ') + reason.left(1).toUpper() + reason.mid(1);
+        if (!text.endsWith(QLatin1Char('.'))) {
+            text += QLatin1Char('.');
+        }
+    }
+    return text;
 }
 
 }  // namespace saltwise

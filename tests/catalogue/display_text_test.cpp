@@ -81,12 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "b",
                      "a" + Shown + "b",
                      {"the separator U+2028"}},
-        TDisplayCase{"ZeroWidthJoinerIsText",
+        TDisplayCase{"ZeroWidthJoiner",
                      "a\xE2\x80\x8D"
                      "b",
-                     "a\xE2\x80\x8D"
-                     "b",
-                     {}},
+                     "a" + Shown + "b",
+                     {"the invisible character U+200D"}},
         TDisplayCase{"Latin1Byte", "caf\xE9", "caf" + Shown, {"the byte 0xE9, which is not UTF-8"}},
         TDisplayCase{
             "StrayContinuation", "\x80x", Shown + "x", {"the byte 0x80, which is not UTF-8"}},

@@ -1,10 +1,12 @@
 #include "catalogue/integer.h"
+#include "catalogue/display_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "tests/support/expected_error.h"
 
@@ -49,10 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StrToIntInvalid : public ::testing::TestWithParam<std::string> {};
 
+// The text is quoted as a screen shows it: a tab, a line end or a NUL byte as
+// U+FFFD, so that the message does not end at a NUL.
 TEST_P(StrToIntInvalid, FailsNamingTheTextAsGiven) {
     const std::string& text = GetParam();
-    const TConvertError error = test::ExpectConvertError([&text] { StrToInt(text); },
-                                                         '"' + text + "\" is an invalid integer");
+    const TConvertError error = test::ExpectConvertError(
+        [&text] { StrToInt(text); }, '"' + DisplayText(text) + "\" is an invalid integer");
     EXPECT_EQ(error.FileName(), "");
     EXPECT_EQ(error.LineNumber(), 0);
 }

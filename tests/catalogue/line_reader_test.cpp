@@ -108,5 +108,24 @@ TEST(CatalogueLineReader, GivesTheLineAsRead) {
     EXPECT_FALSE(reader.Next());
 }
 
+// The line a Ctrl-Z byte stands on, as the lines read before it are numbered.
+TEST(EndOfFileLine, IsTheLineOfTheFirstCtrlZ) {
+    const std::vector<std::pair<std::string, int64_t>> cases = {
+        {"Na\nK\n", 0},
+        {"\x1a", 1},
+        {"Na\x1a\n", 1},
+        {"Na\n\x1a\x1a", 2},
+        {"Na\r\n\x1a", 2},
+        {"Na\r\x1a\n", 2},
+        {"Na\n\nK\n\x1a"
+         "Ag\n",
+         4},
+        {"Na\r\rK\x1a", 3},
+    };
+    for (const auto& [bytes, line] : cases) {
+        EXPECT_EQ(EndOfFileLine(bytes), line) << testing::PrintToString(bytes);
+    }
+}
+
 }  // namespace
 }  // namespace saltwise

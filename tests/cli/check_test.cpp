@@ -332,7 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ShippedPositiveIonLines + "\x1a" + Row("Ba", "barium", "+0") +
                         "\nnot a catalogue line\n",
                     ShippedNegativeIonLines,
-                    {},
+                    {"anions.txt:4: warning: a Ctrl-Z byte (byte 26) ends the file here: the rest "
+                     "of the file is not read"},
                     0}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 

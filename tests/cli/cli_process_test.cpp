@@ -122,6 +122,31 @@ TEST(CliInput, ClosedAnswersAreAReadError) {
     EXPECT_EQ(result.Err, "saltwise-cli drill: cannot read the answers: Bad file descriptor\n");
 }
 
+// Under limits of address space from too little to start the program to
+// enough to run it, memory that runs out while main() sets up its buffers, or
+// later, is reported as "not enough memory" with status 2: never as an
+// uncaught std::bad_alloc. (Below some limit the C++ run-time cannot throw at
+// all and ends the program before any handler can run.)
+TEST(CliMemory, RunningOutAnywhereIsReportedInWords) {
+    if (SanitizedBuild) {
+        GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
+    }
+    constexpr uint64_t Step = uint64_t{16} << 10;
+    int reported = 0;
+    for (uint64_t limit = uint64_t{5} << 20; limit <= uint64_t{10} << 20; limit += Step) {
+        TProgramRun run = Invocation({"list", "--dir", std::string(ShippedDataFolder)});
+        run.AddressSpaceLimit = limit;
+        const TProgramResult result = RunProgram(std::string(CliProgram), run);
+        SCOPED_TRACE(std::to_string(limit) + " bytes: " + result.Err);
+        EXPECT_EQ(result.Err.find("std::bad_alloc"), std::string::npos);
+        if (result.Err.find("not enough memory") != std::string::npos) {
+            EXPECT_EQ(result.Status, 2);
+            ++reported;
+        }
+    }
+    EXPECT_GT(reported, 0);
+}
+
 // A catalogue far larger than the memory allowed: a sparse file of 4 GiB read
 // under a limit of 256 MiB of address space. The sanitizers reserve far more
 // address space than that for themselves, so the limit cannot work there.

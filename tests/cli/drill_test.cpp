@@ -433,6 +433,25 @@ INSTANTIATE_TEST_SUITE_P(Counts, DrillQuestionsTest,
                                            TQuestionsCase{"10", 10}, TQuestionsCase{"11", 11},
                                            TQuestionsCase{"$B", 11}, TQuestionsCase{"50", 12}));
 
+// Fewer than the minimum is no error, but the drill says what it asks.
+TEST(DrillQuestions, FewerThanTheMinimumSaysTheMinimumIsUsed) {
+    TTempFolder folder;
+    folder.Write("anions.txt", FourPositiveIons);
+    folder.Write("cations.txt", FourNegativeIons);
+    const auto drill = [&](const char* questions) {
+        return Drill({"--dir", folder.Path().string(), "--questions", questions, "--seed", "1"},
+                     std::string(20, '\n'));
+    };
+    for (const char* option : {"3", "0", "-1"}) {
+        const TRun run = drill(option);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Err, "saltwise-cli drill: --questions: " + std::string(option) +
+                               " is below the minimum of 10 questions: the minimum of 10 is "
+                               "used\n");
+    }
+    EXPECT_EQ(drill("10").Err, "");
+}
+
 TEST(DrillLoad, MissingCatalogueFails) {
     TTempFolder folder;
     const TRun run = Drill({"--dir", folder.Path().string()}, "");

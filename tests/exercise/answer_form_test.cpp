@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(Blanks, CollapseBlanksTest,
                                            TFormCase{"sodium \t\tbromide", "sodium bromide"},
                                            TFormCase{"a  b   c", "a b c"}, TFormCase{" \t ", ""},
                                            TFormCase{"", ""},
-                                           // Only blanks and tabs count: not a line end.
+                                           // No-break and ideographic spaces look like blanks.
+                                           TFormCase{"zinc\u00A0iodide\u00A0", "zinc iodide"},
+                                           TFormCase{"\u3000zinc \u3000iodide", "zinc iodide"},
+                                           // Not a line end.
                                            TFormCase{"zinc\niodide", "zinc\niodide"}));
 
 class NameFormTest : public ::testing::TestWithParam<TFormCase> {};

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "exercise/catalogue_check.h"
 #include "exercise/session.h"
 #include "tests/exercise/fixtures.h"
 #include "tests/support/catalogue_rows.h"
+#include "tests/support/many_kinds.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/temp_folder.h"
 
@@ -116,6 +118,47 @@ TEST(Session, SaysWhyThereIsNothingToAsk) {
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Text, NoCompoundsText);
     EXPECT_EQ(session.State().QuestionsAsked, 0);
+}
+
+// Exclusions that tell 66,000 ions a side apart need 66,000 * 66,000 pairs
+// of kinds, past 32 bits: they are refused by a message naming the file, in
+// the exercise, the folder's load and the check alike.
+TEST(Session, RefusesRulesThatTellApartTooManyKinds) {
+    const test::TManyKinds kinds = test::ManyKinds(66000);
+    const std::string problem =
+        "the rules tell apart 66000 kinds of positive ion and 66000 kinds of negative ion, "
+        "more than the 268435456 pairs of kinds the program can hold: name fewer ions one by "
+        "one";
+    test::TRecordingView view;
+    TSession session(view);
+    ASSERT_FALSE(session.LoadTexts({"anions.txt", PositiveLines}, {"cations.txt", NegativeLines}));
+    const std::optional<TLoadFailure> opened =
+        session.LoadTexts({"p.txt", kinds.PositiveIons}, {"n.txt", kinds.NegativeIons},
+                          {"rules.txt", kinds.Exclusions});
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->File, TCatalogueFile::Exclusions);
+    EXPECT_EQ(opened->Text, "rules.txt: " + problem);
+    EXPECT_EQ(session.State().PositiveIons.size(), 2u);  // nothing changed
+    EXPECT_EQ(session.Exercise().PairCount(), 4u);
+
+    const test::TTempFolder folder;
+    folder.Write("anions.txt", kinds.PositiveIons);
+    folder.Write("cations.txt", kinds.NegativeIons);
+    const std::string exclusionsPath = folder.Write("exclusions.txt", kinds.Exclusions);
+    const std::vector<TLoadFailure> loaded = session.LoadFolder(folder.Path().string());
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].File, TCatalogueFile::Exclusions);
+    EXPECT_EQ(loaded[0].Text, exclusionsPath + ": " + problem);
+    EXPECT_TRUE(session.Rules().empty());  // drilled without the rules
+    EXPECT_EQ(session.Exercise().PairCount(), uint64_t{66000} * 66000);
+
+    const auto read = [](const std::string& bytes) { return [bytes] { return bytes; }; };
+    const TCheckOutcome checked = CheckCatalogues(
+        {"anions.txt", read(kinds.PositiveIons)}, {"cations.txt", read(kinds.NegativeIons)},
+        {"exclusions.txt", [&]() -> std::optional<std::string> { return kinds.Exclusions; }});
+    EXPECT_EQ(checked.Status, TCheckStatus::Broken);
+    EXPECT_NE(checked.Report.find("exclusions.txt: error: " + problem), std::string::npos)
+        << checked.Report.substr(0, 2000);
 }
 
 TEST(Session, SheetsAskWhatTheExerciseAsksAndSayWhenTheyAreCut) {

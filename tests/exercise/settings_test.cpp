@@ -32,6 +32,17 @@ TEST_P(ExerciseQuestionsTest, GivesTheSettingOrTheConversionsMessage) {
     EXPECT_EQ(read.Problem, c.Setting ? "" : "\"" + c.Text + "\" is an invalid integer");
 }
 
+// A number below the minimum is raised, and says so.
+TEST(ExerciseQuestions, ARaisedNumberHasItsNote) {
+    for (const char* text : {"3", "0", "-1"}) {
+        EXPECT_EQ(
+            ReadExerciseQuestions(text).Note,
+            std::string(text) + " is below the minimum of 10 questions: the minimum of 10 is used");
+    }
+    EXPECT_EQ(ReadExerciseQuestions("10").Note, "");
+    EXPECT_EQ(ReadExerciseQuestions("x").Note, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ExerciseQuestionsTest,
     testing::Values(TQuestionsCase{"20", 20}, TQuestionsCase{"5", 10}, TQuestionsCase{"0", 10},

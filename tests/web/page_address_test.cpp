@@ -70,6 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
             "#help=1", Name, 20, std::nullopt,
             "'help=1' is none of the link's settings: seed, mode, questions, topics and balance"}));
 
+// A link of fewer questions than the minimum is read all the same, with a
+// note of the number asked.
+TEST(PageAddress, FewerQuestionsThanTheMinimumHaveANote) {
+    for (const char* questions : {"3", "0", "-1"}) {
+        const TPageAddress parse = ReadPageAddress(std::string("#seed=1&questions=") + questions);
+        EXPECT_EQ(parse.Error, "");
+        EXPECT_EQ(parse.Settings.Questions, 10);
+        EXPECT_EQ(parse.Notice, "An exercise has at least 10 questions: " + std::string(questions) +
+                                    " became 10.");
+    }
+    EXPECT_EQ(ReadPageAddress("#questions=10").Notice, "");
+}
+
 // A sheet's link is read back as the sheet's seed, mode and questions.
 TEST(PageAddress, FragmentOfASheetReadsBackAsItsSettings) {
     for (const TQuestionType type : {Name, Formula}) {

@@ -349,6 +349,7 @@ TEST(PageModel, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
         EXPECT_EQ(sheet.About, "12 questions, seed 3000000000");
         EXPECT_EQ(sheet.Notice, "");
         EXPECT_EQ(sheet.NoLink, "");
+        EXPECT_EQ(sheet.LinkNote, "");
         EXPECT_EQ(sheet.FileName, "worksheet-3000000000.html");
 
         const test::TTempFolder folder;
@@ -382,6 +383,22 @@ TEST(PageModel, WorksheetIsTheSheetOfTheEntriesAndItsLinkAsksItsQuestions) {
             EXPECT_NE(printedSheet.find("\n" + line), std::string::npos) << line;
         }
     }
+}
+
+// A sheet of fewer questions than an exercise asks at least says in its link
+// box that the link's exercise goes on past the sheet.
+TEST(PageModel, AShortSheetsLinkSaysTheExerciseGoesOn) {
+    TRecordingView view;
+    TPageModel session(view, {}, 1);
+    ASSERT_EQ(session.LoadCatalogues({"anions.txt", PositiveIons}, {"cations.txt", NegativeIons},
+                                     {}, TCatalogueSource::Shipped),
+              "");
+    const TWebWorksheet sheet = session.Worksheet({"name", "5", "7", "t"});
+    EXPECT_EQ(sheet.Fragment, "seed=7&mode=name&questions=5");
+    EXPECT_EQ(sheet.LinkNote,
+              "The link's exercise asks at least 10 questions: it goes on past the sheet's last "
+              "question, 5.");
+    EXPECT_EQ(session.Worksheet({"name", "10", "7", "t"}).LinkNote, "");
 }
 
 // A sheet has no link when the page could not give the same exercise: for

@@ -1,5 +1,6 @@
 // File, "Worksheet...": the dialog, and the sheet printed to PDF offscreen and
 // read back with poppler's pdftotext.
+#include <sys/resource.h>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,10 +11,12 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 #include "exercise/settings.h"
 #include "exercise/worksheet.h"
 #include "tests/exercise/fixtures.h"
+#include "tests/support/child_process.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_fixture.h"
 #include "window/text.h"
@@ -198,6 +201,71 @@ private slots:
             if (question.Kind == TQuestionType::FindFormula) {
                 QVERIFY2(questions.contains(ToQString(question.Shown)), question.Shown.c_str());
             }
+        }
+    }
+
+    // The PDF takes its name only when written whole. A limit on the size of
+    // the files the process may write makes the writes fail partway, as a
+    // full disk does; a folder that cannot be written fails at once.
+    void pdfIsRenamedIntoPlaceOnlyWhenWhole_data() {
+        QTest::addColumn<int>("fileSizeLimit");  // bytes; 0: none
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("whole") << 0 << false << QString();
+        QTest::newRow("full device")
+            << 2048 << false
+            << QStringLiteral("the file could not be written to the end; the disk may be full");
+        QTest::newRow("read-only folder") << 0 << true << QStringLiteral("Permission denied");
+    }
+
+    void pdfIsRenamedIntoPlaceOnlyWhenWhole() {
+        QFETCH(int, fileSizeLimit);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        if (readOnly && ::geteuid() == 0) {
+            QSKIP("root writes into a read-only folder");
+        }
+        const TWorksheet sheet =
+            BuildWorksheet(FivePositiveIons(), FiveNegativeIons(),
+                           TWorksheetRequest{TWorksheetMode::Mixed, 25, 9, "Class 3b"});
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old sheet");
+        }
+        if (readOnly) {
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        const TChildResult written = RunInChild(
+            [&] {
+                if (fileSizeLimit > 0) {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                }
+                const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+                return WriteWorksheetPdf(sheet, path, layout, 300, QStringLiteral("Class 3b"))
+                    .toStdString();
+            },
+            std::chrono::seconds(30));
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+        QVERIFY(!written.TimedOut);
+        const QString got = QString::fromStdString(written.Report);
+        QCOMPARE(got, reason);
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files, QStringList{QStringLiteral("sheet.pdf")});  // no temporary file left
+        if (reason.isEmpty()) {
+            QVERIFY(PdfPages(path).size() >= 2);
+        } else {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("old sheet"));
+            QVERIFY(WorksheetNotPrintedText(got).startsWith(
+                QStringLiteral("The worksheet could not be printed. ") + reason.left(1).toUpper()));
         }
     }
 };

@@ -235,6 +235,8 @@
     $("sheetLink").href = link.href;
     $("sheetLink").textContent = link.href;
     $("sheetLinkRow").hidden = sheet.fragment === "";
+    $("sheetLinkNote").textContent = sheet.linkNote;
+    $("sheetLinkNote").hidden = sheet.linkNote === "";
     $("sheetCopied").textContent = "";
     $("sheetNoLink").textContent = sheet.noLink;
     $("sheetNoLink").hidden = sheet.noLink === "";

@@ -1,0 +1,40 @@
+// Catalogues whose exclusions tell every ion apart: n ions a side, "never *
+// with *" and one "allow" for each pair i of ions. The draw would need a table
+// of n * n pairs of kinds, which wraps a 32-bit size from n = 65,536 on.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "tests/support/catalogue_rows.h"
+
+namespace saltwise::test {
+
+struct TManyKinds {
+    std::string PositiveIons;
+    std::string NegativeIons;
+    std::string Exclusions;
+};
+
+// A Symbol of four lower-case letters after the capital, one per i.
+inline std::string KindSymbol(char capital, std::size_t i) {
+    std::string symbol(1, capital);
+    for (int letter = 0; letter < 4; ++letter, i /= 26) {
+        symbol += static_cast<char>('a' + i % 26);
+    }
+    return symbol;
+}
+
+inline TManyKinds ManyKinds(std::size_t n) {
+    TManyKinds kinds{{}, {}, "never * with *\n"};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string positive = KindSymbol('P', i);
+        const std::string negative = KindSymbol('N', i);
+        kinds.PositiveIons += Row(positive, "pion", "+1") + "\n";
+        kinds.NegativeIons += Row(negative, "nide", "-1") + "\n";
+        kinds.Exclusions += "allow " + positive + " with " + negative + "\n";
+    }
+    return kinds;
+}
+
+}  // namespace saltwise::test

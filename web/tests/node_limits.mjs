@@ -1,0 +1,62 @@
+// The page's module at the limits of what it takes: a link of fewer questions
+// than the minimum, and exclusions that tell 66,000 ions a side apart, where
+// sizes have 32 bits and 66,000 * 66,000 pairs of kinds wrap them. The files
+// are refused by a message naming the exclusions file, and the catalogues
+// drilled before stay.
+// Usage: node --no-experimental-fetch node_limits.mjs PAGE_DIR
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import path from "node:path";
+
+const require = createRequire(import.meta.url);
+const pageDir = path.resolve(process.argv[2] ?? "build-web/page");
+const createSaltwise = require(path.join(pageDir, "saltwise.js"));
+
+// A catalogue line: Symbol from column 1, Name from 11, the charge from 26.
+const row = (symbol, name, charge) => symbol.padEnd(10) + name.padEnd(15) + charge;
+// Four lower-case letters after the capital, one Symbol per i.
+function kindSymbol(capital, i) {
+  let symbol = capital;
+  for (let letter = 0; letter < 4; ++letter, i = Math.floor(i / 26)) {
+    symbol += String.fromCharCode(97 + (i % 26));
+  }
+  return symbol;
+}
+
+const n = 66000;
+const positiveIons = [];
+const negativeIons = [];
+const exclusions = ["never * with *"];
+for (let i = 0; i < n; ++i) {
+  positiveIons.push(row(kindSymbol("P", i), "pion", "+1"));
+  negativeIons.push(row(kindSymbol("N", i), "nide", "-1"));
+  exclusions.push(`allow ${kindSymbol("P", i)} with ${kindSymbol("N", i)}`);
+}
+const text = (lines) => lines.join("\n") + "\n";
+
+const Module = await createSaltwise();
+const messages = [];
+const view = new Proxy({}, {
+  get: (target, name) => name === "showInformation"
+    ? (title, message) => { messages.push(message); }
+    : name.endsWith("Text") && !name.startsWith("set") ? () => "" : () => {},
+});
+const short = new Module.Page(view, "#seed=7&questions=3", 0);
+assert.equal(short.addressError(), "");
+assert.equal(short.addressNotice(), "An exercise has at least 10 questions: 3 became 10.");
+assert.equal(short.questionsEntryDefault(), "10");
+short.delete();
+
+const page = new Module.Page(view, "#seed=7", 0);
+assert.equal(page.loadShipped(), "");
+const shippedMost = page.worksheetDefaults(1).most;
+
+const opened = page.loadCatalogues("anions.txt", text(positiveIons), "cations.txt",
+  text(negativeIons), "exclusions.txt", text(exclusions), "", "");
+assert.match(opened.failure, /^exclusions\.txt: the rules tell apart 66000 kinds of positive ion and 66000 kinds of negative ion, more than the 268435456 pairs of kinds the program can hold/);
+assert.match(opened.report, /^exclusions\.txt: error: the rules tell apart 66000 kinds/m);
+// The shipped catalogues are drilled as before.
+assert.equal(page.worksheetDefaults(1).most, shippedMost);
+page.press();
+assert.deepEqual(messages, []);
+console.log("ok: exclusions past 32 bits are refused");
