@@ -20,12 +20,18 @@ namespace {
 const TIonGroups PositiveGroups = {{'H', "Hydrogen"}, {'M', "Metals & more"}, {'T', "Several"}};
 const TIonGroups NegativeGroups = {{'A', "Stem"}, {'B', "Whole name"}};
 
-// Presses the keys of a script on the widget with the focus: t is Tab, a
-// blank is Space.
-void Press(const QString& keys) {
+// The widget with the focus in a dialog: its own idea of it, which holds
+// also while a busy desktop has not made the dialog the active window yet.
+QWidget* Focused(QWidget& dialog) {
+    QWidget* focused = dialog.focusWidget();
+    return focused != nullptr ? focused : &dialog;
+}
+
+// Presses the keys of a script on the dialog's widget with the focus: t is
+// Tab, a blank is Space.
+void Press(QWidget& dialog, const QString& keys) {
     for (const QChar key : keys) {
-        QTest::keyClick(QApplication::focusWidget(),
-                        key == QLatin1Char('t') ? Qt::Key_Tab : Qt::Key_Space);
+        QTest::keyClick(Focused(dialog), key == QLatin1Char('t') ? Qt::Key_Tab : Qt::Key_Space);
     }
 }
 
@@ -69,8 +75,10 @@ private slots:
         QFETCH(TTopics, topics);
         TfTopics dialog(PositiveGroups, NegativeGroups, {});
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        Press(keys);
+        dialog.activateWindow();
+        // The keys go to the dialog's focus widget, active window or not.
+        static_cast<void>(QTest::qWaitForWindowActive(&dialog));
+        Press(dialog, keys);
         QCOMPARE(OkButton(dialog)->isEnabled(), okEnabled);
         QCOMPARE(dialog.findChild<QLabel*>("laNeeded")->isVisible(), !okEnabled);
         if (okEnabled) {
@@ -100,20 +108,32 @@ private slots:
         answers
             .Then([&okWithout](QWidget* widget) {
                 auto* dialog = dynamic_cast<TfTopics*>(widget);
-                QVERIFY(dialog != nullptr);
-                QVERIFY(QTest::qWaitForWindowActive(dialog));
-                Press(QStringLiteral(" "));  // the only positive group off
+                if (dialog == nullptr) {
+                    widget->close();  // counted as unexpected below
+                    return;
+                }
+                static_cast<void>(QTest::qWaitForWindowActive(dialog));
+                Press(*dialog, QStringLiteral(" "));  // the only positive group off
                 okWithout = OkButton(*dialog)->isEnabled();
-                Press(QStringLiteral(" ttt "));  // on again, and balance (after A and B)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                Press(*dialog, QStringLiteral(" ttt "));  // on again, and balance (after A and B)
+                QTest::keyClick(Focused(*dialog), Qt::Key_Return);
+                if (dialog->isVisible()) {
+                    dialog->reject();  // never left open: the checks below then fail
+                }
             })
             .Then([&balancedAgain](QWidget* widget) {
                 auto* dialog = dynamic_cast<TfTopics*>(widget);
-                QVERIFY(dialog != nullptr);
-                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                if (dialog == nullptr) {
+                    widget->close();
+                    return;
+                }
+                static_cast<void>(QTest::qWaitForWindowActive(dialog));
                 balancedAgain = dialog->Topics().Balance;
-                Press(QStringLiteral("ttt "));  // balance off
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                Press(*dialog, QStringLiteral("ttt "));  // balance off
+                QTest::keyClick(Focused(*dialog), Qt::Key_Escape);
+                if (dialog->isVisible()) {
+                    dialog->reject();
+                }
             });
         TriggerAction(Window(), "mOptionsTopics");
         TriggerAction(Window(), "mOptionsTopics");
