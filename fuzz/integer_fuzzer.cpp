@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/display_text.h"
 #include "catalogue/errors.h"
 #include "catalogue/integer.h"
 #include "fuzz/checks.h"
@@ -88,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 "the decimal text of a value does not convert back to it");
     } catch (const saltwise::TConvertError& error) {
         Require(!expected.has_value(), "a valid text failed to convert");
-        // what() is a C string: a NUL byte of the text ends the message there.
-        const std::string message = "\"" + std::string(text) + "\" is an invalid integer";
-        Require(std::string_view(error.what()) == message.substr(0, message.find('\0')),
+        // The text is quoted as the display rule shows it, NULs included.
+        const std::string message = "\"" + saltwise::DisplayText(text) + "\" is an invalid integer";
+        Require(std::string_view(error.what()) == message,
                 "conversion error message is not \"<text>\" is an invalid integer");
     }
     return 0;

@@ -23,17 +23,16 @@ struct TLoadOutcome {
     int64_t Line = 0;  // the line of the failure
 };
 
-// The message of a conversion error: the converted text in double quotes. The
-// loaders convert pieces of at most two bytes. what() is a C string, so a NUL
-// byte in the converted text ends the message early.
+// The message of a conversion error: the converted text in double quotes, as
+// the display rule shows it. The loaders convert pieces of at most two bytes,
+// each shown as itself or as U+FFFD (three bytes).
 inline void CheckConversionMessage(const std::string& message) {
     constexpr std::string_view suffix = "\" is an invalid integer";
+    constexpr std::size_t LongestShownPiece = 6;
     Require(message.starts_with('"'), "conversion error message does not begin with a quote");
-    if (message.size() > 3) {
-        Require(message.ends_with(suffix) && message.size() - suffix.size() - 1 <= 2,
-                "conversion error message is not \"<text>\" is an invalid integer "
-                "with a text of at most two bytes");
-    }
+    Require(message.ends_with(suffix) && message.size() - suffix.size() - 1 <= LongestShownPiece,
+            "conversion error message is not \"<text>\" is an invalid integer "
+            "with a text of at most two bytes");
 }
 
 template <typename TList, typename TParse>
