@@ -107,6 +107,7 @@ TSetting<int32_t> ReadExerciseQuestions(std::string_view text) {
         const std::string fewest = std::to_string(FewestQuestions);
         questions.Note = std::to_string(*questions.Value) + " is below the minimum of " + fewest +
                          " questions: the minimum of " + fewest + " is used";
+        questions.Typed = questions.Value;
         questions.Value = FewestQuestions;
     }
     return questions;

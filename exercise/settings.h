@@ -25,8 +25,9 @@ inline constexpr uint32_t HighestSeed = 4294967295u;
 template <typename T>
 struct TSetting {
     std::optional<T> Value;
-    std::string Problem;    // "" when the text is read
-    std::string Note = {};  // "" or how the value read differs from the text's
+    std::string Problem;          // "" when the text is read
+    std::string Note = {};        // "" or how the value read differs from the text's
+    std::optional<T> Typed = {};  // the text's own value, when a rule changed it
 };
 
 // What an exercise is asked with, wherever it is set.

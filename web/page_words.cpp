@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "catalogue/errors.h"
-#include "catalogue/integer.h"
-#include "exercise/questions_setting.h"
+#include "exercise/settings.h"
 #include "exercise/status_text.h"
 
 namespace saltwise {
@@ -21,18 +19,13 @@ std::string PageStatusText(const std::string& text) {
 }
 
 std::string RaisedQuestionsText(std::string_view entry) {
-    int32_t number = 0;
-    try {
-        number = StrToInt(entry);
-    } catch (const TConvertError&) {
+    const TSetting<int32_t> questions = ReadExerciseQuestions(entry);
+    if (!questions.Typed || !questions.Value) {
         return {};
     }
-    if (number >= FewestQuestions) {
-        return {};
-    }
-    const std::string fewest = std::to_string(FewestQuestions);
-    return "An exercise has at least " + fewest + " questions: " + std::to_string(number) +
-           " became " + fewest + ".";
+    const std::string fewest = std::to_string(*questions.Value);
+    return "An exercise has at least " + fewest +
+           " questions: " + std::to_string(*questions.Typed) + " became " + fewest + ".";
 }
 
 }  // namespace saltwise
