@@ -419,6 +419,7 @@ void TExercise::EvaluateAnswer() {
     }
     const bool correct = verdict.Correct();
     current_.Correct = correct;
+    current_.Mistake = MistakeKindOf(verdict.HintClass);
     if (!correct) {
         current_.Typed =
             state_.QuestionType == TQuestionType::FindName ? state_.TypedName : state_.TypedFormula;

@@ -1,0 +1,162 @@
+#include "exercise/tally.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <string_view>
+
+#include "exercise/ion_text.h"
+
+namespace saltwise {
+
+namespace {
+
+TTallyCount& CountOf(std::vector<TTallyCount>& counts, std::string_view key) {
+    const auto found = std::find_if(counts.begin(), counts.end(),
+                                    [key](const TTallyCount& count) { return count.Key == key; });
+    if (found != counts.end()) {
+        return *found;
+    }
+    counts.push_back({std::string(key), 0, 0});
+    return counts.back();
+}
+
+void Count(std::vector<TTallyCount>& counts, std::string_view key, bool right) {
+    TTallyCount& count = CountOf(counts, key);
+    ++count.Asked;
+    if (right) {
+        ++count.Right;
+    }
+}
+
+// More than one element or a count inside: NH4, SO4, OH, CN.
+bool Polyatomic(std::string_view symbol) {
+    const auto capitals =
+        std::count_if(symbol.begin(), symbol.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool digits =
+        std::any_of(symbol.begin(), symbol.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return capitals > 1 || digits;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+}  // namespace
+
+std::string PositiveIonKey(const TPositiveIon& positiveIon, int32_t charge) {
+    return IonText(positiveIon.Symbol, charge);
+}
+
+std::string NegativeIonKey(const TNegativeIon& negativeIon, int32_t hydrogens) {
+    return IonText(HydrogenatedSymbol(negativeIon.Symbol, hydrogens),
+                   HydrogenatedCharge(negativeIon.Charge, hydrogens));
+}
+
+std::vector<TMistakeKind> KindsExercised(const TPositiveIon& positiveIon,
+                                         const TNegativeIon& negativeIon,
+                                         const TAskedCompound& compound,
+                                         TQuestionType questionType) {
+    const bool findName = questionType == TQuestionType::FindName;
+    const bool acid = positiveIon.Symbol == "H";
+    const int64_t positiveCharge = compound.PositiveIonCharge;
+    const int64_t negativeCharge =
+        std::abs(HydrogenatedCharge(negativeIon.Charge, compound.Hydrogens));
+    const int64_t common = std::gcd(positiveCharge, negativeCharge);
+    const int64_t positiveCount = common > 0 ? negativeCharge / common : 1;
+    const int64_t negativeCount = common > 0 ? positiveCharge / common : 1;
+    const std::string_view name = negativeIon.Name;
+    const bool oxoanion = EndsWith(name, "ite") || EndsWith(name, "ate");
+
+    std::vector<TMistakeKind> kinds;
+    for (const TMistakeKind kind : MistakeKinds) {
+        bool exercised = true;
+        switch (kind) {
+            case TMistakeKind::RomanNumeral:
+                exercised = !acid && positiveIon.Charges.size() > 1;
+                break;
+            case TMistakeKind::NumeralNotWanted:
+                exercised = findName && !acid && positiveIon.Charges.size() == 1;
+                break;
+            case TMistakeKind::GreekPrefixes:
+                exercised = findName && (positiveCount > 1 || negativeCount > 1);
+                break;
+            case TMistakeKind::Prefix:
+                exercised = oxoanion || StartsWith(name, "hypo") || StartsWith(name, "per");
+                break;
+            case TMistakeKind::HydrogenPrefix:
+                exercised = !acid && (compound.Hydrogens > 0 || negativeIon.MaxH > 0);
+                break;
+            case TMistakeKind::AcidName:
+                exercised = acid;
+                break;
+            case TMistakeKind::Balance:
+                exercised = positiveCharge != negativeCharge;
+                break;
+            case TMistakeKind::LowestTerms:
+                exercised = !findName && positiveCharge > 1 && negativeCharge > 1 && common > 1;
+                break;
+            case TMistakeKind::Parentheses:
+                exercised = !findName && ((negativeCount > 1 && Polyatomic(negativeIon.Symbol)) ||
+                                          (positiveCount > 1 && Polyatomic(positiveIon.Symbol)));
+                break;
+            case TMistakeKind::Symbols:
+                exercised = !findName;
+                break;
+            case TMistakeKind::Spelling:
+                exercised = findName;
+                break;
+            case TMistakeKind::None:
+            case TMistakeKind::Ending:
+            case TMistakeKind::IonMixedUp:
+            case TMistakeKind::WordOrder:
+            case TMistakeKind::Other:
+                break;
+        }
+        if (exercised) {
+            kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
+void AddToTally(TTally& tally, const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+                const TAnsweredQuestion& answer) {
+    const TAskedCompound& compound = answer.Compound;
+    if (compound.PositiveIonIndex < 0 || compound.NegativeIonIndex < 0 ||
+        static_cast<std::size_t>(compound.PositiveIonIndex) >= positiveIons.size() ||
+        static_cast<std::size_t>(compound.NegativeIonIndex) >= negativeIons.size()) {
+        return;
+    }
+    const TPositiveIon& positiveIon =
+        positiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+    const TNegativeIon& negativeIon =
+        negativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+    const bool right = answer.Mistake == TMistakeKind::None;
+    Count(tally.Ions, PositiveIonKey(positiveIon, compound.PositiveIonCharge), right);
+    Count(tally.Ions, NegativeIonKey(negativeIon, compound.Hydrogens), right);
+
+    std::vector<TMistakeKind> kinds =
+        KindsExercised(positiveIon, negativeIon, compound, answer.QuestionType);
+    if (!right && std::find(kinds.begin(), kinds.end(), answer.Mistake) == kinds.end()) {
+        kinds.push_back(answer.Mistake);
+    }
+    for (const TMistakeKind kind : kinds) {
+        Count(tally.Mistakes, MistakeKindKey(kind), kind != answer.Mistake);
+    }
+}
+
+TTally TallyOf(const std::vector<TAnsweredQuestion>& answered, const TPositiveIons& positiveIons,
+               const TNegativeIons& negativeIons) {
+    TTally tally;
+    for (const TAnsweredQuestion& answer : answered) {
+        AddToTally(tally, positiveIons, negativeIons, answer);
+    }
+    return tally;
+}
+
+}  // namespace saltwise
