@@ -171,6 +171,14 @@ void TExercise::PractiseMistakes() {
     AskQuestion();
 }
 
+void TExercise::PractiseWeakSpots() { PractiseMistakes(); }
+
+void TExercise::PractiseWeakSpots(const std::vector<std::string>& /*ionKeys*/,
+                                  const std::vector<TMistakeKind>& /*kinds*/,
+                                  int32_t /*questions*/) {
+    PractiseMistakes();
+}
+
 void TExercise::ClearQuestionTexts() {
     if (state_.QuestionType == TQuestionType::FindName) {
         view_.SetFormulaText("");

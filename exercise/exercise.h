@@ -127,6 +127,17 @@ public:
     // The round's length is their number and its score starts from zero; it
     // ends as any exercise does. Does nothing when no compound was missed.
     void PractiseMistakes();
+    // File, "Practise weak spots": starts at once a round of compounds not
+    // asked in the last exercise that contain the ions answered wrongly in it
+    // or exercise the kinds of mistake made, as many as the mistakes (at least
+    // 5 when the catalogues allow), drawn with the exercise's own seeded draw
+    // and exclusions; with no new compound fitting, the missed ones.
+    void PractiseWeakSpots();
+    // The same for weak spots named from outside, such as the weakest ions
+    // and kinds of a saved history: ion keys as PositiveIonKey and
+    // NegativeIonKey print them, and a round of this many questions.
+    void PractiseWeakSpots(const std::vector<std::string>& ionKeys,
+                           const std::vector<TMistakeKind>& kinds, int32_t questions);
 
     const TExerciseState& State() const { return state_; }
     // False once an exercise has ended, until a mode is chosen again; presses
