@@ -95,7 +95,7 @@ std::vector<TMistakeKind> KindsExercised(const TPositiveIon& positiveIon,
                 exercised = acid;
                 break;
             case TMistakeKind::Balance:
-                exercised = positiveCharge != negativeCharge;
+                exercised = !findName && positiveCharge != negativeCharge;
                 break;
             case TMistakeKind::LowestTerms:
                 exercised = !findName && positiveCharge > 1 && negativeCharge > 1 && common > 1;
