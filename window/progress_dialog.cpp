@@ -44,6 +44,7 @@ TfProgress::TfProgress(THistoryStore& store, QWidget* parent) : QDialog(parent),
     title->setText(ToQString(std::string(RatesTitle)));
     layout->addWidget(title);
     chart_ = new TRateChart(this);
+    chart_->setObjectName(QStringLiteral("rateChart"));
     layout->addWidget(chart_);
     summary_ = PlainLabel(this);
     layout->addWidget(summary_);
