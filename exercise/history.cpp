@@ -212,14 +212,16 @@ std::string TimeStamp(std::chrono::system_clock::time_point time) {
     const auto day = floor<days>(seconds);
     const year_month_day date(day);
     const hh_mm_ss<std::chrono::seconds> clock(seconds - day);
-    const auto two = [](long value) {
+    const auto two = [](long long value) {
         return std::string(value < 10 ? "0" : "") + std::to_string(value);
     };
     std::string year = std::to_string(static_cast<int>(date.year()));
     year.insert(0, year.size() < 4 ? 4 - year.size() : 0, '0');
-    return year + '-' + two(static_cast<unsigned>(date.month())) + '-' +
-           two(static_cast<unsigned>(date.day())) + 'T' + two(clock.hours().count()) + ':' +
-           two(clock.minutes().count()) + ':' + two(clock.seconds().count()) + 'Z';
+    return year + '-' + two(static_cast<long long>(static_cast<unsigned>(date.month()))) + '-' +
+           two(static_cast<long long>(static_cast<unsigned>(date.day()))) + 'T' +
+           two(static_cast<long long>(clock.hours().count())) + ':' +
+           two(static_cast<long long>(clock.minutes().count())) + ':' +
+           two(static_cast<long long>(clock.seconds().count())) + 'Z';
 }
 
 TExerciseRecord RecordOf(const std::vector<TAnsweredQuestion>& answered,
