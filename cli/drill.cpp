@@ -22,6 +22,7 @@
 #include "cli/topics_option.h"
 #include "exercise/clock_seed.h"
 #include "exercise/exercise.h"
+#include "exercise/history_file.h"
 #include "exercise/review.h"
 #include "exercise/session.h"
 
@@ -125,6 +126,15 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
     }
     session.SetTopics(*topics);
     session.Begin(options.Settings, ClockSeed());
+    std::optional<THistoryFile> history;
+    if (options.KeepHistory) {
+        if (std::string path = HistoryFilePath(); !path.empty()) {
+            history.emplace(std::move(path));
+            session.SetHistory(&*history);
+        } else {
+            err << "saltwise-cli drill: " << NoHistoryFolderText << "\n";
+        }
+    }
 
     session.Press();
     if (session.State().State == TCycleState::Start) {
@@ -148,6 +158,7 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
                     << ReviewTabLines(session.Exercise().Review());
             }
             PrintTopics(session, out);
+            session.RecordUnfinished();
             break;
         }
         // "Exercise terminated..." and the score in words are printed; the

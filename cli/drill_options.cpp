@@ -17,7 +17,8 @@ constexpr std::array<TValueOption, 5> DrillOptionSpecs = {{{"--dir", "a folder"}
                                                            {"--questions", "a number"},
                                                            {"--seed", "a number"},
                                                            TopicsOption}};
-constexpr std::array<std::string_view, 1> DrillFlags = {BalanceFlag};
+constexpr std::string_view NoHistoryFlag = "--no-history";
+constexpr std::array<std::string_view, 2> DrillFlags = {BalanceFlag, NoHistoryFlag};
 
 }  // namespace
 
@@ -42,6 +43,11 @@ std::string DrillUsage() {
            "  --questions N    questions in the exercise (at least 10; default 20)\n"
            "  --seed N         a fixed seed for the random draw, for repeatable runs\n" +
            std::string(TopicsUsage) +
+           "  --no-history     record nothing in the learner's history (for a shared\n"
+           "                   computer); without it each exercise that ends, or that\n"
+           "                   the end of the input ends, is added to\n"
+           "                   $XDG_STATE_HOME/saltwise/history.txt\n"
+           "                   (~/.local/state/saltwise/history.txt)\n"
            "  --help           print this help\n"
            "Each option may be written --option VALUE or --option=VALUE, once.\n"
            "\n"
@@ -60,6 +66,7 @@ std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& 
     options.Help = parsed->Help;
     options.Dir = OptionValue(*parsed, "--dir").value_or("");
     options.Topics = TopicsOptionsOf(*parsed);
+    options.KeepHistory = !FlagGiven(*parsed, NoHistoryFlag);
     // Each setting's message under its option's name.
     const auto wrong = [&err](std::string_view option, const std::string& problem) {
         ReportUsageError(err, DrillCommand, std::string(option) + ": " + problem);

@@ -17,6 +17,7 @@ struct TDrillOptions {
     TExerciseSettings Settings;  // --mode, --questions (never below 10), --seed
     TTopicsOptions Topics;       // --topics, --balance: read once the catalogues are
     bool Help = false;           // --help
+    bool KeepHistory = true;     // false with --no-history: the history is neither read nor written
 };
 
 // Reads the arguments after "drill"; on the first wrong one writes why to err

@@ -171,7 +171,9 @@ void TExercise::PractiseMistakes() {
     AskQuestion();
 }
 
-void TExercise::PractiseWeakSpots() { PractiseMistakes(); }
+void TExercise::PractiseWeakSpots() {
+    PractiseMistakes();
+}
 
 void TExercise::PractiseWeakSpots(const std::vector<std::string>& /*ionKeys*/,
                                   const std::vector<TMistakeKind>& /*kinds*/,
@@ -466,6 +468,7 @@ void TExercise::ShowScore() {
 }
 
 void TExercise::EndExercise() {
+    const bool practice = practising_;
     practising_ = false;
     round_.clear();
     view_.ShowInformation(std::string(MessageTitle),
@@ -480,6 +483,9 @@ void TExercise::EndExercise() {
     view_.SetStatusText(AfterEndText(!mistakes_.empty()));
     if (state_.State != TCycleState::Answer) {
         SetCycleState(TCycleState::Answer);
+    }
+    if (endObserver_) {
+        endObserver_(practice);
     }
 }
 

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -139,6 +141,12 @@ public:
     void PractiseWeakSpots(const std::vector<std::string>& ionKeys,
                            const std::vector<TMistakeKind>& kinds, int32_t questions);
 
+    // Called at the very end of every exercise and practice round that ends,
+    // with whether it was a practice round; the history records it there.
+    void SetEndObserver(std::function<void(bool practice)> observer) {
+        endObserver_ = std::move(observer);
+    }
+
     const TExerciseState& State() const { return state_; }
     // False once an exercise has ended, until a mode is chosen again; presses
     // of a disabled button do nothing.
@@ -221,6 +229,7 @@ private:
     // evaluation after they were set.
     std::optional<TJudge> judge_;
     bool askedValid_ = false;  // the ions of the current question are in the catalogues
+    std::function<void(bool practice)> endObserver_;
 };
 
 }  // namespace saltwise

@@ -1,6 +1,7 @@
 #include "exercise/session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -11,7 +12,29 @@
 
 namespace saltwise {
 
-TSession::TSession(TExerciseView& view) : exercise_(view) {}
+TSession::TSession(TExerciseView& view) : view_(view), exercise_(view) {
+    exercise_.SetEndObserver([this](bool practice) { Record(practice); });
+}
+
+void TSession::RecordUnfinished() {
+    if (exercise_.QuestionEnabled() && exercise_.State().State != TCycleState::Start) {
+        Record(exercise_.Practising());
+    }
+}
+
+void TSession::Record(bool practice) {
+    const std::vector<TAnsweredQuestion>& answered = exercise_.Answered();
+    if (history_ == nullptr || answered.empty()) {
+        return;
+    }
+    const TExerciseState& state = exercise_.State();
+    const std::string notice =
+        history_->Append(RecordOf(answered, state.PositiveIons, state.NegativeIons, practice,
+                                  TimeStamp(std::chrono::system_clock::now())));
+    if (!notice.empty()) {
+        view_.ShowInformation(std::string(MessageTitle), notice, "");
+    }
+}
 
 void TSession::Begin(const TExerciseSettings& settings, uint32_t clockSeed) {
     exercise_.Seed(settings.Seed.value_or(clockSeed));

@@ -21,6 +21,7 @@
 #include "nomenclature/spoken.h"
 #include "web/page_address.h"
 #include "web/page_model.h"
+#include "web/page_progress.h"
 #include "web/page_words.h"
 #include "web/web_view.h"
 
@@ -204,10 +205,73 @@ public:
         return result;
     }
 
+    // "Keep my progress": on, the stored text is the history; off, nothing
+    // is read or written.
+    void StartHistory(bool keep, const std::string& storedText) {
+        progress_.Start(model_.Session(), keep, storedText);
+    }
+    // The texts to store in the browser's storage: [{key, text}].
+    emscripten::val HistoryWrites() {
+        emscripten::val list = emscripten::val::array();
+        for (const TStoredText& write : progress_.TakeWrites()) {
+            emscripten::val entry = emscripten::val::object();
+            entry.set("key", write.Key);
+            entry.set("text", write.Text);
+            list.call<void>("push", entry);
+        }
+        return list;
+    }
+    // The Progress box: {notice, summary, svg, rows: [{label, bar, asked,
+    // heading}], canPractise}; every text plain but the engine's own SVG.
+    emscripten::val Progress() {
+        std::string notice;
+        const TProgress progress = progress_.Progress(notice);
+        weak_ = WeakSpotsOf(progress);
+        emscripten::val result = emscripten::val::object();
+        result.set("notice", DisplayText(notice));
+        const bool empty = progress.Ions.empty() && progress.Mistakes.empty();
+        result.set("summary", empty ? std::string(NoProgressText)
+                                    : std::to_string(progress.Exercises) + " exercises and " +
+                                          std::to_string(progress.PracticeRounds) +
+                                          " practice rounds kept.");
+        result.set("svg", RatesSvg(progress.Rates));
+        emscripten::val rows = emscripten::val::array();
+        const auto add = [&rows](const std::string& heading, const std::vector<TMastery>& list) {
+            if (list.empty()) {
+                return;
+            }
+            emscripten::val head = emscripten::val::object();
+            head.set("heading", heading);
+            rows.call<void>("push", head);
+            for (const TMastery& mastery : list) {
+                emscripten::val row = emscripten::val::object();
+                row.set("label", DisplayText(mastery.Label));
+                row.set("bar",
+                        MasteryBar(mastery.Mastery) + " " + std::to_string(mastery.Percent) + "%");
+                row.set("asked", mastery.Asked);
+                rows.call<void>("push", row);
+            }
+        };
+        add("Ions", progress.Ions);
+        add("Kinds of mistake", progress.Mistakes);
+        result.set("rows", rows);
+        result.set("canPractise", !weak_.Empty());
+        return result;
+    }
+    std::string ForgetProgress() { return DisplayText(progress_.Forget()); }
+    // "Practise weak spots" on the weak spots the last Progress showed.
+    void PractiseWeakSpots() {
+        if (!weak_.Empty()) {
+            model_.Session().PractiseWeakSpots(weak_);
+        }
+    }
+
 private:
     TPageAddress address_;
     TWebView view_;
     TPageModel model_;
+    TPageProgress progress_;
+    TWeakSpots weak_;
     bool linkTopicsTaken_ = false;
 };
 
@@ -249,7 +313,12 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("worksheetDefaults", &TPage::WorksheetDefaults)
         .function("worksheet", &TPage::Worksheet)
         .function("topicsChoice", &TPage::TopicsChoice)
-        .function("setTopics", &TPage::SetTopics);
+        .function("setTopics", &TPage::SetTopics)
+        .function("startHistory", &TPage::StartHistory)
+        .function("historyWrites", &TPage::HistoryWrites)
+        .function("progress", &TPage::Progress)
+        .function("forgetProgress", &TPage::ForgetProgress)
+        .function("practiseWeakSpots", &TPage::PractiseWeakSpots);
     emscripten::function("errorText", &saltwise::ErrorText);
     emscripten::function("raisedQuestionsText", &saltwise::RaisedQuestions);
     emscripten::function("spokenText", &saltwise::Spoken);

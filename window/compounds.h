@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "exercise/history_file.h"
 #include "exercise/session.h"
 #include "exercise/view.h"
 
@@ -63,6 +64,10 @@ public:
     // title) and prints it with its answer key through the print dialog, to a
     // printer or a PDF file; nothing is printed unless both dialogs are accepted.
     void mFileWorksheetClick();
+    // File, "Progress...": the progress dialog on the history kept; its
+    // "Practise weak spots" starts a round on them. Disabled while Options,
+    // "Keep my progress" is off.
+    void mFileProgressClick();
     // File, "Exit": closes the window, which ends the program.
     void mFileExitClick();
     // Options, "Number of questions": asks for the length of the next exercise;
@@ -72,6 +77,10 @@ public:
     // and worksheets draw from, and whether to balance them; kept for the
     // session, the exercise on show ends when they are accepted.
     void mOptionsTopicsClick();
+    // Options, "Keep my progress": checked (the default for each start),
+    // each exercise that ends is added to the history file; unchecked,
+    // nothing is read or written, for a shared computer. Kept for the session.
+    void mOptionsKeepProgressClick();
     // Help, "Help": opens readme.txt of the folder the catalogues came from
     // with the desktop's default application; where the desktop cannot, or
     // the file cannot be read, shows the text (or why there is none) in the
@@ -127,6 +136,9 @@ private:
     std::string catalogueFolder_ = ".";  // the folder the catalogues were read from
     TfHelp* help_ = nullptr;             // the help window, owned by the window
     std::unique_ptr<Ui::TfCompounds> ui_;
+    // The history file; none where no folder is given for it. Made before the
+    // session, which records into it, and kept after it.
+    std::unique_ptr<THistoryFile> history_;
     QLabel* laStatus_ = nullptr;  // the status bar's text, owned by the status bar
     TSession session_;
     int hintHeight_ = 0;  // the hint line's height as the form gives it, scaled

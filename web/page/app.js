@@ -366,6 +366,67 @@
 
   let Module = null;
 
+  // The history lives in this browser's storage only; the engine reads and
+  // writes its text, the page only fetches and stores it.
+  const keepKey = "saltwise-keep-progress";
+  function stored(key) {
+    try { return window.localStorage.getItem(key); } catch (error) { return null; }
+  }
+  function store(key, text) {
+    try { window.localStorage.setItem(key, text); } catch (error) { /* storage refused */ }
+  }
+  function startHistory() {
+    const keep = stored(keepKey) !== "off";
+    $("mOptionsKeepProgress").checked = keep;
+    $("mFileProgress").disabled = !keep;
+    page.startHistory(keep, keep ? (stored("saltwise-history") ?? "") : "");
+  }
+  function keepProgressChanged() {
+    store(keepKey, $("mOptionsKeepProgress").checked ? "on" : "off");
+    startHistory();
+  }
+  function storeHistory() {
+    for (const write of page.historyWrites()) store(write.key, write.text);
+  }
+  function showProgressOf(progress) {
+    $("progressNotice").textContent = progress.notice;
+    $("progressNotice").hidden = progress.notice === "";
+    $("progressChart").innerHTML = progress.svg;  // the engine's own SVG, no catalogue text
+    $("progressSummary").textContent = progress.summary;
+    const body = $("progressTable").tBodies[0];
+    body.replaceChildren();
+    for (const row of progress.rows) {
+      const line = body.insertRow();
+      if (row.heading !== undefined) {
+        const cell = line.insertCell();
+        cell.colSpan = 3;
+        cell.className = "heading";
+        cell.textContent = row.heading;
+        continue;
+      }
+      line.insertCell().textContent = row.label;
+      const bar = line.insertCell();
+      bar.className = "bar";
+      bar.textContent = row.bar;
+      line.insertCell().textContent = String(row.asked);
+    }
+    $("progressPractise").disabled = !progress.canPractise;
+    $("progressForget").disabled = progress.rows.length === 0;
+  }
+  function showProgress() {
+    showProgressOf(page.progress());
+    storeHistory();
+    showModal($("progressDialog"));
+  }
+  function forgetProgress() {
+    if (!window.confirm("Forget every exercise kept? This cannot be undone.")) return;
+    const notice = page.forgetProgress();
+    storeHistory();
+    const progress = page.progress();
+    if (notice !== "") progress.notice = notice;
+    showProgressOf(progress);
+  }
+
   function start(module) {
     Module = module;
     // For the browser tests, which ask the engine for spoken forms.
@@ -389,6 +450,18 @@
         }
       });
     }
+    startHistory();
+    $("mFileProgress").addEventListener("click", showProgress);
+    $("mOptionsKeepProgress").addEventListener("change", keepProgressChanged);
+    $("progressForget").addEventListener("click", forgetProgress);
+    $("progressPractise").addEventListener("click", () => {
+      $("progressDialog").close();
+      page.practiseWeakSpots();
+      storeHistory();
+    });
+    // Every exercise that ends may have added to the history.
+    document.addEventListener("click", storeHistory);
+    document.addEventListener("keyup", storeHistory);
     $("mFileName").addEventListener("click", () => chooseMode("name"));
     $("mFileFormula").addEventListener("click", () => chooseMode("formula"));
     $("mFilePractise").addEventListener("click", () => page.practiseMistakes());
