@@ -12,6 +12,11 @@
 namespace saltwise {
 namespace {
 
+// "1 exercise", "3 exercises".
+std::string Counted(int32_t count, std::string_view one, std::string_view more) {
+    return std::to_string(count) + ' ' + std::string(count == 1 ? one : more);
+}
+
 struct TCounted {
     int32_t Asked = 0;
     double Right = 0;
@@ -148,9 +153,9 @@ std::string ProgressText(const TProgress& progress) {
     for (const TRate& rate : progress.Rates) {
         text += ' ' + std::to_string(rate.Percent) + '%';
     }
-    text += "\n" + std::to_string(progress.Exercises) + " exercises and " +
-            std::to_string(progress.PracticeRounds) +
-            " practice rounds kept; the mastery is of the last " + std::to_string(MasteryTimes) +
+    text += "\n" + Counted(progress.Exercises, "exercise", "exercises") + " and " +
+            Counted(progress.PracticeRounds, "practice round", "practice rounds") +
+            " kept; the mastery is of the last " + std::to_string(MasteryTimes) +
             " times each was asked.\n\n";
     text += TableText("Ion", progress.Ions);
     text += '\n';

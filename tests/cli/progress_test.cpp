@@ -64,7 +64,7 @@ TEST_F(ProgressCommand, PrintsTheRatesAndTheTablesWeakestFirst) {
     EXPECT_EQ(run.Out,
               "Success of the last exercises, oldest first:\n"
               " 50% 100%\n"
-              "2 exercises and 1 practice rounds kept; the mastery is of the last 20 times each "
+              "2 exercises and 1 practice round kept; the mastery is of the last 20 times each "
               "was asked.\n"
               "\n"
               "Ion   Mastery          Asked\n"
