@@ -58,6 +58,12 @@ public:
     void ChooseMode(TQuestionType questionType) { exercise_.ChooseMode(questionType); }
     // File, "Practise mistakes".
     void PractiseMistakes() { exercise_.PractiseMistakes(); }
+    // File, "Practise weak spots".
+    void PractiseWeakSpots() { exercise_.PractiseWeakSpots(); }
+
+    // Options, "Second try": on or off for every question from now on.
+    void SetSecondTry(bool on) { exercise_.SetSecondTry(on); }
+    bool SecondTry() const { return exercise_.SecondTry(); }
 
     // Options, "Number of questions": the current setting as the entry's text.
     std::string QuestionsEntryDefault() const;
