@@ -126,6 +126,10 @@ public:
     }
     void Press() { model_.Session().Press(); }
     void PractiseMistakes() { model_.Session().PractiseMistakes(); }
+    void PractiseWeakSpots() { model_.Session().PractiseWeakSpots(); }
+    // Options, "Second try": the checkbox's state, kept for the page's session.
+    void SetSecondTry(bool on) { model_.Session().SetSecondTry(on); }
+    bool SecondTry() const { return model_.Session().SecondTry(); }
     std::string QuestionType() const {
         return std::string(QuestionTypeWord(model_.Session().State().QuestionType));
     }
@@ -243,6 +247,9 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("chooseMode", &TPage::ChooseMode)
         .function("press", &TPage::Press)
         .function("practiseMistakes", &TPage::PractiseMistakes)
+        .function("practiseWeakSpots", &TPage::PractiseWeakSpots)
+        .function("setSecondTry", &TPage::SetSecondTry)
+        .function("secondTry", &TPage::SecondTry)
         .function("questionType", &TPage::QuestionType)
         .function("questionsEntryDefault", &TPage::QuestionsEntryDefault)
         .function("enterQuestions", &TPage::EnterQuestions)
