@@ -1,12 +1,16 @@
 #include "exercise/exercise.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "exercise/compound_texts.h"
 #include "exercise/status_text.h"
+#include "exercise/tally.h"
 #include "nomenclature/nomenclature.h"
 
 namespace saltwise {
@@ -28,6 +32,49 @@ std::string CorrectionOf(TQuestionType questionType, const std::string& formula,
                          const std::string& name) {
     return questionType == TQuestionType::FindName ? name : SubscriptFormula(formula);
 }
+
+// A hint as a first false answer shows it: without the correction it ends
+// with (": sodium chloride", ": Na₂SO₄"), which the second answer is to find.
+std::string WithoutCorrection(const std::string& hint,
+                              const std::vector<std::string>& corrections) {
+    for (const std::string& correction : corrections) {
+        const std::string ending = ": " + correction;
+        if (!correction.empty() && hint.size() > ending.size() && hint.ends_with(ending)) {
+            return hint.substr(0, hint.size() - ending.size());
+        }
+    }
+    return hint;
+}
+
+// Compounds of a pair's lists taken in turn, one of each list in each turn,
+// so that every weak ion is practised before any of them twice.
+template <typename TTake>
+void TakeInTurn(const std::vector<std::vector<TAskedCompound>>& lists, TTake take) {
+    for (std::size_t turn = 0;; ++turn) {
+        bool any = false;
+        for (const std::vector<TAskedCompound>& list : lists) {
+            if (turn < list.size()) {
+                any = true;
+                if (!take(list[turn])) {
+                    return;
+                }
+            }
+        }
+        if (!any) {
+            return;
+        }
+    }
+}
+
+// Up to this many ions on the other side, or pairs, are looked at one by
+// one; beyond, partners and pairs are drawn at random.
+constexpr std::size_t MostEnumerated = 4096;
+// How many random draws a weak spot gets for each compound wanted.
+constexpr std::size_t DrawsPerCompound = 16;
+constexpr std::size_t LeastDraws = 256;
+// A weak-spots round of an exercise has at least this many questions, when
+// the catalogues give them.
+constexpr std::size_t LeastWeakSpotQuestions = 5;
 
 }  // namespace
 
@@ -54,6 +101,7 @@ void TExercise::TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativ
     answered_.clear();
     round_.clear();
     practising_ = false;
+    onSecondTry_ = false;
     ForgetMistakes();
     judge_.reset();
     askedValid_ = false;
@@ -97,6 +145,10 @@ void TExercise::SetMixedKinds(bool mixed) {
     mixedKinds_ = mixed;
 }
 
+void TExercise::SetSecondTry(bool on) {
+    secondTry_ = on;
+}
+
 void TExercise::Press() {
     if (!enabled_) {
         return;
@@ -136,6 +188,7 @@ void TExercise::ChooseMode(TQuestionType questionType) {
         ForgetMistakes();
     }
     practising_ = false;
+    onSecondTry_ = false;
     state_.QuestionType = questionType;
     view_.ShowModeControls(questionType);
     ClearQuestionTexts();
@@ -152,11 +205,20 @@ void TExercise::PractiseMistakes() {
     }
     // A new order: each compound is as likely at every place.
     round_ = mistakes_;
+    ShuffleRound();
+    StartRound();
+}
+
+void TExercise::ShuffleRound() {
     for (std::size_t last = round_.size() - 1; last > 0; --last) {
         const auto other = static_cast<std::size_t>(Random(static_cast<int32_t>(last + 1)));
         std::swap(round_[last], round_[other]);
     }
+}
+
+void TExercise::StartRound() {
     practising_ = true;
+    onSecondTry_ = false;
     next_.reset();
     ClearQuestionTexts();
     enabled_ = true;
@@ -172,13 +234,182 @@ void TExercise::PractiseMistakes() {
 }
 
 void TExercise::PractiseWeakSpots() {
-    PractiseMistakes();
+    if (mistakes_.empty()) {
+        return;
+    }
+    const TWeakSpots weakSpots = WeakSpots();
+    std::vector<std::string> ionKeys;
+    for (const TTallyCount& ion : weakSpots.Ions) {
+        ionKeys.push_back(ion.Key);
+    }
+    const auto mistakes = static_cast<std::size_t>(std::count_if(
+        answered_.begin(), answered_.end(),
+        [](const TAnsweredQuestion& answer) { return answer.Mistake != TMistakeKind::None; }));
+    PractiseWeakSpots(ionKeys, weakSpots.Kinds,
+                      static_cast<int32_t>(std::max(mistakes, LeastWeakSpotQuestions)));
 }
 
-void TExercise::PractiseWeakSpots(const std::vector<std::string>& /*ionKeys*/,
-                                  const std::vector<TMistakeKind>& /*kinds*/,
-                                  int32_t /*questions*/) {
-    PractiseMistakes();
+void TExercise::PractiseWeakSpots(const std::vector<std::string>& ionKeys,
+                                  const std::vector<TMistakeKind>& kinds, int32_t questions) {
+    if (questions < 1) {
+        return;
+    }
+    std::vector<TAskedCompound> compounds =
+        WeakSpotCompounds(ionKeys, kinds, static_cast<std::size_t>(questions));
+    if (compounds.empty()) {
+        PractiseMistakes();
+        return;
+    }
+    round_ = std::move(compounds);
+    ShuffleRound();
+    StartRound();
+}
+
+std::string TExercise::FormulaOf(const TAskedCompound& compound) const {
+    const TPositiveIon& positiveIon =
+        state_.PositiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+    const TNegativeIon& negativeIon =
+        state_.NegativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+    return CompoundFormula(positiveIon.Symbol, compound.PositiveIonCharge, negativeIon.Symbol,
+                           negativeIon.Charge, compound.Hydrogens);
+}
+
+std::vector<TAskedCompound> TExercise::WeakSpotCompounds(const std::vector<std::string>& ionKeys,
+                                                         const std::vector<TMistakeKind>& kinds,
+                                                         std::size_t count) {
+    const TAskablePairs& pairs = DrawnPairs();
+    const TPositiveIons& positiveIons = state_.PositiveIons;
+    const TNegativeIons& negativeIons = state_.NegativeIons;
+    std::vector<TAskedCompound> chosen;
+    if (pairs.PairCount() == 0) {
+        return chosen;
+    }
+    // The formulas of the last exercise, and those chosen: none is asked.
+    std::unordered_set<std::string> taken;
+    for (const TAnsweredQuestion& answer : answered_) {
+        if (static_cast<std::size_t>(answer.Compound.PositiveIonIndex) < positiveIons.size() &&
+            static_cast<std::size_t>(answer.Compound.NegativeIonIndex) < negativeIons.size()) {
+            taken.insert(FormulaOf(answer.Compound));
+        }
+    }
+    const auto take = [&](const TAskedCompound& compound) {
+        if (taken.insert(FormulaOf(compound)).second) {
+            chosen.push_back(compound);
+        }
+        return chosen.size() < count;
+    };
+    const auto draws = std::max(LeastDraws, DrawsPerCompound * count);
+
+    // Each weak ion with the compounds of it: one pass over each catalogue
+    // finds the ions, then each one's partners are listed or drawn.
+    std::unordered_map<std::string, std::size_t> wanted;
+    for (const std::string& key : ionKeys) {
+        wanted.emplace(key, wanted.size());
+    }
+    std::vector<std::vector<TAskedCompound>> ofIon(wanted.size());
+    const auto partners = [&](int32_t positiveIon, int32_t negativeIon, int32_t chargeIndex,
+                              int32_t hydrogens, std::vector<TAskedCompound>& list) {
+        if (!pairs.Drawable(positiveIon, negativeIon)) {
+            return;
+        }
+        const std::vector<int32_t>& charges =
+            positiveIons[static_cast<std::size_t>(positiveIon)].Charges;
+        pairs.ForEachAsked(positiveIon, negativeIon, [&](int32_t asked, int32_t askedHydrogens) {
+            if ((chargeIndex < 0 || asked == chargeIndex) &&
+                (hydrogens < 0 || askedHydrogens == hydrogens)) {
+                list.push_back({positiveIon, negativeIon, charges[static_cast<std::size_t>(asked)],
+                                askedHydrogens});
+            }
+        });
+    };
+    const auto otherSide = [&](std::size_t size, const auto& with) {
+        if (size <= MostEnumerated) {
+            for (std::size_t other = 0; other < size; ++other) {
+                with(static_cast<int32_t>(other));
+            }
+            return;
+        }
+        for (std::size_t draw = 0; draw < draws / std::max<std::size_t>(wanted.size(), 1); ++draw) {
+            with(Random(static_cast<int32_t>(size)));
+        }
+    };
+    if (!wanted.empty()) {
+        for (std::size_t ion = 0; ion < positiveIons.size(); ++ion) {
+            const std::vector<int32_t>& charges = positiveIons[ion].Charges;
+            for (std::size_t charge = 0; charge < charges.size(); ++charge) {
+                const auto found = wanted.find(PositiveIonKey(positiveIons[ion], charges[charge]));
+                if (found == wanted.end()) {
+                    continue;
+                }
+                otherSide(negativeIons.size(), [&](int32_t negativeIon) {
+                    partners(static_cast<int32_t>(ion), negativeIon, static_cast<int32_t>(charge),
+                             -1, ofIon[found->second]);
+                });
+            }
+        }
+        for (std::size_t ion = 0; ion < negativeIons.size(); ++ion) {
+            const int32_t most =
+                std::min(negativeIons[ion].MaxH, TAskablePairs::HighestListedHydrogens);
+            for (int32_t hydrogens = 0; hydrogens <= most; ++hydrogens) {
+                const auto found = wanted.find(NegativeIonKey(negativeIons[ion], hydrogens));
+                if (found == wanted.end()) {
+                    continue;
+                }
+                otherSide(positiveIons.size(), [&](int32_t positiveIon) {
+                    partners(positiveIon, static_cast<int32_t>(ion), -1, hydrogens,
+                             ofIon[found->second]);
+                });
+            }
+        }
+        for (std::vector<TAskedCompound>& list : ofIon) {
+            for (std::size_t last = list.size(); last > 1; --last) {
+                const auto other = static_cast<std::size_t>(Random(static_cast<int32_t>(last)));
+                std::swap(list[last - 1], list[other]);
+            }
+        }
+        TakeInTurn(ofIon, take);
+    }
+    if (chosen.size() >= count || kinds.empty()) {
+        return chosen;
+    }
+
+    // Then compounds that give room for a weak kind of mistake.
+    const auto exercisesKind = [&](const TAskedCompound& compound) {
+        const std::vector<TMistakeKind> exercised =
+            KindsExercised(positiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)],
+                           negativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)],
+                           compound, state_.QuestionType);
+        return std::any_of(kinds.begin(), kinds.end(), [&](TMistakeKind kind) {
+            return std::find(exercised.begin(), exercised.end(), kind) != exercised.end();
+        });
+    };
+    std::vector<TAskedCompound> ofKinds;
+    if (pairs.PairCount() <= MostEnumerated) {
+        pairs.ForEachPair([&](int32_t positiveIon, int32_t negativeIon) {
+            partners(positiveIon, negativeIon, -1, -1, ofKinds);
+        });
+        for (std::size_t last = ofKinds.size(); last > 1; --last) {
+            const auto other = static_cast<std::size_t>(Random(static_cast<int32_t>(last)));
+            std::swap(ofKinds[last - 1], ofKinds[other]);
+        }
+    } else {
+        for (std::size_t draw = 0; draw < draws; ++draw) {
+            const TIonPair pair = pairs.PairAt(random_.Below64(pairs.PairCount()));
+            const int32_t charge = pairs.DrawCharge(pair.PositiveIon, pair.NegativeIon, random_);
+            const int32_t hydrogens =
+                pairs.DrawHydrogens(pair.PositiveIon, charge, pair.NegativeIon, random_);
+            ofKinds.push_back({pair.PositiveIon, pair.NegativeIon,
+                               positiveIons[static_cast<std::size_t>(pair.PositiveIon)]
+                                   .Charges[static_cast<std::size_t>(charge)],
+                               hydrogens});
+        }
+    }
+    for (const TAskedCompound& compound : ofKinds) {
+        if (exercisesKind(compound) && !take(compound)) {
+            break;
+        }
+    }
+    return chosen;
 }
 
 void TExercise::ClearQuestionTexts() {
@@ -244,6 +475,7 @@ void TExercise::AskQuestion() {
     state_.NegativeIonIndex = compound.NegativeIonIndex;
     state_.AskedPairs.push_back(TDonePair{compound.PositiveIonIndex, compound.NegativeIonIndex});
     current_ = TAnsweredQuestion{compound, state_.QuestionType, false, false, {}};
+    onSecondTry_ = false;
     askedValid_ = true;
     ShowQuestion();
 }
@@ -312,14 +544,21 @@ std::vector<TReviewLine> TExercise::Review() const {
     return review;
 }
 
+TWeakSpots TExercise::WeakSpots() const {
+    return WeakSpotsOf(answered_, TallyOf(answered_, state_.PositiveIons, state_.NegativeIons));
+}
+
 std::string TExercise::ReviewDetailText() const {
-    // Line by line: a long review is never held twice.
-    std::string detail;
+    // The weak spots, a blank line, then the false answers line by line: a
+    // long review is never held twice.
+    std::string detail = WeakSpotsText(WeakSpots());
+    bool first = true;
     for (const TAnsweredQuestion& answer : answered_) {
         if (!answer.Correct) {
             if (!detail.empty()) {
-                detail += '\n';
+                detail += first ? "\n\n" : "\n";
             }
+            first = false;
             detail += DetailLine(ReviewLineOf(answer));
         }
     }
@@ -424,12 +663,21 @@ void TExercise::EvaluateAnswer() {
         verdict = Judge(state_.TypedName, state_.Accepted);
     } else {
         state_.TypedFormula = view_.UFormulaText();
-        view_.SetUFormulaText(SubscriptFormula(state_.TypedFormula));
         verdict = Judge(state_.TypedFormula, state_.Accepted);
+        if (!secondTry_ || onSecondTry_ || verdict.Correct()) {
+            view_.SetUFormulaText(SubscriptFormula(state_.TypedFormula));
+        }
     }
     const bool correct = verdict.Correct();
+    if (!correct && secondTry_ && !onSecondTry_) {
+        AskOnceMore(verdict);
+        return;
+    }
     current_.Correct = correct;
-    current_.Mistake = MistakeKindOf(verdict.HintClass);
+    if (!onSecondTry_) {
+        current_.Mistake = MistakeKindOf(verdict.HintClass);
+    }
+    onSecondTry_ = false;
     if (!correct) {
         current_.Typed =
             state_.QuestionType == TQuestionType::FindName ? state_.TypedName : state_.TypedFormula;
@@ -457,6 +705,25 @@ void TExercise::EvaluateAnswer() {
         }
     }
     EndExercise();
+}
+
+void TExercise::AskOnceMore(const TVerdict& verdict) {
+    current_.Mistake = MistakeKindOf(verdict.HintClass);
+    onSecondTry_ = true;
+    std::vector<std::string> corrections = {state_.Name, SubscriptFormula(state_.Formula),
+                                            state_.Formula};
+    if (std::optional<std::string> alternate = AlternateOf(state_.Name)) {
+        corrections.push_back(std::move(*alternate));
+    }
+    view_.SetEvalText(std::string(TryAgainText));
+    view_.SetHintText(WithoutCorrection(verdict.Line, corrections), THintKind::Hint);
+    view_.SetAnswerReadOnly(false);
+    view_.SetQuestionCaption(std::string(SecondTryCaption));
+    if (state_.QuestionType == TQuestionType::FindName) {
+        view_.FocusUName();
+    } else {
+        view_.FocusUFormula();
+    }
 }
 
 void TExercise::ShowScore() {

@@ -6,6 +6,7 @@
 // screen only through TExerciseView.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "exercise/teacher_names.h"
 #include "exercise/topics.h"
 #include "exercise/view.h"
+#include "exercise/weak_spots.h"
 
 namespace saltwise {
 
@@ -43,6 +45,10 @@ inline constexpr std::string_view NoTopicsText =
     "No compounds to ask: the topics chosen leave none of the catalogues' compounds.";
 inline constexpr std::string_view CorrectText = "This is correct.";
 inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
+// The evaluation line after a first false answer with Options, "Second try"
+// on, and the question button's caption until the answer is given once more.
+inline constexpr std::string_view TryAgainText = "Not right yet: try once more.";
+inline constexpr std::string_view SecondTryCaption = "Answer again";
 
 // The state of the cycle, named as the window's fields are.
 struct TExerciseState {
@@ -114,6 +120,14 @@ public:
     // shows that kind's controls. Off unless set; ChooseMode chooses the kind of
     // the questions while it is off.
     void SetMixedKinds(bool mixed);
+    // Options, "Second try", off unless set: after a false answer the hint is
+    // shown without the correction, the button reads "Answer again" and the
+    // learner answers once more; only that answer is scored. Right then, the
+    // question counts as correct but keeps the first answer's Mistake; false
+    // again, it is false with the first answer's Mistake and the second
+    // answer as typed.
+    void SetSecondTry(bool on);
+    bool SecondTry() const { return secondTry_; }
 
     // One press of the question button: start, ask or evaluate, as the state
     // of the cycle says (the caption only shows it). With nothing to ask, a
@@ -129,15 +143,20 @@ public:
     // The round's length is their number and its score starts from zero; it
     // ends as any exercise does. Does nothing when no compound was missed.
     void PractiseMistakes();
-    // File, "Practise weak spots": starts at once a round of compounds not
-    // asked in the last exercise that contain the ions answered wrongly in it
-    // or exercise the kinds of mistake made, as many as the mistakes (at least
-    // 5 when the catalogues allow), drawn with the exercise's own seeded draw
-    // and exclusions; with no new compound fitting, the missed ones.
+    // File, "Practise weak spots": starts at once, in the current mode, a
+    // round of compounds not asked in the last exercise that contain the ions
+    // answered wrongly in it or exercise the kinds of mistake made, as many as
+    // the mistakes (at least 5 when the catalogues allow), drawn with the
+    // exercise's own seeded draw, exclusions and topics, never a formula
+    // twice; those sharing a weak ion first, then those of a weak kind. With
+    // no new compound fitting, the missed ones, as PractiseMistakes. Does
+    // nothing when no compound was missed.
     void PractiseWeakSpots();
     // The same for weak spots named from outside, such as the weakest ions
     // and kinds of a saved history: ion keys as PositiveIonKey and
-    // NegativeIonKey print them, and a round of this many questions.
+    // NegativeIonKey print them, weakest first, and a round of this many
+    // questions; the compounds of the last exercise are not asked. With no
+    // compound fitting, the missed ones; with none missed either, nothing.
     void PractiseWeakSpots(const std::vector<std::string>& ionKeys,
                            const std::vector<TMistakeKind>& kinds, int32_t questions);
 
@@ -148,6 +167,8 @@ public:
     }
 
     const TExerciseState& State() const { return state_; }
+    // The weak spots of the running (or last) exercise's answers.
+    TWeakSpots WeakSpots() const;
     // False once an exercise has ended, until a mode is chosen again; presses
     // of a disabled button do nothing.
     bool QuestionEnabled() const { return enabled_; }
@@ -178,6 +199,19 @@ private:
     void StartExercise();
     void ClearQuestionTexts();
     void ForgetMistakes();
+    // A new order of round_: each compound is as likely at every place.
+    void ShuffleRound();
+    // The formula (plain digits) of a compound of the catalogues.
+    std::string FormulaOf(const TAskedCompound& compound) const;
+    // Starts the practice round of round_ (in its order) as PractiseMistakes does.
+    void StartRound();
+    // New compounds for a weak-spots round: of the ions, then of the kinds.
+    std::vector<TAskedCompound> WeakSpotCompounds(const std::vector<std::string>& ionKeys,
+                                                  const std::vector<TMistakeKind>& kinds,
+                                                  std::size_t count);
+    // After a first false answer with the second try on: the hint without
+    // the correction, and the answer box for one more answer.
+    void AskOnceMore(const TVerdict& verdict);
     void AskQuestion();
     // The compound of the practice round's next question, its texts stored.
     TAskedCompound TakePracticeCompound();
@@ -220,6 +254,8 @@ private:
     TQuestionType nextKind_ = TQuestionType::FindName;
     bool enabled_ = true;
     bool mixedKinds_ = false;
+    bool secondTry_ = false;
+    bool onSecondTry_ = false;                 // the question on show waits for its second answer
     TAnsweredQuestion current_;                // the question on show
     std::vector<TAnsweredQuestion> answered_;  // the answers of the running exercise
     std::vector<TAskedCompound> mistakes_;     // missed in the last exercise that ended

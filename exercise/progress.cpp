@@ -163,8 +163,8 @@ std::string ProgressText(const TProgress& progress) {
     return text;
 }
 
-TWeakSpots WeakSpotsOf(const TProgress& progress) {
-    TWeakSpots weak;
+TPracticeTarget PracticeTargetOf(const TProgress& progress) {
+    TPracticeTarget weak;
     for (const TMastery& ion : progress.Ions) {
         if (ion.Mastery < 1 && static_cast<int32_t>(weak.IonKeys.size()) < WeakIonsPractised) {
             weak.IonKeys.push_back(ion.Key);

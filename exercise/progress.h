@@ -63,7 +63,7 @@ struct TProgress {
 };
 
 // The weak spots a practice round is drawn on.
-struct TWeakSpots {
+struct TPracticeTarget {
     std::vector<std::string> IonKeys;
     std::vector<TMistakeKind> Kinds;
     int32_t Questions = WeakSpotQuestions;
@@ -82,6 +82,6 @@ std::string MasteryBar(double mastery);
 std::string ProgressText(const TProgress& progress);
 
 // The weakest ions and kinds, those below full mastery, weakest first.
-TWeakSpots WeakSpotsOf(const TProgress& progress);
+TPracticeTarget PracticeTargetOf(const TProgress& progress);
 
 }  // namespace saltwise

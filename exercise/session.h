@@ -61,7 +61,7 @@ public:
     // File, "Practise mistakes".
     void PractiseMistakes() { exercise_.PractiseMistakes(); }
     // Progress, "Practise weak spots": a round on the weak spots of a history.
-    void PractiseWeakSpots(const TWeakSpots& weak) {
+    void PractiseWeakSpots(const TPracticeTarget& weak) {
         exercise_.PractiseWeakSpots(weak.IonKeys, weak.Kinds, weak.Questions);
     }
 
@@ -74,6 +74,12 @@ public:
     // whose input ended; nothing when no question was answered or the
     // exercise has ended (it was recorded then).
     void RecordUnfinished();
+    // File, "Practise weak spots".
+    void PractiseWeakSpots() { exercise_.PractiseWeakSpots(); }
+
+    // Options, "Second try": on or off for every question from now on.
+    void SetSecondTry(bool on) { exercise_.SetSecondTry(on); }
+    bool SecondTry() const { return exercise_.SecondTry(); }
 
     // Options, "Number of questions": the current setting as the entry's text.
     std::string QuestionsEntryDefault() const;

@@ -46,6 +46,27 @@ bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
 
+// Whether a negative ion's name belongs to a family told apart by hypo- and
+// per-: the oxoanions of the halogens (hypochlorite to perchlorate) and
+// manganate beside permanganate. Sulfate or nitrate has no such sibling in
+// school use, and peroxide's per- is no prefix of an oxoanion.
+bool TakesPrefix(std::string_view name) {
+    if (!EndsWith(name, "ite") && !EndsWith(name, "ate")) {
+        return false;
+    }
+    if (StartsWith(name, "hypo")) {
+        name.remove_prefix(4);
+    } else if (StartsWith(name, "per")) {
+        name.remove_prefix(3);
+    }
+    for (const std::string_view stem : {"fluor", "chlor", "brom", "iod", "mangan"}) {
+        if (StartsWith(name, stem) && name.size() == stem.size() + 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string PositiveIonKey(const TPositiveIon& positiveIon, int32_t charge) {
@@ -70,7 +91,8 @@ std::vector<TMistakeKind> KindsExercised(const TPositiveIon& positiveIon,
     const int64_t positiveCount = common > 0 ? negativeCharge / common : 1;
     const int64_t negativeCount = common > 0 ? positiveCharge / common : 1;
     const std::string_view name = negativeIon.Name;
-    const bool oxoanion = EndsWith(name, "ite") || EndsWith(name, "ate");
+    // Ca(HS)2: a hydrogen makes the ion of one element polyatomic.
+    const std::string negativeSymbol = HydrogenatedSymbol(negativeIon.Symbol, compound.Hydrogens);
 
     std::vector<TMistakeKind> kinds;
     for (const TMistakeKind kind : MistakeKinds) {
@@ -86,7 +108,7 @@ std::vector<TMistakeKind> KindsExercised(const TPositiveIon& positiveIon,
                 exercised = findName && (positiveCount > 1 || negativeCount > 1);
                 break;
             case TMistakeKind::Prefix:
-                exercised = oxoanion || StartsWith(name, "hypo") || StartsWith(name, "per");
+                exercised = TakesPrefix(name);
                 break;
             case TMistakeKind::HydrogenPrefix:
                 exercised = !acid && (compound.Hydrogens > 0 || negativeIon.MaxH > 0);
@@ -95,13 +117,15 @@ std::vector<TMistakeKind> KindsExercised(const TPositiveIon& positiveIon,
                 exercised = acid;
                 break;
             case TMistakeKind::Balance:
+                // Charges are balanced in writing a formula; a name read off
+                // a formula shows a charge counted wrongly as its numeral.
                 exercised = !findName && positiveCharge != negativeCharge;
                 break;
             case TMistakeKind::LowestTerms:
                 exercised = !findName && positiveCharge > 1 && negativeCharge > 1 && common > 1;
                 break;
             case TMistakeKind::Parentheses:
-                exercised = !findName && ((negativeCount > 1 && Polyatomic(negativeIon.Symbol)) ||
+                exercised = !findName && ((negativeCount > 1 && Polyatomic(negativeSymbol)) ||
                                           (positiveCount > 1 && Polyatomic(positiveIon.Symbol)));
                 break;
             case TMistakeKind::Symbols:

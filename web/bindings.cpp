@@ -127,6 +127,10 @@ public:
     }
     void Press() { model_.Session().Press(); }
     void PractiseMistakes() { model_.Session().PractiseMistakes(); }
+    void PractiseWeakSpots() { model_.Session().PractiseWeakSpots(); }
+    // Options, "Second try": the checkbox's state, kept for the page's session.
+    void SetSecondTry(bool on) { model_.Session().SetSecondTry(on); }
+    bool SecondTry() const { return model_.Session().SecondTry(); }
     std::string QuestionType() const {
         return std::string(QuestionTypeWord(model_.Session().State().QuestionType));
     }
@@ -226,7 +230,7 @@ public:
     emscripten::val Progress() {
         std::string notice;
         const TProgress progress = progress_.Progress(notice);
-        weak_ = WeakSpotsOf(progress);
+        weak_ = PracticeTargetOf(progress);
         emscripten::val result = emscripten::val::object();
         result.set("notice", DisplayText(notice));
         const bool empty = progress.Ions.empty() && progress.Mistakes.empty();
@@ -259,8 +263,8 @@ public:
         return result;
     }
     std::string ForgetProgress() { return DisplayText(progress_.Forget()); }
-    // "Practise weak spots" on the weak spots the last Progress showed.
-    void PractiseWeakSpots() {
+    // Progress, "Practise weak spots": on the weak spots the last Progress showed.
+    void PractiseProgressWeakSpots() {
         if (!weak_.Empty()) {
             model_.Session().PractiseWeakSpots(weak_);
         }
@@ -271,7 +275,7 @@ private:
     TWebView view_;
     TPageModel model_;
     TPageProgress progress_;
-    TWeakSpots weak_;
+    TPracticeTarget weak_;
     bool linkTopicsTaken_ = false;
 };
 
@@ -307,6 +311,9 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("chooseMode", &TPage::ChooseMode)
         .function("press", &TPage::Press)
         .function("practiseMistakes", &TPage::PractiseMistakes)
+        .function("practiseWeakSpots", &TPage::PractiseWeakSpots)
+        .function("setSecondTry", &TPage::SetSecondTry)
+        .function("secondTry", &TPage::SecondTry)
         .function("questionType", &TPage::QuestionType)
         .function("questionsEntryDefault", &TPage::QuestionsEntryDefault)
         .function("enterQuestions", &TPage::EnterQuestions)
@@ -318,7 +325,7 @@ EMSCRIPTEN_BINDINGS(saltwise) {
         .function("historyWrites", &TPage::HistoryWrites)
         .function("progress", &TPage::Progress)
         .function("forgetProgress", &TPage::ForgetProgress)
-        .function("practiseWeakSpots", &TPage::PractiseWeakSpots);
+        .function("practiseProgressWeakSpots", &TPage::PractiseProgressWeakSpots);
     emscripten::function("errorText", &saltwise::ErrorText);
     emscripten::function("raisedQuestionsText", &saltwise::RaisedQuestions);
     emscripten::function("spokenText", &saltwise::Spoken);

@@ -257,6 +257,10 @@ void TfCompounds::ConnectHandlers() {
     connect(ui_->mFileFormula, &QAction::triggered, this, guarded(&TfCompounds::mFileFormulaClick));
     connect(ui_->mFilePractise, &QAction::triggered, this,
             guarded(&TfCompounds::mFilePractiseClick));
+    connect(ui_->mFilePractiseWeak, &QAction::triggered, this,
+            guarded(&TfCompounds::mFilePractiseWeakClick));
+    connect(ui_->mOptionsSecondTry, &QAction::triggered, this,
+            guarded(&TfCompounds::mOptionsSecondTryClick));
     connect(ui_->mFileWorksheet, &QAction::triggered, this,
             guarded(&TfCompounds::mFileWorksheetClick));
     connect(ui_->mFileProgress, &QAction::triggered, this,
@@ -308,6 +312,14 @@ void TfCompounds::mFileFormulaClick() {
 
 void TfCompounds::mFilePractiseClick() {
     session_.PractiseMistakes();
+}
+
+void TfCompounds::mFilePractiseWeakClick() {
+    session_.PractiseWeakSpots();
+}
+
+void TfCompounds::mOptionsSecondTryClick() {
+    session_.SetSecondTry(ui_->mOptionsSecondTry->isChecked());
 }
 
 void TfCompounds::mFileWorksheetClick() {
@@ -537,6 +549,7 @@ void TfCompounds::SetStatusText(const std::string& text) {
 
 void TfCompounds::SetPractiseEnabled(bool enabled) {
     ui_->mFilePractise->setEnabled(enabled);
+    ui_->mFilePractiseWeak->setEnabled(enabled);
 }
 
 void TfCompounds::ShowInformation(const std::string& title, const std::string& text,

@@ -60,6 +60,9 @@ public:
     // File, "Practise mistakes": starts a round of the compounds answered false
     // in the exercise that has just ended.
     void mFilePractiseClick();
+    // File, "Practise weak spots": starts a round of new compounds of the ions
+    // answered wrongly and the kinds of mistake made in that exercise.
+    void mFilePractiseWeakClick();
     // File, "Worksheet...": asks for a sheet (kind, number of questions, seed,
     // title) and prints it with its answer key through the print dialog, to a
     // printer or a PDF file; nothing is printed unless both dialogs are accepted.
@@ -81,6 +84,9 @@ public:
     // each exercise that ends is added to the history file; unchecked,
     // nothing is read or written, for a shared computer. Kept for the session.
     void mOptionsKeepProgressClick();
+    // Options, "Second try": checked, a false answer shows its hint without
+    // the correction and is answered once more; kept for the session.
+    void mOptionsSecondTryClick();
     // Help, "Help": opens readme.txt of the folder the catalogues came from
     // with the desktop's default application; where the desktop cannot, or
     // the file cannot be read, shows the text (or why there is none) in the

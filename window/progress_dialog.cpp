@@ -91,7 +91,7 @@ void TfProgress::Show(const THistory& history) {
     AddRows(QStringLiteral("Ions"), progress_.Ions);
     AddRows(QStringLiteral("Kinds of mistake"), progress_.Mistakes);
     forget_->setEnabled(!history.Records.empty());
-    const bool weak = !WeakSpotsOf(progress_).Empty();
+    const bool weak = !PracticeTargetOf(progress_).Empty();
     practiseButton_->setEnabled(weak);
     practiseButton_->setToolTip(weak ? QString() : ToQString(std::string(NoWeakSpotsText)));
 }
@@ -140,7 +140,7 @@ void TfProgress::ForgetConfirmed() {
 }
 
 void TfProgress::PractiseWeakSpots() {
-    practise_ = WeakSpotsOf(progress_);
+    practise_ = PracticeTargetOf(progress_);
     accept();
 }
 

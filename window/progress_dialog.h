@@ -25,7 +25,7 @@ public:
     explicit TfProgress(THistoryStore& store, QWidget* parent = nullptr);
 
     // The weak spots chosen by "Practise weak spots", or none.
-    const std::optional<TWeakSpots>& Practise() const { return practise_; }
+    const std::optional<TPracticeTarget>& Practise() const { return practise_; }
 
     // "Forget my progress" once the confirmation box has said yes.
     void ForgetConfirmed();
@@ -39,7 +39,7 @@ private:
 
     THistoryStore& store_;
     TProgress progress_;
-    std::optional<TWeakSpots> practise_;
+    std::optional<TPracticeTarget> practise_;
     QLabel* notice_ = nullptr;
     QLabel* summary_ = nullptr;
     TRateChart* chart_ = nullptr;

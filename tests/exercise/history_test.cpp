@@ -183,10 +183,10 @@ TEST(Progress, WeakSpotsAreTheWeakestBelowFullMastery) {
         10, 5,
         {{"Na⁺", 5, 5}, {"Cu²⁺", 5, 1}, {"Fe³⁺", 5, 2}, {"S²⁻", 5, 3}, {"Cl⁻", 5, 4}, {"I⁻", 5, 4}},
         {{"ending", 5, 5}, {"roman-numeral", 5, 2}}));
-    const TWeakSpots weak = WeakSpotsOf(ProgressOf(history));
+    const TPracticeTarget weak = PracticeTargetOf(ProgressOf(history));
     EXPECT_EQ(weak.IonKeys, (std::vector<std::string>{"Cu²⁺", "Fe³⁺", "S²⁻", "Cl⁻"}));
     EXPECT_EQ(weak.Kinds, std::vector<TMistakeKind>{TMistakeKind::RomanNumeral});
-    EXPECT_TRUE(WeakSpotsOf(ProgressOf({})).Empty());
+    EXPECT_TRUE(PracticeTargetOf(ProgressOf({})).Empty());
 }
 
 TEST(Progress, MasteryBarShowsTheShare) {

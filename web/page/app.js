@@ -108,7 +108,10 @@
       edUFormula.readOnly = readOnly;
     },
     setStatusText: (text) => { $("status").textContent = text; },
-    setPractiseEnabled: (enabled) => { $("mFilePractise").disabled = !enabled; },
+    setPractiseEnabled: (enabled) => {
+      $("mFilePractise").disabled = !enabled;
+      $("mFilePractiseWeak").disabled = !enabled;
+    },
     showInformation: (title, text, detail = "", detailSpoken = detail) => {
       $("informationTitle").textContent = title;
       showText($("informationDetail"), detail, detailSpoken);
@@ -456,7 +459,7 @@
     $("progressForget").addEventListener("click", forgetProgress);
     $("progressPractise").addEventListener("click", () => {
       $("progressDialog").close();
-      page.practiseWeakSpots();
+      page.practiseProgressWeakSpots();
       storeHistory();
     });
     // Every exercise that ends may have added to the history.
@@ -465,6 +468,9 @@
     $("mFileName").addEventListener("click", () => chooseMode("name"));
     $("mFileFormula").addEventListener("click", () => chooseMode("formula"));
     $("mFilePractise").addEventListener("click", () => page.practiseMistakes());
+    $("mFilePractiseWeak").addEventListener("click", () => page.practiseWeakSpots());
+    $("mOptionsSecondTry").addEventListener("change",
+      () => page.setSecondTry($("mOptionsSecondTry").checked));
     $("mFileWorksheet").addEventListener("click", worksheet);
     $("sheetPrint").addEventListener("click", printSheet);
     $("sheetCopy").addEventListener("click", copySheetLink);
