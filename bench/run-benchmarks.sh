@@ -17,14 +17,14 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSALTWISE_BENCH=ON \
     -DSALTWISE_TESTS=OFF >/dev/null &&
     cmake --build "$build" -j "$(build_jobs)" --target saltwise-bench-loading saltwise-bench-drawing \
         saltwise-bench-exclusions saltwise-bench-check saltwise-bench-engine saltwise-bench-reading \
-        saltwise-bench-launch saltwise-start-probe \
+        saltwise-bench-worksheet saltwise-bench-launch saltwise-start-probe \
         empty-window-start-probe text-window-start-probe || { echo "benchmark build failed"; exit 2; }
 
 echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- |
     sed 's/^ *//'), $(awk '/MemTotal/ { printf "%.1f GB", $2 / 1048576 }' /proc/meminfo) memory"
 
 failed=0
-for benchmark in loading drawing exclusions check engine reading; do
+for benchmark in loading drawing exclusions check engine reading worksheet; do
     echo
     echo "=== $benchmark ==="
     "$build/bench/saltwise-bench-$benchmark" 2>&1 | tee -a "$output"

@@ -1,6 +1,7 @@
 // How every face reports a catalogue file it cannot read.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,14 @@ namespace saltwise {
 // the display rule shows them. A file of the current folder that is not found
 // is said to be looked for there, by the folder's full path.
 std::string LoadFailureText(const std::string& path, const TRunTimeError& error);
+
+// Any failure as the user is told it, fileName being the file read when it
+// happened ("" for none). Running out of memory (std::bad_alloc) or a size
+// past what memory can hold (std::length_error) is "file: not enough memory to
+// load the catalogue", or NotEnoughMemoryText without a file; a run-time error
+// is LoadFailureText's; any other error is its own message, after "file: "
+// when there is a file. Bytes quoted in a message pass the display rule.
+std::string FailureText(const std::exception& error, const std::string& fileName);
 
 // The path of a catalogue file in a folder, written without "./" for the
 // current folder so that findings read "anions.txt:3: ...".

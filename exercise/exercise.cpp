@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -94,39 +95,58 @@ void TExercise::SetCatalogues(TPositiveIons positiveIons, TNegativeIons negative
 
 void TExercise::TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                                TExclusionMatcher matcher) {
-    state_.PositiveIons = std::move(positiveIons);
-    state_.NegativeIons = std::move(negativeIons);
+    TakeCatalogues(
+        ShareCatalogues(std::move(positiveIons), std::move(negativeIons), std::move(matcher)));
+}
+
+void TExercise::TakeCatalogues(TSharedCatalogues catalogues, bool newTopics) {
+    // What can run out of memory is made first; the exercise changes after.
+    TDraw draw = DrawOf(*catalogues, newTopics ? TTopics{} : topics_);
+    static_assert(std::is_nothrow_move_assignable_v<TCompoundDraw>);
+    if (newTopics) {
+        topics_ = {};
+        topicsLine_.clear();
+    }
+    state_.Catalogues = std::move(catalogues);
     state_.AskedPairs.clear();
     // The answers and the compounds missed point into the catalogues replaced.
     answered_.clear();
     round_.clear();
     practising_ = false;
     onSecondTry_ = false;
-    ForgetMistakes();
     judge_.reset();
     askedValid_ = false;
-    matcher_ = std::move(matcher);
-    pairs_ = TAskablePairs(state_.PositiveIons, state_.NegativeIons, matcher_);
-    MakeDraw();
+    topicPairs_ = std::move(draw.TopicPairs);
+    draw_ = std::move(draw.Draw);
     index_.reset();
     indexTried_ = false;
     next_.reset();
+    ForgetMistakes();
+    if (newTopics) {
+        ChooseMode(state_.QuestionType);
+    }
 }
 
 void TExercise::SetTopics(const TTopics& topics, std::string line) {
+    TDraw draw = DrawOf(*state_.Catalogues, topics);
     topics_ = topics;
     topicsLine_ = std::move(line);
-    MakeDraw();
+    topicPairs_ = std::move(draw.TopicPairs);
+    draw_ = std::move(draw.Draw);
+    next_.reset();
     ChooseMode(state_.QuestionType);
 }
 
-void TExercise::MakeDraw() {
-    topicPairs_.reset();
-    if (!topics_.PositiveGroups.empty() || !topics_.NegativeGroups.empty()) {
-        topicPairs_.emplace(state_.PositiveIons, state_.NegativeIons, matcher_, topics_);
+TExercise::TDraw TExercise::DrawOf(const TDrilledCatalogues& catalogues, const TTopics& topics) {
+    TDraw draw;
+    if (!topics.PositiveGroups.empty() || !topics.NegativeGroups.empty()) {
+        draw.TopicPairs = std::make_unique<const TAskablePairs>(
+            catalogues.PositiveIons(), catalogues.NegativeIons(), catalogues.Matcher(), topics);
     }
-    draw_ = TCompoundDraw(state_.PositiveIons, state_.NegativeIons, DrawnPairs(), topics_.Balance);
-    next_.reset();
+    draw.Draw =
+        TCompoundDraw(catalogues.PositiveIons(), catalogues.NegativeIons(),
+                      draw.TopicPairs ? *draw.TopicPairs : catalogues.Pairs(), topics.Balance);
+    return draw;
 }
 
 void TExercise::SetNames(TNamesRules rules) {
@@ -175,11 +195,11 @@ std::string_view TExercise::NothingToAsk() const {
     if (PairCount() > 0) {
         return {};
     }
-    if (pairs_.PairCount() > 0) {
+    if (AllPairs().PairCount() > 0) {
         return NoTopicsText;
     }
-    const bool ruledOut =
-        matcher_.HasRules() && !state_.PositiveIons.empty() && !state_.NegativeIons.empty();
+    const bool ruledOut = state_.Catalogues->Matcher().HasRules() &&
+                          !state_.PositiveIons().empty() && !state_.NegativeIons().empty();
     return ruledOut ? NoCompoundsText : NoIonsText;
 }
 
@@ -267,9 +287,9 @@ void TExercise::PractiseWeakSpots(const std::vector<std::string>& ionKeys,
 
 std::string TExercise::FormulaOf(const TAskedCompound& compound) const {
     const TPositiveIon& positiveIon =
-        state_.PositiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+        state_.PositiveIons()[static_cast<std::size_t>(compound.PositiveIonIndex)];
     const TNegativeIon& negativeIon =
-        state_.NegativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+        state_.NegativeIons()[static_cast<std::size_t>(compound.NegativeIonIndex)];
     return CompoundFormula(positiveIon.Symbol, compound.PositiveIonCharge, negativeIon.Symbol,
                            negativeIon.Charge, compound.Hydrogens);
 }
@@ -278,8 +298,8 @@ std::vector<TAskedCompound> TExercise::WeakSpotCompounds(const std::vector<std::
                                                          const std::vector<TMistakeKind>& kinds,
                                                          std::size_t count) {
     const TAskablePairs& pairs = DrawnPairs();
-    const TPositiveIons& positiveIons = state_.PositiveIons;
-    const TNegativeIons& negativeIons = state_.NegativeIons;
+    const TPositiveIons& positiveIons = state_.PositiveIons();
+    const TNegativeIons& negativeIons = state_.NegativeIons();
     std::vector<TAskedCompound> chosen;
     if (pairs.PairCount() == 0) {
         return chosen;
@@ -495,13 +515,13 @@ TAskedCompound TExercise::TakeDrawnCompound() {
     draw_.Commit(*next_);
     const TCompound& drawn = next_->Compound;
     const TPositiveIon& positiveIon =
-        state_.PositiveIons[static_cast<std::size_t>(drawn.PositiveIonIndex)];
+        state_.PositiveIons()[static_cast<std::size_t>(drawn.PositiveIonIndex)];
     const TAskedCompound compound{drawn.PositiveIonIndex, drawn.NegativeIonIndex,
                                   positiveIon.Charges[static_cast<std::size_t>(drawn.ChargeIndex)],
                                   drawn.Hydrogens};
     state_.Formula = std::move(next_->Formula);
-    state_.Name =
-        names_.ShownName(state_.Formula, NameOf(state_.PositiveIons, state_.NegativeIons, drawn));
+    state_.Name = names_.ShownName(state_.Formula,
+                                   NameOf(state_.PositiveIons(), state_.NegativeIons(), drawn));
     next_.reset();
     return compound;
 }
@@ -515,9 +535,9 @@ std::optional<TDrawnCompound> TExercise::DrawNext() {
 
 TCompoundTexts TExercise::TextsOf(const TAskedCompound& compound) const {
     const TPositiveIon& positiveIon =
-        state_.PositiveIons[static_cast<size_t>(compound.PositiveIonIndex)];
+        state_.PositiveIons()[static_cast<size_t>(compound.PositiveIonIndex)];
     const TNegativeIon& negativeIon =
-        state_.NegativeIons[static_cast<size_t>(compound.NegativeIonIndex)];
+        state_.NegativeIons()[static_cast<size_t>(compound.NegativeIonIndex)];
     std::string formula =
         CompoundFormula(positiveIon.Symbol, compound.PositiveIonCharge, negativeIon.Symbol,
                         negativeIon.Charge, compound.Hydrogens);
@@ -545,7 +565,7 @@ std::vector<TReviewLine> TExercise::Review() const {
 }
 
 TWeakSpots TExercise::WeakSpots() const {
-    return WeakSpotsOf(answered_, TallyOf(answered_, state_.PositiveIons, state_.NegativeIons));
+    return WeakSpotsOf(answered_, TallyOf(answered_, state_.PositiveIons(), state_.NegativeIons()));
 }
 
 std::string TExercise::ReviewDetailText() const {
@@ -596,12 +616,12 @@ TVerdict TExercise::Judge(const std::string& answer, const std::vector<std::stri
         return {exact ? TVerdictKind::Exact : TVerdictKind::False, {}};
     }
     if (!judge_) {
-        judge_.emplace(state_.PositiveIons, state_.NegativeIons);
+        judge_.emplace(state_.PositiveIons(), state_.NegativeIons());
     }
     const TAskedCompound& compound = current_.Compound;
     const TJudgedCompound judged{
-        state_.PositiveIons[static_cast<size_t>(compound.PositiveIonIndex)],
-        state_.NegativeIons[static_cast<size_t>(compound.NegativeIonIndex)],
+        state_.PositiveIons()[static_cast<size_t>(compound.PositiveIonIndex)],
+        state_.NegativeIons()[static_cast<size_t>(compound.NegativeIonIndex)],
         compound.PositiveIonCharge,
         compound.Hydrogens,
         state_.Formula,
@@ -614,8 +634,8 @@ TVerdict TExercise::Judge(const std::string& answer, const std::vector<std::stri
 void TExercise::FindAccepted(const std::string& shownName) {
     if (!indexTried_) {
         indexTried_ = true;
-        if (pairs_.CompoundCount() <= TAnswerIndex::MostCompounds) {
-            index_.emplace(state_.PositiveIons, state_.NegativeIons, pairs_);
+        if (AllPairs().CompoundCount() <= TAnswerIndex::MostCompounds) {
+            index_.emplace(state_.PositiveIons(), state_.NegativeIons(), AllPairs());
         }
     }
     std::vector<std::string>& accepted = state_.Accepted;
@@ -642,9 +662,9 @@ void TExercise::FindAccepted(const std::string& shownName) {
 void TExercise::AddTeacherNames(std::vector<std::string>& accepted) const {
     const TAskedCompound& compound = current_.Compound;
     const TPositiveIon& positiveIon =
-        state_.PositiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+        state_.PositiveIons()[static_cast<std::size_t>(compound.PositiveIonIndex)];
     const TNegativeIon& negativeIon =
-        state_.NegativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+        state_.NegativeIons()[static_cast<std::size_t>(compound.NegativeIonIndex)];
     const std::string own =
         CompoundName(positiveIon, negativeIon, compound.PositiveIonCharge, compound.Hydrogens);
     TCompoundNames names = names_.NamesOf(positiveIon, negativeIon, state_.Formula, own);

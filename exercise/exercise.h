@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -23,6 +24,7 @@
 #include "exercise/askable_pairs.h"
 #include "exercise/compound_draw.h"
 #include "exercise/cycle_state.h"
+#include "exercise/drilled_catalogues.h"
 #include "exercise/judge.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
@@ -63,9 +65,8 @@ struct TExerciseState {
     std::string Name;                            // correct name
     std::string TypedFormula;                    // last formula typed
     std::string TypedName;                       // last name typed
-    TPositiveIons PositiveIons;
-    TNegativeIons NegativeIons;
-    std::vector<TDonePair> AskedPairs;  // pairs asked in the running exercise, in order
+    TSharedCatalogues Catalogues = NoCatalogues();  // the catalogues drilled
+    std::vector<TDonePair> AskedPairs;              // pairs asked in the running exercise, in order
     // The answers the question on show accepts: in FindName the names and
     // alternate names of every compound that can be asked with the shown
     // formula, in FindFormula the formulas of every compound that can be asked
@@ -73,6 +74,10 @@ struct TExerciseState {
     // catalogues are replaced, so that the question on show is still judged.
     std::vector<std::string> Accepted;
     TCycleState State = TCycleState::Start;
+
+    // The catalogues' ions, which the indexes above point into.
+    const TPositiveIons& PositiveIons() const { return Catalogues->PositiveIons(); }
+    const TNegativeIons& NegativeIons() const { return Catalogues->NegativeIons(); }
 };
 
 // The formula (plain digits) and the name of one compound.
@@ -101,6 +106,13 @@ public:
     // The same with the matcher already made for these catalogues.
     void TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                         TExclusionMatcher matcher);
+    // The same with catalogues shared with others (another exercise's, for a
+    // sheet), which are never copied. With newTopics, every topic is drilled
+    // from now on, as after SetTopics({}), and the mode is chosen again. When
+    // memory runs out on the way, the exercise is left as it was.
+    void TakeCatalogues(TSharedCatalogues catalogues, bool newTopics = false);
+    // The catalogues drilled, to be shared.
+    const TSharedCatalogues& Catalogues() const { return state_.Catalogues; }
     // The teacher's names (names.txt): the name each compound is shown and
     // corrected by, the names never shown, the names accepted as well. Kept
     // when the catalogues are replaced; without rules nothing changes.
@@ -191,10 +203,16 @@ public:
     std::string_view NothingToAsk() const;
 
 private:
-    // Makes the pairs of the topics and the draw on them.
-    void MakeDraw();
+    // The pairs of some topics on some catalogues, and the draw on them.
+    struct TDraw {
+        std::unique_ptr<const TAskablePairs> TopicPairs;  // only when the topics leave groups out
+        TCompoundDraw Draw;
+    };
+    static TDraw DrawOf(const TDrilledCatalogues& catalogues, const TTopics& topics);
+    // The pairs of every topic: the answers accepted are theirs.
+    const TAskablePairs& AllPairs() const { return state_.Catalogues->Pairs(); }
     // The pairs the draw takes: those of the topics.
-    const TAskablePairs& DrawnPairs() const { return topicPairs_ ? *topicPairs_ : pairs_; }
+    const TAskablePairs& DrawnPairs() const { return topicPairs_ ? *topicPairs_ : AllPairs(); }
     void SetCycleState(TCycleState state);
     void StartExercise();
     void ClearQuestionTexts();
@@ -238,11 +256,9 @@ private:
     TExerciseView& view_;
     TExerciseState state_;
     TRandom random_;
-    TExclusionMatcher matcher_;
-    TAskablePairs pairs_;  // every topic's: the answers accepted are theirs
     TTopics topics_;
     std::string topicsLine_;
-    std::optional<TAskablePairs> topicPairs_;  // only when the topics leave groups out
+    std::unique_ptr<const TAskablePairs> topicPairs_;  // only when the topics leave groups out
     TCompoundDraw draw_;
     TTeacherNames names_;
     std::optional<TAnswerIndex> index_;  // built for the first question

@@ -142,6 +142,11 @@ std::string MasteryBar(double mastery) {
            std::string(static_cast<std::size_t>(MasteryBarWidth - filled), '-');
 }
 
+std::string KeptText(const TProgress& progress) {
+    return Counted(progress.Exercises, "exercise", "exercises") + " and " +
+           Counted(progress.PracticeRounds, "practice round", "practice rounds") + " kept";
+}
+
 std::string ProgressText(const TProgress& progress) {
     if (progress.Ions.empty() && progress.Mistakes.empty() && progress.Rates.empty()) {
         return std::string(NoProgressText) + '\n';
@@ -153,10 +158,8 @@ std::string ProgressText(const TProgress& progress) {
     for (const TRate& rate : progress.Rates) {
         text += ' ' + std::to_string(rate.Percent) + '%';
     }
-    text += "\n" + Counted(progress.Exercises, "exercise", "exercises") + " and " +
-            Counted(progress.PracticeRounds, "practice round", "practice rounds") +
-            " kept; the mastery is of the last " + std::to_string(MasteryTimes) +
-            " times each was asked.\n\n";
+    text += "\n" + KeptText(progress) + "; the mastery is of the last " +
+            std::to_string(MasteryTimes) + " times each was asked.\n\n";
     text += TableText("Ion", progress.Ions);
     text += '\n';
     text += TableText("Kind of mistake", progress.Mistakes);

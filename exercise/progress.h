@@ -76,6 +76,9 @@ TProgress ProgressOf(const THistory& history);
 // A bar of MasteryBarWidth characters: '#' for the mastery, '-' for the rest.
 std::string MasteryBar(double mastery);
 
+// How much the history holds: "2 exercises and 1 practice round kept".
+std::string KeptText(const TProgress& progress);
+
 // The text saltwise-cli progress prints: the rates, then a table of the ions
 // and one of the kinds of mistake, each line with its bar; NoProgressText when
 // the history is empty. Catalogue text passes the display rule.

@@ -29,7 +29,7 @@ void TSession::Record(bool practice) {
     }
     const TExerciseState& state = exercise_.State();
     const std::string notice =
-        history_->Append(RecordOf(answered, state.PositiveIons, state.NegativeIons, practice,
+        history_->Append(RecordOf(answered, state.PositiveIons(), state.NegativeIons(), practice,
                                   TimeStamp(std::chrono::system_clock::now())));
     if (!notice.empty()) {
         view_.ShowInformation(std::string(MessageTitle), notice, "");
@@ -100,14 +100,16 @@ std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIo
 }
 
 void TSession::Take(TCatalogueSet set, TExclusionMatcher matcher) {
-    rules_ = set.Exclusions.Rules;
-    names_ = set.Names;
+    // What can run out of memory is made first; the session changes after.
+    TSharedCatalogues catalogues = ShareCatalogues(std::move(set.PositiveIons),
+                                                   std::move(set.NegativeIons), std::move(matcher));
+    TNamesRules names = set.Names;
+    exercise_.TakeCatalogues(std::move(catalogues), true);  // the letters may mean other groups now
+    exercise_.SetNames(std::move(set.Names));
+    rules_ = std::move(set.Exclusions.Rules);
+    names_ = std::move(names);
     positiveGroups_ = std::move(set.PositiveGroups);
     negativeGroups_ = std::move(set.NegativeGroups);
-    exercise_.SetTopics({});  // the letters may mean other groups now
-    exercise_.TakeCatalogues(std::move(set.PositiveIons), std::move(set.NegativeIons),
-                             std::move(matcher));
-    exercise_.SetNames(std::move(set.Names));
 }
 
 void TSession::SetTopics(const TTopics& topics) {
@@ -154,9 +156,7 @@ int32_t TSession::WorksheetQuestionsEntryDefault() const {
 }
 
 TSheetResult TSession::Worksheet(const TWorksheetRequest& request) const {
-    const TExerciseState& state = exercise_.State();
-    TSheetResult result{
-        BuildWorksheet(state.PositiveIons, state.NegativeIons, request, rules_), {}, {}};
+    TSheetResult result{BuildWorksheet(exercise_.Catalogues(), request), {}, {}};
     result.Sheet.TopicsLine =
         saltwise::TopicsLine(request.Topics, positiveGroups_, negativeGroups_);
     if (result.Sheet.Questions.empty()) {

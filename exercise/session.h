@@ -119,8 +119,9 @@ public:
     const TExclusionRules& Rules() const { return rules_; }
 
 private:
-    // Hands a set and the matcher made for it to the exercise, and keeps its
-    // rules and names for the worksheets.
+    // Hands a set and the matcher made for it to the exercise, which the
+    // worksheets share, and keeps its rules, names and groups; when memory
+    // runs out on the way, nothing changes.
     void Take(TCatalogueSet set, TExclusionMatcher matcher);
 
     // Records the exercise that has just ended or is left.

@@ -110,4 +110,8 @@ void TWebView::ShowInformation(const std::string& title, const std::string& text
                      shown.Spoken);
 }
 
+void TWebView::ShowError(const std::string& text) const {
+    page_.call<void>("showError", text);
+}
+
 }  // namespace saltwise

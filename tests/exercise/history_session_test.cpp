@@ -71,8 +71,9 @@ TEST_F(HistorySession, RecordsTheExerciseAndThePracticeRoundThatEnd) {
     // The catalogues give 6 compounds: Fe²⁺ and Fe³⁺ apart.
     EXPECT_EQ(exercise.Asked, session_.State().QuestionsAsked);
     EXPECT_EQ(exercise.Right, exercise.Asked - 2);
-    EXPECT_EQ(exercise.Tally, TallyOf(session_.Exercise().Answered(), session_.State().PositiveIons,
-                                      session_.State().NegativeIons));
+    EXPECT_EQ(exercise.Tally,
+              TallyOf(session_.Exercise().Answered(), session_.State().PositiveIons(),
+                      session_.State().NegativeIons()));
     EXPECT_EQ(ReadHistory(HistoryText({{exercise}})).Status, THistoryStatus::Read);
 
     session_.PractiseMistakes();

@@ -61,8 +61,8 @@ TEST_P(SessionFolderTest, TakesTheFilesReadBeforeTheFirstFailure) {
         EXPECT_EQ(failure.Text.rfind(folder.Path().string(), 0), 0u) << failure.Text;
     }
     EXPECT_EQ(failed, c.Failed);
-    EXPECT_EQ(session.State().PositiveIons.size(), c.PositiveDrilled);
-    EXPECT_EQ(session.State().NegativeIons.size(), c.NegativeDrilled);
+    EXPECT_EQ(session.State().PositiveIons().size(), c.PositiveDrilled);
+    EXPECT_EQ(session.State().NegativeIons().size(), c.NegativeDrilled);
     EXPECT_EQ(session.Exercise().PairCount(), c.Pairs);
 }
 
@@ -96,8 +96,8 @@ TEST(Session, OpenedFilesReplaceTheDrilledOnesWholeOrNotAtAll) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->File, TCatalogueFile::Exclusions);
     EXPECT_EQ(failure->Text.rfind("x.txt:1: ", 0), 0u) << failure->Text;
-    EXPECT_EQ(session.State().PositiveIons.size(), 2u);
-    EXPECT_EQ(session.State().PositiveIons[0].Symbol, "Na");
+    EXPECT_EQ(session.State().PositiveIons().size(), 2u);
+    EXPECT_EQ(session.State().PositiveIons()[0].Symbol, "Na");
     // The kind of question stays as it was chosen.
     EXPECT_EQ(session.State().QuestionType, TQuestionType::FindFormula);
 }
@@ -138,7 +138,7 @@ TEST(Session, RefusesRulesThatTellApartTooManyKinds) {
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->File, TCatalogueFile::Exclusions);
     EXPECT_EQ(opened->Text, "rules.txt: " + problem);
-    EXPECT_EQ(session.State().PositiveIons.size(), 2u);  // nothing changed
+    EXPECT_EQ(session.State().PositiveIons().size(), 2u);  // nothing changed
     EXPECT_EQ(session.Exercise().PairCount(), 4u);
 
     const test::TTempFolder folder;

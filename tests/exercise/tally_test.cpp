@@ -51,8 +51,8 @@ TEST(Tally, KindsExercisedAreThoseTheQuestionGivesRoomFor) {
         // Fe2(SO4)3's formula: balance and parentheses, no spelling.
         {{1, 1, 3, 0},
          TQuestionType::FindFormula,
-         {"roman-numeral", "ending", "hydrogen-prefix", "ion-mixed-up", "balance",
-          "parentheses", "symbols", "word-order", "other"}},
+         {"roman-numeral", "ending", "hydrogen-prefix", "ion-mixed-up", "balance", "parentheses",
+          "symbols", "word-order", "other"}},
         // CaO's formula: Ca2O2 is the trap of lowest terms.
         {{2, 3, 2, 0},
          TQuestionType::FindFormula,
@@ -64,8 +64,8 @@ TEST(Tally, KindsExercisedAreThoseTheQuestionGivesRoomFor) {
         // H2SO4's name is an acid name, with no numeral of any kind.
         {{3, 1, 1, 0},
          TQuestionType::FindName,
-         {"greek-prefixes", "ending", "acid-name", "ion-mixed-up", "spelling",
-          "word-order", "other"}},
+         {"greek-prefixes", "ending", "acid-name", "ion-mixed-up", "spelling", "word-order",
+          "other"}},
     };
     for (const auto& c : cases) {
         const auto& positiveIon =

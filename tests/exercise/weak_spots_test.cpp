@@ -162,10 +162,10 @@ struct TTeachingExercise {
         Exercise.ChooseMode(mode);
     }
     const TPositiveIon& PositiveIonOf(const TAskedCompound& compound) const {
-        return Exercise.State().PositiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+        return Exercise.State().PositiveIons()[static_cast<std::size_t>(compound.PositiveIonIndex)];
     }
     const TNegativeIon& NegativeIonOf(const TAskedCompound& compound) const {
-        return Exercise.State().NegativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+        return Exercise.State().NegativeIons()[static_cast<std::size_t>(compound.NegativeIonIndex)];
     }
     std::string FormulaOf(const TAskedCompound& compound) const {
         return CompoundFormula(PositiveIonOf(compound).Symbol, compound.PositiveIonCharge,

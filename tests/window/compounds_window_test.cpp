@@ -131,8 +131,8 @@ private slots:
         }
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c.btQuestion->isEnabled());
-        QCOMPARE(Window().State().PositiveIons.size(), size_t{5});
-        QCOMPARE(Window().State().NegativeIons.size(), size_t{5});
+        QCOMPARE(Window().State().PositiveIons().size(), size_t{5});
+        QCOMPARE(Window().State().NegativeIons().size(), size_t{5});
         QCOMPARE(Window().State().QuestionsOption, 20);
     }
 

@@ -121,6 +121,8 @@
       // or to the mode that starts the next exercise.
       showMessage($("dlgInformation"), $("informationText"), text, null);
     },
+    // A call into the engine failed: its message, in the engine's words.
+    showError: (text) => { showError(text); },
   };
 
   let page = null;
@@ -156,6 +158,7 @@
   async function topics() {
     const before = document.activeElement;
     const choice = page.topicsChoice();
+    if (!choice) return;
     const sides = [
       { box: $("topicsPositive"), groups: choice.positive, chosen: choice.positiveChosen },
       { box: $("topicsNegative"), groups: choice.negative, chosen: choice.negativeChosen },
@@ -209,6 +212,7 @@
   async function worksheet() {
     const before = document.activeElement;
     const defaults = page.worksheetDefaults(Date.now() >>> 0);
+    if (!defaults) return;
     $("wsQuestions").max = String(defaults.most);
     $("wsQuestions").value = String(defaults.questions);
     $("wsSeed").max = String(defaults.highestSeed);

@@ -2,7 +2,7 @@
 // than the minimum, and exclusions that tell 66,000 ions a side apart, where
 // sizes have 32 bits and 66,000 * 66,000 pairs of kinds wrap them. The files
 // are refused by a message naming the exclusions file, and the catalogues
-// drilled before stay.
+// drilled before stay; so are opened bytes past what the module can hold.
 // Usage: node --no-experimental-fetch node_limits.mjs PAGE_DIR
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
@@ -60,3 +60,26 @@ assert.equal(page.worksheetDefaults(1).most, shippedMost);
 page.press();
 assert.deepEqual(messages, []);
 console.log("ok: exclusions past 32 bits are refused");
+
+// Opened bytes past what the module's memory can hold: the copy into it runs
+// out of memory, which is told in the engine's words with the file's name,
+// and the catalogues drilled before stay. The array is never written, so the
+// machine gives it no memory.
+const errors = [];
+const guarded = new Module.Page(new Proxy(view, {
+  get: (target, name) => name === "showError" ? (text) => { errors.push(text); } : target[name],
+}), "#seed=7", 0);
+assert.equal(guarded.loadShipped(), "");
+const huge = new Uint8Array(2 ** 31);
+const tooLarge = guarded.loadCatalogues("anions.txt", huge, "cations.txt", text(negativeIons), "", "", "", "");
+assert.deepEqual({ ...tooLarge }, {
+  failure: "anions.txt: not enough memory to load the catalogue", error: "", report: "",
+});
+const tooLargeNegative = guarded.loadCatalogues("anions.txt", new TextEncoder().encode(text(positiveIons)),
+  "cations.txt", huge, "", "", "", "");
+assert.equal(tooLargeNegative.failure, "cations.txt: not enough memory to load the catalogue");
+assert.equal(guarded.worksheetDefaults(1).most, shippedMost);
+guarded.press();
+assert.deepEqual(errors, []);
+assert.deepEqual(messages, []);
+console.log("ok: bytes past the module's memory are refused in words");
