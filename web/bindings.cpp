@@ -221,8 +221,8 @@ public:
         }
         return list;
     }
-    // The Progress box: {notice, summary, svg, rows: [{label, bar, asked,
-    // heading}], canPractise}; every text plain but the engine's own SVG.
+    // The Progress box: {notice, summary, svg, rows: [{label, bar, percent,
+    // asked, heading}], canPractise}; every text plain but the engine's own SVG.
     emscripten::val Progress() {
         std::string notice;
         const TProgress progress = progress_.Progress(notice);
@@ -248,6 +248,7 @@ public:
                 row.set("label", DisplayText(mastery.Label));
                 row.set("bar",
                         MasteryBar(mastery.Mastery) + " " + std::to_string(mastery.Percent) + "%");
+                row.set("percent", mastery.Percent);
                 row.set("asked", mastery.Asked);
                 rows.call<void>("push", row);
             }
