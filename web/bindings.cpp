@@ -305,8 +305,8 @@ public:
             },
             emscripten::val::array());
     }
-    // The Progress box: {notice, summary, svg, rows: [{label, bar, asked,
-    // heading}], canPractise}; every text plain but the engine's own SVG.
+    // The Progress box: {notice, summary, svg, rows: [{label, bar, percent,
+    // asked, heading}], canPractise}; every text plain but the engine's own SVG.
     emscripten::val Progress() {
         return Shown([&] { return ProgressShown(); }, emscripten::val::object());
     }
@@ -345,6 +345,7 @@ private:
                 row.set("label", DisplayText(mastery.Label));
                 row.set("bar",
                         MasteryBar(mastery.Mastery) + " " + std::to_string(mastery.Percent) + "%");
+                row.set("percent", mastery.Percent);
                 row.set("asked", mastery.Asked);
                 rows.call<void>("push", row);
             }

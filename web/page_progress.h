@@ -14,7 +14,8 @@
 namespace saltwise {
 
 // The chart of the rates: a line over the last exercises, 0% at the bottom,
-// as one <svg> element of width by height; nothing from a catalogue is in it.
+// as one <svg> element of width by height, labelled for screen readers with
+// the title and every rate; nothing from a catalogue is in it.
 std::string RatesSvg(const std::vector<TRate>& rates, int width = 480, int height = 160);
 
 class TPageProgress {

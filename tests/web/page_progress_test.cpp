@@ -65,7 +65,14 @@ TEST(PageProgress, ChartHasAPointPerRateAndTheLine) {
     EXPECT_NE(svg.find("points=\"40.000000,110.000000 85.000000,60.000000 130.000000,10.000000\""),
               std::string::npos)
         << svg;
+    EXPECT_NE(
+        svg.find("role=\"img\" viewBox=\"0 0 140 120\" width=\"140\" height=\"120\" "
+                 "aria-label=\"Success of the last exercises, oldest first: 0%, 50%, 100%.\""),
+        std::string::npos)
+        << svg;
     EXPECT_EQ(RatesSvg({}).find("polyline"), std::string::npos);
+    EXPECT_NE(RatesSvg({}).find("aria-label=\"Success of the last exercises, oldest first\">"),
+              std::string::npos);
 }
 
 }  // namespace

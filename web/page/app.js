@@ -113,17 +113,29 @@
       $("mFilePractiseWeak").disabled = !enabled;
     },
     showInformation: (title, text, detail = "", detailSpoken = detail) => {
-      $("informationTitle").textContent = title;
-      showText($("informationDetail"), detail, detailSpoken);
-      $("informationDetail").hidden = detail === "";
-      // The engine goes on (and disables the button at the end of an
-      // exercise) while the box is open; the focus then goes to the button,
-      // or to the mode that starts the next exercise.
-      showMessage($("dlgInformation"), $("informationText"), text, null);
+      informationQueue.push({ title, text, detail, detailSpoken });
+      if (informationQueue.length === 1) showNextInformation();
     },
     // A call into the engine failed: its message, in the engine's words.
     showError: (text) => { showError(text); },
   };
+
+  // The engine may tell two things at once (the end of an exercise, and that
+  // the stored progress could not be read): each is shown in turn, none is
+  // written over another in the open box.
+  const informationQueue = [];
+  async function showNextInformation() {
+    const { title, text, detail, detailSpoken } = informationQueue[0];
+    $("informationTitle").textContent = title;
+    showText($("informationDetail"), detail, detailSpoken);
+    $("informationDetail").hidden = detail === "";
+    // The engine goes on (and disables the button at the end of an
+    // exercise) while the box is open; the focus then goes to the button,
+    // or to the mode that starts the next exercise.
+    await showMessage($("dlgInformation"), $("informationText"), text, null);
+    informationQueue.shift();
+    if (informationQueue.length > 0) showNextInformation();
+  }
 
   let page = null;
 
@@ -414,16 +426,21 @@
       line.insertCell().textContent = row.label;
       const bar = line.insertCell();
       bar.className = "bar";
-      bar.textContent = row.bar;
+      // The bar of # and - is for the eye; a screen reader reads the percent.
+      showText(bar, row.bar, `${row.percent}%`);
       line.insertCell().textContent = String(row.asked);
     }
     $("progressPractise").disabled = !progress.canPractise;
     $("progressForget").disabled = progress.rows.length === 0;
   }
-  function showProgress() {
+  // File, "Progress...": closed, the focus goes back where it was, or to the
+  // question after "Practise weak spots".
+  async function showProgress() {
+    const before = document.activeElement;
     showProgressOf(page.progress());
     storeHistory();
-    showModal($("progressDialog"));
+    const closedBy = await showModal($("progressDialog"));
+    refocus(closedBy === "practise" ? null : before);
   }
   function forgetProgress() {
     if (!window.confirm("Forget every exercise kept? This cannot be undone.")) return;
@@ -432,6 +449,10 @@
     const progress = page.progress();
     if (notice !== "") progress.notice = notice;
     showProgressOf(progress);
+    // The Forget button is now disabled, and would drop the focus out of the box.
+    if (document.activeElement.disabled || !$("progressDialog").contains(document.activeElement)) {
+      $("progressClose").focus();
+    }
   }
 
   function start(module) {
@@ -462,7 +483,7 @@
     $("mOptionsKeepProgress").addEventListener("change", keepProgressChanged);
     $("progressForget").addEventListener("click", forgetProgress);
     $("progressPractise").addEventListener("click", () => {
-      $("progressDialog").close();
+      $("progressDialog").close("practise");
       page.practiseProgressWeakSpots();
       storeHistory();
     });
