@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <string_view>
+#include <unordered_map>
 
 #include "exercise/ion_text.h"
 
@@ -11,18 +12,16 @@ namespace saltwise {
 
 namespace {
 
-TTallyCount& CountOf(std::vector<TTallyCount>& counts, std::string_view key) {
-    const auto found = std::find_if(counts.begin(), counts.end(),
-                                    [key](const TTallyCount& count) { return count.Key == key; });
-    if (found != counts.end()) {
-        return *found;
-    }
-    counts.push_back({std::string(key), 0, 0});
-    return counts.back();
-}
+// Where each key's count is in its list, so that a long exercise is counted
+// in time linear in its answers.
+using TCountIndex = std::unordered_map<std::string, std::size_t>;
 
-void Count(std::vector<TTallyCount>& counts, std::string_view key, bool right) {
-    TTallyCount& count = CountOf(counts, key);
+void Count(std::vector<TTallyCount>& counts, TCountIndex& index, std::string_view key, bool right) {
+    const auto [at, added] = index.try_emplace(std::string(key), counts.size());
+    if (added) {
+        counts.push_back({std::string(key), 0, 0});
+    }
+    TTallyCount& count = counts[at->second];
     ++count.Asked;
     if (right) {
         ++count.Right;
@@ -148,7 +147,11 @@ std::vector<TMistakeKind> KindsExercised(const TPositiveIon& positiveIon,
     return kinds;
 }
 
-void AddToTally(TTally& tally, const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
+namespace {
+
+// Adds one answered question to the tally.
+void AddToTally(TTally& tally, TCountIndex& ionIndex, TCountIndex& mistakeIndex,
+                const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                 const TAnsweredQuestion& answer) {
     const TAskedCompound& compound = answer.Compound;
     if (compound.PositiveIonIndex < 0 || compound.NegativeIonIndex < 0 ||
@@ -161,8 +164,8 @@ void AddToTally(TTally& tally, const TPositiveIons& positiveIons, const TNegativ
     const TNegativeIon& negativeIon =
         negativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
     const bool right = answer.Mistake == TMistakeKind::None;
-    Count(tally.Ions, PositiveIonKey(positiveIon, compound.PositiveIonCharge), right);
-    Count(tally.Ions, NegativeIonKey(negativeIon, compound.Hydrogens), right);
+    Count(tally.Ions, ionIndex, PositiveIonKey(positiveIon, compound.PositiveIonCharge), right);
+    Count(tally.Ions, ionIndex, NegativeIonKey(negativeIon, compound.Hydrogens), right);
 
     std::vector<TMistakeKind> kinds =
         KindsExercised(positiveIon, negativeIon, compound, answer.QuestionType);
@@ -170,15 +173,19 @@ void AddToTally(TTally& tally, const TPositiveIons& positiveIons, const TNegativ
         kinds.push_back(answer.Mistake);
     }
     for (const TMistakeKind kind : kinds) {
-        Count(tally.Mistakes, MistakeKindKey(kind), kind != answer.Mistake);
+        Count(tally.Mistakes, mistakeIndex, MistakeKindKey(kind), kind != answer.Mistake);
     }
 }
+
+}  // namespace
 
 TTally TallyOf(const std::vector<TAnsweredQuestion>& answered, const TPositiveIons& positiveIons,
                const TNegativeIons& negativeIons) {
     TTally tally;
+    TCountIndex ionIndex;
+    TCountIndex mistakeIndex;
     for (const TAnsweredQuestion& answer : answered) {
-        AddToTally(tally, positiveIons, negativeIons, answer);
+        AddToTally(tally, ionIndex, mistakeIndex, positiveIons, negativeIons, answer);
     }
     return tally;
 }

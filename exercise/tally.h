@@ -45,13 +45,9 @@ std::vector<TMistakeKind> KindsExercised(const TPositiveIon& positiveIon,
                                          const TAskedCompound& compound,
                                          TQuestionType questionType);
 
-// Adds one answered question: both ions asked, right when the answer had no
-// mistake; each kind exercised (and the kind of its mistake) asked, right
-// unless it was the mistake made.
-void AddToTally(TTally& tally, const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
-                const TAnsweredQuestion& answer);
-
-// The tally of an exercise's answers.
+// The tally of an exercise's answers: for each answer both ions asked, right
+// when it had no mistake; each kind it exercised (and the kind of its mistake)
+// asked, right unless it was the mistake made.
 TTally TallyOf(const std::vector<TAnsweredQuestion>& answered, const TPositiveIons& positiveIons,
                const TNegativeIons& negativeIons);
 
