@@ -142,6 +142,17 @@ std::string MasteryBar(double mastery) {
            std::string(static_cast<std::size_t>(MasteryBarWidth - filled), '-');
 }
 
+std::string RatesSpoken(const std::vector<TRate>& rates) {
+    std::string spoken(RatesTitle);
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        spoken += (i == 0 ? ": " : ", ") + std::to_string(rates[i].Percent) + '%';
+    }
+    if (!rates.empty()) {
+        spoken += '.';
+    }
+    return spoken;
+}
+
 std::string KeptText(const TProgress& progress) {
     return Counted(progress.Exercises, "exercise", "exercises") + " and " +
            Counted(progress.PracticeRounds, "practice round", "practice rounds") + " kept";

@@ -76,6 +76,10 @@ TProgress ProgressOf(const THistory& history);
 // A bar of MasteryBarWidth characters: '#' for the mastery, '-' for the rest.
 std::string MasteryBar(double mastery);
 
+// What the chart of the rates shows, for a screen reader: "Success of the
+// last exercises, oldest first: 40%, 70%."
+std::string RatesSpoken(const std::vector<TRate>& rates);
+
 // How much the history holds: "2 exercises and 1 practice round kept".
 std::string KeptText(const TProgress& progress);
 

@@ -11,13 +11,7 @@ std::string RatesSvg(const std::vector<TRate>& rates, int width, int height) {
     const double plotHeight = height - 2 * margin;
     const auto y = [&](int percent) { return margin + plotHeight * (100 - percent) / 100.0; };
     // The text alternative says what the line shows: each rate, oldest first.
-    std::string label(RatesTitle);
-    for (std::size_t i = 0; i < rates.size(); ++i) {
-        label += (i == 0 ? ": " : ", ") + std::to_string(rates[i].Percent) + '%';
-    }
-    if (!rates.empty()) {
-        label += '.';
-    }
+    const std::string label = RatesSpoken(rates);
     std::string svg =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"rates\" role=\"img\" "
         "viewBox=\"0 0 " +

@@ -82,11 +82,9 @@ void TfProgress::Show(const THistory& history) {
         percents.push_back(rate.Percent);
     }
     chart_->SetRates(std::move(percents));
+    chart_->setAccessibleDescription(ToQString(RatesSpoken(progress_.Rates)));
     const bool empty = progress_.Ions.empty() && progress_.Mistakes.empty();
-    summary_->setText(empty ? ToQString(std::string(NoProgressText))
-                            : QStringLiteral("%1 exercises and %2 practice rounds kept.")
-                                  .arg(progress_.Exercises)
-                                  .arg(progress_.PracticeRounds));
+    summary_->setText(ToQString(empty ? std::string(NoProgressText) : KeptText(progress_) + "."));
     table_->setRowCount(0);
     AddRows(QStringLiteral("Ions"), progress_.Ions);
     AddRows(QStringLiteral("Kinds of mistake"), progress_.Mistakes);

@@ -3,12 +3,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "exercise/progress.h"
+#include "window/text.h"
 
 namespace saltwise {
 
 TRateChart::TRateChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Success of the last exercises"));
+    setAccessibleName(ToQString(std::string(RatesTitle)));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setMinimumSize(240, 120);
