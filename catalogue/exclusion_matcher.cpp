@@ -158,14 +158,14 @@ TExclusionMatcher TExclusionMatcher::For(const TPositiveIons& positiveIons,
                    : TExclusionMatcher(positiveIons, negativeIons, exclusions.Rules);
 }
 
-std::string TExclusionMatcher::TooManySignaturesText() const {
-    if (!TooManySignatures()) {
+std::string TExclusionMatcher::TooManyWildcardKindsText() const {
+    if (!TooManyWildcardKinds()) {
         return {};
     }
-    return "the rules tell apart " + std::to_string(PositiveIonSignatureCount()) +
-           " kinds of positive ion and " + std::to_string(NegativeIonSignatureCount()) +
-           " kinds of negative ion, more than the " + std::to_string(MostSignaturePairs) +
-           " pairs of kinds the program can hold: name fewer ions one by one";
+    return "the rules with \"*\" tell apart " + std::to_string(PositiveWildcardKindCount()) +
+           " kinds of positive ion and " + std::to_string(NegativeWildcardKindCount()) +
+           " kinds of negative ion, more than the " + std::to_string(MostWildcardKindPairs) +
+           " pairs of kinds the program can hold: write fewer rules with \"*\" on one side";
 }
 
 // What Resolve works with: which side of each rule holds "*", the rules
@@ -188,6 +188,7 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
     SignPositiveIons(scan, resolving);
     SignNegativeIons(scan, resolving);
     DescribeClasses(resolving);
+    SortWildcardKinds();
 }
 
 // Which side of each rule holds "*", and which Symbols the other forms name.
@@ -355,6 +356,69 @@ void TExclusionMatcher::DescribeClasses(const TResolving& resolving) {
     negativeClasses_ = describe(resolving.NegativeLists.Lists(), resolving.AnyPositive);
 }
 
+// The wildcard kinds: each signature's last rules with "*" on the other
+// side, with what else decides its draw.
+void TExclusionMatcher::SortWildcardKinds() {
+    TSignatures<std::vector<int32_t>> positiveKinds;
+    positiveWildcardKindOf_.reserve(positiveIonKinds_.size());
+    for (const TPositiveIonKind& kind : positiveIonKinds_) {
+        std::vector<int32_t> lastRules;
+        lastRules.reserve(kind.Classes.size() + 1);
+        for (const int32_t positiveClass : kind.Classes) {
+            lastRules.push_back(std::max(
+                lastBothAny_,
+                positiveClasses_[static_cast<std::size_t>(positiveClass)].LastOtherSideAny));
+        }
+        lastRules.push_back(kind.Hydrogen ? 1 : 0);
+        positiveWildcardKindOf_.push_back(
+            positiveKinds.Intern(std::move(lastRules), positiveWildcardKinds_));
+    }
+    TSignatures<std::vector<int32_t>> negativeKinds;
+    negativeWildcardKindOf_.reserve(negativeIonKinds_.size());
+    for (const TNegativeIonKind& kind : negativeIonKinds_) {
+        std::vector<int32_t> lastRules;
+        lastRules.reserve(kind.Named.size() + 2);
+        for (const int32_t negativeClass : kind.Named) {
+            lastRules.push_back(
+                negativeClasses_[static_cast<std::size_t>(negativeClass)].LastOtherSideAny);
+        }
+        lastRules.push_back(negativeClasses_[static_cast<std::size_t>(kind.Rest)].LastOtherSideAny);
+        lastRules.push_back(kind.MaxH);
+        negativeWildcardKindOf_.push_back(
+            negativeKinds.Intern(std::move(lastRules), negativeWildcardKinds_));
+    }
+}
+
+bool TExclusionMatcher::Allows(int32_t lastRule) const {
+    return lastRule < 0 || verbs_[static_cast<std::size_t>(lastRule)] == TExclusionVerb::Allow;
+}
+
+bool TExclusionMatcher::NamedApart(int32_t positiveClass, int32_t negativeClass) const {
+    const std::vector<int32_t>& a = PositiveClassNamedRules(positiveClass);
+    const std::vector<int32_t>& b = NegativeClassNamedRules(negativeClass);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i] == b[j]) {
+            return false;
+        }
+        a[i] < b[j] ? ++i : ++j;
+    }
+    return true;
+}
+
+bool TExclusionMatcher::WildcardAsks(int32_t positiveKind, std::size_t chargeIndex,
+                                     int32_t negativeKind, int32_t hydrogens) const {
+    const std::vector<int32_t>& positive =
+        positiveWildcardKinds_[static_cast<std::size_t>(positiveKind)];
+    const std::vector<int32_t>& negative =
+        negativeWildcardKinds_[static_cast<std::size_t>(negativeKind)];
+    const std::size_t count = hydrogens >= 0 && hydrogens <= MostNamedHydrogens
+                                  ? static_cast<std::size_t>(hydrogens)
+                                  : static_cast<std::size_t>(MostNamedHydrogens) + 1;
+    return Allows(std::max(positive[chargeIndex], negative[count]));
+}
+
 int32_t TExclusionMatcher::PositiveIonSignature(std::size_t positiveIon) const {
     return positiveIon < positiveIonSignatures_.size() ? positiveIonSignatures_[positiveIon] : 0;
 }
@@ -417,7 +481,7 @@ bool TExclusionMatcher::Asks(int32_t positiveClass, int32_t negativeClass) const
             --j;
         }
     }
-    return last < 0 || verbs_[static_cast<std::size_t>(last)] == TExclusionVerb::Allow;
+    return Allows(last);
 }
 
 bool TExclusionMatcher::Asks(const TCompound& compound) const {

@@ -120,15 +120,40 @@ TEST(Session, SaysWhyThereIsNothingToAsk) {
     EXPECT_EQ(session.State().QuestionsAsked, 0);
 }
 
-// Exclusions that tell 66,000 ions a side apart need 66,000 * 66,000 pairs
-// of kinds, past 32 bits: they are refused by a message naming the file, in
-// the exercise, the folder's load and the check alike.
-TEST(Session, RefusesRulesThatTellApartTooManyKinds) {
+// Exclusions that tell 66,000 ions a side apart, one "allow" a pair under
+// "never * with *", would need 66,000 * 66,000 pairs of kinds, past 32 bits,
+// in a table of every pair: they are drilled, and give their 66,000 pairs.
+TEST(Session, DrillsRulesThatTellApartManyKinds) {
     const test::TManyKinds kinds = test::ManyKinds(66000);
+    test::TRecordingView view;
+    TSession session(view);
+    EXPECT_FALSE(session.LoadTexts({"p.txt", kinds.PositiveIons}, {"n.txt", kinds.NegativeIons},
+                                   {"rules.txt", kinds.Exclusions}));
+    EXPECT_EQ(session.Exercise().PairCount(), 66000u);
+    const TSheetResult sheet = session.Worksheet({TWorksheetMode::FindName, 50, 7, "t"});
+    ASSERT_EQ(sheet.Sheet.Questions.size(), 50u);
+    for (const TWorksheetQuestion& question : sheet.Sheet.Questions) {
+        // Every allowed pair is an ion with the negative ion of its own number.
+        ASSERT_EQ(question.PositiveIonIndex, question.NegativeIonIndex);
+    }
+
+    const auto read = [](const std::string& bytes) { return [bytes] { return bytes; }; };
+    const TCheckOutcome checked = CheckCatalogues(
+        {"anions.txt", read(kinds.PositiveIons)}, {"cations.txt", read(kinds.NegativeIons)},
+        {"exclusions.txt", [&]() -> std::optional<std::string> { return kinds.Exclusions; }});
+    EXPECT_EQ(checked.Report.find("exclusions.txt: error"), std::string::npos)
+        << checked.Report.substr(0, 2000);
+}
+
+// Rules with "*" that tell 4,100 ions a side apart need 4,100 * 4,100 pairs
+// of wildcard kinds, more than the table holds: they are refused by a message
+// naming the file, in the exercise, the folder's load and the check alike.
+TEST(Session, RefusesRulesThatTellApartTooManyWildcardKinds) {
+    const test::TManyKinds kinds = test::ManyWildcardKinds(4100);
     const std::string problem =
-        "the rules tell apart 66000 kinds of positive ion and 66000 kinds of negative ion, "
-        "more than the 268435456 pairs of kinds the program can hold: name fewer ions one by "
-        "one";
+        "the rules with \"*\" tell apart 4100 kinds of positive ion and 4100 kinds of negative "
+        "ion, more than the 16777216 pairs of kinds the program can hold: write fewer rules "
+        "with \"*\" on one side";
     test::TRecordingView view;
     TSession session(view);
     ASSERT_FALSE(session.LoadTexts({"anions.txt", PositiveLines}, {"cations.txt", NegativeLines}));
@@ -150,7 +175,7 @@ TEST(Session, RefusesRulesThatTellApartTooManyKinds) {
     EXPECT_EQ(loaded[0].File, TCatalogueFile::Exclusions);
     EXPECT_EQ(loaded[0].Text, exclusionsPath + ": " + problem);
     EXPECT_TRUE(session.Rules().empty());  // drilled without the rules
-    EXPECT_EQ(session.Exercise().PairCount(), uint64_t{66000} * 66000);
+    EXPECT_EQ(session.Exercise().PairCount(), uint64_t{4100} * 4100);
 
     const auto read = [](const std::string& bytes) { return [bytes] { return bytes; }; };
     const TCheckOutcome checked = CheckCatalogues(
