@@ -52,9 +52,7 @@ TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeI
                 continue;
             }
             ++charged;
-            if (!everyTopic_) {
-                drilledPositiveIons_.push_back(a);
-            }
+            drilledPositiveIons_.push_back(a);
             (positiveIon.Symbol == HydrogenSymbol ? chargesOfAcids : chargesOfOthers) +=
                 positiveIon.Charges.size();
         }
@@ -66,9 +64,7 @@ TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeI
                 continue;
             }
             ++drilledNegativeIons;
-            if (!everyTopic_) {
-                drilledNegativeIons_.push_back(c);
-            }
+            drilledNegativeIons_.push_back(c);
             const int32_t maxH = negativeIon.MaxH;
             hydrogenChoices += maxH > 0 ? static_cast<uint64_t>(maxH) : 1;
         }

@@ -180,8 +180,8 @@ private:
     const TExclusionMatcher* matcher_ = nullptr;
     TTopics topics_;
     bool everyTopic_ = true;
-    // Without rules and with topics: the drilled positive ions that have a
-    // charge, and the drilled negative ions, for PairAt.
+    // Without rules: the drilled positive ions that have a charge, and the
+    // drilled negative ions, for PairAt.
     std::vector<int32_t> drilledPositiveIons_;
     std::vector<int32_t> drilledNegativeIons_;
     int32_t reachablePositiveIons_ = 0;

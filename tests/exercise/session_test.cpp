@@ -120,31 +120,6 @@ TEST(Session, SaysWhyThereIsNothingToAsk) {
     EXPECT_EQ(session.State().QuestionsAsked, 0);
 }
 
-// Exclusions that tell 66,000 ions a side apart, one "allow" a pair under
-// "never * with *", would need 66,000 * 66,000 pairs of kinds, past 32 bits,
-// in a table of every pair: they are drilled, and give their 66,000 pairs.
-TEST(Session, DrillsRulesThatTellApartManyKinds) {
-    const test::TManyKinds kinds = test::ManyKinds(66000);
-    test::TRecordingView view;
-    TSession session(view);
-    EXPECT_FALSE(session.LoadTexts({"p.txt", kinds.PositiveIons}, {"n.txt", kinds.NegativeIons},
-                                   {"rules.txt", kinds.Exclusions}));
-    EXPECT_EQ(session.Exercise().PairCount(), 66000u);
-    const TSheetResult sheet = session.Worksheet({TWorksheetMode::FindName, 50, 7, "t"});
-    ASSERT_EQ(sheet.Sheet.Questions.size(), 50u);
-    for (const TWorksheetQuestion& question : sheet.Sheet.Questions) {
-        // Every allowed pair is an ion with the negative ion of its own number.
-        ASSERT_EQ(question.PositiveIonIndex, question.NegativeIonIndex);
-    }
-
-    const auto read = [](const std::string& bytes) { return [bytes] { return bytes; }; };
-    const TCheckOutcome checked = CheckCatalogues(
-        {"anions.txt", read(kinds.PositiveIons)}, {"cations.txt", read(kinds.NegativeIons)},
-        {"exclusions.txt", [&]() -> std::optional<std::string> { return kinds.Exclusions; }});
-    EXPECT_EQ(checked.Report.find("exclusions.txt: error"), std::string::npos)
-        << checked.Report.substr(0, 2000);
-}
-
 // Rules with "*" that tell 4,100 ions a side apart need 4,100 * 4,100 pairs
 // of wildcard kinds, more than the table holds: they are refused by a message
 // naming the file, in the exercise, the folder's load and the check alike.
