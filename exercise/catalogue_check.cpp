@@ -87,8 +87,9 @@ TExclusionRules FinishExclusions(TExclusionsCheck& check) {
     TExclusions exclusions{std::move(report.Rules), std::move(report.Scan)};
     const TExclusionMatcher matcher(exclusions);
     if (matcher.TooManyWildcardKinds()) {
-        check.File.Report.Findings.insert(check.File.Report.Findings.begin(),
-                                          {TSeverity::Error, 0, matcher.TooManyWildcardKindsText()});
+        check.File.Report.Findings.insert(
+            check.File.Report.Findings.begin(),
+            {TSeverity::Error, 0, matcher.TooManyWildcardKindsText()});
     }
     return std::move(exclusions.Rules);
 }
