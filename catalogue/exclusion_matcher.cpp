@@ -1,6 +1,7 @@
 #include "catalogue/exclusion_matcher.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -158,14 +159,20 @@ TExclusionMatcher TExclusionMatcher::For(const TPositiveIons& positiveIons,
                    : TExclusionMatcher(positiveIons, negativeIons, exclusions.Rules);
 }
 
-std::string TExclusionMatcher::TooManyWildcardKindsText() const {
-    if (!TooManyWildcardKinds()) {
-        return {};
+std::string TExclusionMatcher::TooManyKindsText() const {
+    if (WildcardKindPairCount() > MostWildcardKindPairs) {
+        return "the rules with \"*\" tell apart " + std::to_string(PositiveWildcardKindCount()) +
+               " kinds of positive ion and " + std::to_string(NegativeWildcardKindCount()) +
+               " kinds of negative ion, more than the " + std::to_string(MostWildcardKindPairs) +
+               " pairs of kinds the program can hold: write fewer rules with \"*\" on one side";
     }
-    return "the rules with \"*\" tell apart " + std::to_string(PositiveWildcardKindCount()) +
-           " kinds of positive ion and " + std::to_string(NegativeWildcardKindCount()) +
-           " kinds of negative ion, more than the " + std::to_string(MostWildcardKindPairs) +
-           " pairs of kinds the program can hold: write fewer rules with \"*\" on one side";
+    if (namedPairs_ > MostNamedPairs) {
+        return "the rules name " + std::to_string(namedPairs_) +
+               " pairs of kinds of ions on both sides, more than the " +
+               std::to_string(MostNamedPairs) +
+               " the program can hold: name fewer ions on both sides of one rule, or use \"*\"";
+    }
+    return {};
 }
 
 // What Resolve works with: which side of each rule holds "*", the rules
@@ -189,6 +196,7 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
     SignNegativeIons(scan, resolving);
     DescribeClasses(resolving);
     SortWildcardKinds();
+    CountNamedPairs();
 }
 
 // Which side of each rule holds "*", and which Symbols the other forms name.
@@ -386,6 +394,45 @@ void TExclusionMatcher::SortWildcardKinds() {
         lastRules.push_back(kind.MaxH);
         negativeWildcardKindOf_.push_back(
             negativeKinds.Intern(std::move(lastRules), negativeWildcardKinds_));
+    }
+}
+
+// For each rule that names both sides, the signatures of each side it
+// covers; their products, summed.
+void TExclusionMatcher::CountNamedPairs() {
+    std::vector<uint64_t> positives(verbs_.size(), 0);
+    std::vector<uint64_t> negatives(verbs_.size(), 0);
+    std::vector<int32_t> lastSigned(verbs_.size(), -1);  // the signature last counted, by rule
+    for (std::size_t signature = 0; signature < positiveIonKinds_.size(); ++signature) {
+        for (const int32_t positiveClass : positiveIonKinds_[signature].Classes) {
+            for (const int32_t rule : PositiveClassNamedRules(positiveClass)) {
+                const auto r = static_cast<std::size_t>(rule);
+                if (lastSigned[r] != static_cast<int32_t>(signature)) {
+                    lastSigned[r] = static_cast<int32_t>(signature);
+                    ++positives[r];
+                }
+            }
+        }
+    }
+    std::fill(lastSigned.begin(), lastSigned.end(), -1);
+    for (std::size_t signature = 0; signature < negativeIonKinds_.size(); ++signature) {
+        const TNegativeIonKind& kind = negativeIonKinds_[signature];
+        for (std::size_t h = 0; h <= kind.Named.size(); ++h) {
+            const int32_t negativeClass = h < kind.Named.size() ? kind.Named[h] : kind.Rest;
+            for (const int32_t rule : NegativeClassNamedRules(negativeClass)) {
+                const auto r = static_cast<std::size_t>(rule);
+                if (lastSigned[r] != static_cast<int32_t>(signature)) {
+                    lastSigned[r] = static_cast<int32_t>(signature);
+                    ++negatives[r];
+                }
+            }
+        }
+    }
+    constexpr uint64_t most = std::numeric_limits<uint64_t>::max();
+    for (std::size_t r = 0; r < verbs_.size(); ++r) {
+        // Each side has fewer than 2^32 signatures: the product fits.
+        const uint64_t pairs = positives[r] * negatives[r];
+        namedPairs_ = pairs > most - namedPairs_ ? most : namedPairs_ + pairs;
     }
 }
 

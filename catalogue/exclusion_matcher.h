@@ -63,11 +63,19 @@ public:
         return static_cast<uint64_t>(PositiveWildcardKindCount()) *
                static_cast<uint64_t>(NegativeWildcardKindCount());
     }
-    // True when WildcardKindPairCount() is above MostWildcardKindPairs.
-    bool TooManyWildcardKinds() const { return WildcardKindPairCount() > MostWildcardKindPairs; }
-    // Why rules with too many wildcard kinds cannot be drilled, for the
-    // message "<exclusions file>: <this>"; "" when they can.
-    std::string TooManyWildcardKindsText() const;
+    // The most pairs of a positive and a negative ion signature that rules
+    // name on both sides, each rule counted apart: the draw works each out.
+    static constexpr uint64_t MostNamedPairs = uint64_t{1} << 24;
+    // That number of pairs, in 64 bits (at most the largest value).
+    uint64_t NamedPairCount() const { return namedPairs_; }
+    // True when WildcardKindPairCount() is above MostWildcardKindPairs, or
+    // NamedPairCount() above MostNamedPairs.
+    bool TooManyKinds() const {
+        return WildcardKindPairCount() > MostWildcardKindPairs || namedPairs_ > MostNamedPairs;
+    }
+    // Why rules with too many kinds cannot be drilled, for the message
+    // "<exclusions file>: <this>"; "" when they can.
+    std::string TooManyKindsText() const;
     // The wildcard kind of the positive ions of a signature, of the negative
     // ions of a signature. Only when there are rules.
     int32_t PositiveWildcardKind(int32_t signature) const {
@@ -134,6 +142,7 @@ private:
     void SignNegativeIons(const TSymbolScan& scan, TResolving& resolving);
     void DescribeClasses(const TResolving& resolving);
     void SortWildcardKinds();
+    void CountNamedPairs();
     // True when the last of these rules (-1: none) leaves the compound asked.
     bool Allows(int32_t lastRule) const;
 
@@ -177,6 +186,7 @@ private:
     std::vector<std::vector<int32_t>> negativeWildcardKinds_;
     std::vector<int32_t> positiveWildcardKindOf_;  // by positive ion signature
     std::vector<int32_t> negativeWildcardKindOf_;  // by negative ion signature
+    uint64_t namedPairs_ = 0;
 };
 
 }  // namespace saltwise

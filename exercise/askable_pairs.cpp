@@ -84,9 +84,9 @@ TAskablePairs::TAskablePairs(const TPositiveIons& positiveIons, const TNegativeI
         return;
     }
 
-    if (matcher.TooManyWildcardKinds()) {
+    if (matcher.TooManyKinds()) {
         // Rules that no table can hold leave nothing drawable; the session
-        // refuses them with TooManyWildcardKindsText before they get here.
+        // refuses them with TooManyKindsText before they get here.
         tooManyKinds_ = true;
         return;
     }

@@ -97,9 +97,8 @@ public:
     const std::vector<int32_t>& NegativeIonMembers(int32_t block) const {
         return negativeIonBlocks_[static_cast<std::size_t>(block)].Members;
     }
-    // True when the rules with "*" tell apart more kinds of ions than the
-    // table of pairs of kinds can hold
-    // (TExclusionMatcher::TooManyWildcardKinds): then nothing is drawable.
+    // True when the rules tell apart more kinds of ions than the draw can
+    // hold (TExclusionMatcher::TooManyKinds): then nothing is drawable.
     bool TooManyKinds() const { return tooManyKinds_; }
     // True when the pairs of these blocks are drawable.
     bool BlocksDrawable(int32_t positiveIonBlock, int32_t negativeIonBlock) const;

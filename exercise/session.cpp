@@ -43,10 +43,10 @@ std::vector<TLoadFailure> TSession::LoadFolder(const std::string& folder) {
     }
     TExclusionMatcher matcher =
         TExclusionMatcher::For(read.Set.PositiveIons, read.Set.NegativeIons, read.Set.Exclusions);
-    if (matcher.TooManyWildcardKinds()) {
+    if (matcher.TooManyKinds()) {
         // Too many kinds of ions for the draw: drilled without the rules.
         const std::string path = CatalogueFilePath(folder, std::string(ExclusionsFileName));
-        const std::string problem = matcher.TooManyWildcardKindsText();
+        const std::string problem = matcher.TooManyKindsText();
         read.Failures.push_back({TCatalogueFile::Exclusions, problem, path + ": " + problem});
         read.Set.Exclusions = {};
         read.Set.Names = {};
@@ -66,8 +66,8 @@ std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIo
     }
     TExclusionMatcher matcher =
         TExclusionMatcher::For(read.Set.PositiveIons, read.Set.NegativeIons, read.Set.Exclusions);
-    if (matcher.TooManyWildcardKinds()) {
-        const std::string problem = matcher.TooManyWildcardKindsText();
+    if (matcher.TooManyKinds()) {
+        const std::string problem = matcher.TooManyKindsText();
         return TLoadFailure{TCatalogueFile::Exclusions, problem,
                             exclusions.FileName + ": " + problem};
     }
