@@ -326,7 +326,11 @@ void TExclusionMatcher::SignNegativeIons(const TSymbolScan& scan, TResolving& re
             negativeIonSignatures_[c] = known->second;
             continue;
         }
-        if (mentions.Classes.empty()) {
+        if (mentions.Classes.empty() && mentions.ByCount.empty()) {
+            // Every count has the rules of the bare Symbol: one class for all.
+            mentions.Classes.assign(MostNamedHydrogens + 2,
+                                    resolving.NegativeLists.Intern(mentions.EveryCount));
+        } else if (mentions.Classes.empty()) {
             for (int32_t h = 0; h <= MostNamedHydrogens; ++h) {
                 mentions.Classes.push_back(resolving.NegativeLists.Intern(
                     Merged(mentions.EveryCount, mentions.ByCount, h)));
