@@ -562,6 +562,69 @@ void TAskablePairs::ForEachAsked(int32_t positiveIon, int32_t negativeIon,
     }
 }
 
+std::vector<uint64_t> TAskablePairs::DrawableByClass(const std::vector<int32_t>& classOf,
+                                                     std::size_t classes) const {
+    // The drilled negative ions of each class: all, and by negative wildcard kind.
+    const auto classOfIon = [&](int32_t c) {
+        return static_cast<std::size_t>(classOf[static_cast<std::size_t>(c)]);
+    };
+    if (!matcher_->HasRules()) {
+        std::vector<uint64_t> counts(classes, 0);
+        for (int32_t c = 0; c < reachableNegativeIons_; ++c) {
+            if (NegativeIonBlock(c) >= 0 && classOf[static_cast<std::size_t>(c)] >= 0) {
+                ++counts[classOfIon(c)];
+            }
+        }
+        return counts;
+    }
+    const std::size_t positiveKinds = kindChoices_.size();
+    const std::size_t negativeKinds = kindBlocks_.size();
+    std::vector<uint64_t> all(classes, 0);
+    std::vector<uint64_t> ofKind(negativeKinds * classes, 0);
+    for (const TNegativeIonBlock& block : negativeIonBlocks_) {
+        for (const int32_t c : block.Members) {
+            if (classOf[static_cast<std::size_t>(c)] >= 0) {
+                ++all[classOfIon(c)];
+                ++ofKind[static_cast<std::size_t>(block.WildcardKind) * classes + classOfIon(c)];
+            }
+        }
+    }
+    std::vector<uint64_t> ofPositiveKind(positiveKinds * classes, 0);
+    for (std::size_t pk = 0; pk < positiveKinds; ++pk) {
+        uint64_t* counts = ofPositiveKind.data() + pk * classes;
+        for (const int32_t nk : kindChoices_[pk].Kinds) {
+            for (std::size_t k = 0; k < classes; ++k) {
+                counts[k] += ofKind[static_cast<std::size_t>(nk) * classes + k];
+            }
+        }
+        if (kindChoices_[pk].AllBut) {
+            for (std::size_t k = 0; k < classes; ++k) {
+                counts[k] = all[k] - counts[k];
+            }
+        }
+    }
+    std::vector<uint64_t> counts(positiveIonBlocks_.size() * classes, 0);
+    for (std::size_t ba = 0; ba < positiveIonBlocks_.size(); ++ba) {
+        if (positiveIonBlocks_[ba].Members.empty()) {
+            continue;
+        }
+        uint64_t* blockCounts = counts.data() + ba * classes;
+        const uint64_t* kindCounts =
+            ofPositiveKind.data() +
+            static_cast<std::size_t>(positiveIonBlocks_[ba].WildcardKind) * classes;
+        std::copy(kindCounts, kindCounts + classes, blockCounts);
+        const auto b = static_cast<int32_t>(ba);
+        for (const TException* e = ExceptionsBegin(b); e != ExceptionsEnd(b); ++e) {
+            for (const int32_t c : NegativeIonMembers(e->NegativeIonBlock)) {
+                if (classOf[static_cast<std::size_t>(c)] >= 0) {
+                    e->Drawable ? ++blockCounts[classOfIon(c)] : --blockCounts[classOfIon(c)];
+                }
+            }
+        }
+    }
+    return counts;
+}
+
 void TAskablePairs::ForEachPair(const std::function<void(int32_t, int32_t)>& f) const {
     if (!matcher_->HasRules()) {
         for (int32_t a = 0; a < reachablePositiveIons_; ++a) {

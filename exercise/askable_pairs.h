@@ -77,6 +77,11 @@ public:
     // asked, hydrogen counts up to HighestListedHydrogens.
     void ForEachAsked(int32_t positiveIon, int32_t negativeIon,
                       const std::function<void(int32_t, int32_t)>& f) const;
+    // For each positive ion block, the number of negative ions drawable with
+    // it in each of `classes` classes, classOf giving the class of each
+    // negative ion (-1 for none): entry block * classes + class.
+    std::vector<uint64_t> DrawableByClass(const std::vector<int32_t>& classOf,
+                                          std::size_t classes) const;
     // Calls f(positive ion, negative ion) for every drawable pair.
     void ForEachPair(const std::function<void(int32_t, int32_t)>& f) const;
 

@@ -127,6 +127,26 @@ void ExpectMeant(const std::string& text, const TTopics& topics, const std::stri
                 << label << " pair " << a << ", " << c;
         }
     }
+    // The drawable negative ions of each group, by positive ion block.
+    std::vector<int32_t> groupOf;
+    for (const TNegativeIon& ion : negativeIons) {
+        groupOf.push_back(ion.Group - 'A');
+    }
+    const std::vector<uint64_t> byGroup = pairs.DrawableByClass(groupOf, 3);
+    for (int32_t a = 0; a < static_cast<int32_t>(positiveIons.size()); ++a) {
+        const int32_t block = pairs.PositiveIonBlock(a);
+        for (std::size_t group = 0; block >= 0 && group < 3; ++group) {
+            const auto drawable =
+                std::count_if(meant.Pairs.begin(), meant.Pairs.end(), [&](const TPair& p) {
+                    return p.first == a &&
+                           static_cast<std::size_t>(groupOf[static_cast<std::size_t>(p.second)]) ==
+                               group;
+                });
+            EXPECT_EQ(byGroup[static_cast<std::size_t>(block) * 3 + group],
+                      static_cast<uint64_t>(drawable))
+                << label << " positive ion " << a << ", group " << group;
+        }
+    }
     // The ranks number the drawable pairs once each, in the order of ForEachPair.
     std::vector<TPair> ranked;
     for (uint64_t r = 0; r < pairs.PairCount(); ++r) {
