@@ -2,7 +2,8 @@
 // (half of them a side), each pair i of a positive and a negative ion kept out
 // by a rule "never Pi with Ni" of its own. Times the start (the folder loaded
 // and handed to the exercise, the askable pairs built), saltwise-cli check
-// and a worksheet of 20 questions at each size, and prints the growth
+// and a worksheet of 20 questions at each size (the start without the time
+// to free it afterwards), and prints the growth
 // exponent between the sizes: the log-log slope, 1 for work that grows as
 // the files do, 2 for work that grows with the pairs of the ions named.
 #include <benchmark/benchmark.h>
@@ -13,10 +14,12 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_folder.h"
@@ -77,20 +80,25 @@ std::string Name(const char* what, int64_t ions) {
     return std::string(what) + " " + std::to_string(ions);
 }
 
-// Registers a benchmark of one run per repetition; run gives false on a failure.
-void Register(const std::string& name, std::function<bool()> run) {
+// What a run leaves to be freed once it is timed; nothing when it failed.
+using TLeftOver = std::shared_ptr<void>;
+
+// Registers a benchmark of one run per repetition. The time to free what the
+// run leaves is not counted: a start ends with the catalogues in memory.
+void Register(const std::string& name, std::function<TLeftOver()> run) {
     benchmark::RegisterBenchmark(name.c_str(),
                                  [name, run](benchmark::State& state) {
                                      double ns = 0;
                                      for (auto _ : state) {
                                          const TStopwatch watch;
-                                         const bool ran = run();
-                                         ns += watch.ElapsedNs();
-                                         if (!ran) {
+                                         const TLeftOver leftOver = run();
+                                         const double runNs = watch.ElapsedNs();
+                                         ns += runNs;
+                                         if (!leftOver) {
                                              state.SkipWithError((name + " failed").c_str());
                                              return;
                                          }
-                                         state.SetIterationTime(watch.ElapsedNs() / 1e9);
+                                         state.SetIterationTime(runNs / 1e9);
                                      }
                                      SetNsPerOp(state, ns, 1);
                                  })
@@ -99,6 +107,11 @@ void Register(const std::string& name, std::function<bool()> run) {
         ->Iterations(1)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
+}
+
+// A left-over for a command that frees all it made before it returns.
+TLeftOver Done(bool succeeded) {
+    return succeeded ? std::make_shared<int>(0) : nullptr;
 }
 
 // The peak resident memory of this process so far.
@@ -123,20 +136,26 @@ int main(int argc, char** argv) {
     std::ostream null(&discard);
     for (const int64_t ions : Sizes) {
         const std::string dir = WriteCatalogues(folder, ions);
-        Register(Name("start", ions), [dir, ions] {
-            TSilentView view;
-            TSession session(view);
-            return session.LoadFolder(dir).empty() &&
-                   session.Exercise().PairCount() ==
-                       static_cast<uint64_t>(ions / 2) * static_cast<uint64_t>(ions / 2 - 1);
+        Register(Name("start", ions), [dir, ions]() -> TLeftOver {
+            auto view = std::make_shared<TSilentView>();
+            auto session = std::make_shared<TSession>(*view);
+            const bool loaded =
+                session->LoadFolder(dir).empty() &&
+                session->Exercise().PairCount() ==
+                    static_cast<uint64_t>(ions / 2) * static_cast<uint64_t>(ions / 2 - 1);
+            // The session, then the view it shows on, once the time is taken.
+            return loaded ? std::make_shared<
+                                std::pair<std::shared_ptr<TSession>, std::shared_ptr<TSilentView>>>(
+                                session, view)
+                          : nullptr;
         });
         Register(Name("check", ions), [dir, &null] {
-            return RunCheck({"--dir", dir}, null, null) == 0;
+            return Done(RunCheck({"--dir", dir}, null, null) == 0);
         });
         Register(Name("worksheet", ions), [dir, &null] {
-            return RunWorksheet(
-                       {"--dir", dir, "--mode", "name", "--questions", "20", "--seed", "1"}, null,
-                       null) == 0;
+            return Done(
+                RunWorksheet({"--dir", dir, "--mode", "name", "--questions", "20", "--seed", "1"},
+                             null, null) == 0);
         });
     }
 
@@ -148,19 +167,21 @@ int main(int argc, char** argv) {
     try {
         std::vector<TRatioRow> rows;
         for (const char* what : {"start", "check", "worksheet"}) {
-            for (std::size_t i = 0; i + 1 < std::size(Sizes); ++i) {
+            const auto slope = [&](std::size_t i, std::size_t j, double target) {
                 const double from = reporter.NsPerOp(Name(what, Sizes[i]));
-                const double to = reporter.NsPerOp(Name(what, Sizes[i + 1]));
-                const double slope =
-                    std::log(to / from) /
-                    std::log(static_cast<double>(Sizes[i + 1]) / static_cast<double>(Sizes[i]));
-                // The worksheet is reported: its start is the figure above.
-                const double target = std::string(what) == "worksheet" ? 0 : 1.2;
-                rows.push_back({std::string(what) + " growth exponent, " +
-                                    std::to_string(Sizes[i]) + " to " +
-                                    std::to_string(Sizes[i + 1]) + " ions",
-                                slope, target, FormatFigures(to, from)});
-            }
+                const double to = reporter.NsPerOp(Name(what, Sizes[j]));
+                rows.push_back(
+                    {std::string(what) + " growth exponent, " + std::to_string(Sizes[i]) + " to " +
+                         std::to_string(Sizes[j]) + " ions",
+                     std::log(to / from) /
+                         std::log(static_cast<double>(Sizes[j]) / static_cast<double>(Sizes[i])),
+                     target, FormatFigures(to, from)});
+            };
+            // The worksheet is reported: its start is the figure above.
+            const double target = std::string(what) == "worksheet" ? 0 : 1.2;
+            slope(0, 1, target);
+            slope(1, 2, target);
+            slope(0, 2, 0);  // over the whole range, for reference
         }
         const bool met = PrintRatios(
             std::cout, "Rules naming 10^3, 10^4 and 10^5 ions one by one: log-log slopes", rows);
