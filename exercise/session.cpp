@@ -66,10 +66,10 @@ std::vector<TLoadFailure> TSession::LoadFolder(const std::string& folder) {
     }
     TExclusionMatcher matcher =
         TExclusionMatcher::For(read.Set.PositiveIons, read.Set.NegativeIons, read.Set.Exclusions);
-    if (matcher.TooManySignatures()) {
+    if (matcher.TooManyKinds()) {
         // Too many kinds of ions for the draw: drilled without the rules.
         const std::string path = CatalogueFilePath(folder, std::string(ExclusionsFileName));
-        const std::string problem = matcher.TooManySignaturesText();
+        const std::string problem = matcher.TooManyKindsText();
         read.Failures.push_back({TCatalogueFile::Exclusions, problem, path + ": " + problem});
         read.Set.Exclusions = {};
         read.Set.Names = {};
@@ -89,8 +89,8 @@ std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIo
     }
     TExclusionMatcher matcher =
         TExclusionMatcher::For(read.Set.PositiveIons, read.Set.NegativeIons, read.Set.Exclusions);
-    if (matcher.TooManySignatures()) {
-        const std::string problem = matcher.TooManySignaturesText();
+    if (matcher.TooManyKinds()) {
+        const std::string problem = matcher.TooManyKindsText();
         return TLoadFailure{TCatalogueFile::Exclusions, problem,
                             exclusions.FileName + ": " + problem};
     }
