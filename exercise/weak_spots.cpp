@@ -75,7 +75,7 @@ std::vector<std::string> WeakSpotLines(const TWeakSpots& weakSpots) {
                         std::to_string(weakSpots.KindCounts[at]));
     }
     if (!weakSpots.Ions.empty()) {
-        std::string ions = "Ions right of asked: ";
+        std::string ions = "Ions, right of asked: ";
         for (std::size_t at = 0; at < weakSpots.Ions.size(); ++at) {
             const TTallyCount& ion = weakSpots.Ions[at];
             if (at > 0) {

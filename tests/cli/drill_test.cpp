@@ -92,7 +92,7 @@ std::string WithoutWeakSpots(const std::string& output) {
             inWeakSpots = true;
         } else if (!inWeakSpots) {
             kept += line;
-        } else if (line.rfind("Ions right of asked: ", 0) == 0) {
+        } else if (line.rfind("Ions, right of asked: ", 0) == 0) {
             inWeakSpots = false;
         }
     }
@@ -579,7 +579,7 @@ const std::string ReversedNaCl =
     "0 of 1 correct (0%)\n"
     "Weak spots:\n"
     "word order: 1\n"
-    "Ions right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"
+    "Ions, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"
     "NaCl\tchloride sodium\tsodium chloride\n";
 
 struct TEndCase {
@@ -661,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "1 of 1 correct (100%)\n"
                                    "Weak spots:\n"
                                    "word order: 1\n"
-                                   "Ions right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"},
+                                   "Ions, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"},
         // False twice: the first try's kind, the second answer reviewed.
         TSecondTryCase{"FalseTwice", "chloride sodium\nsodium\n",
                        TriedOnce +
@@ -672,7 +672,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "0 of 1 correct (0%)\n"
                            "Weak spots:\n"
                            "word order: 1\n"
-                           "Ions right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"
+                           "Ions, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"
                            "NaCl\tsodium\tsodium chloride\n" +
                            PractisePrompt + "\n"},
         // The input ends before the second answer: nothing scored yet.

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSummaryCase{
             "OneMistake",
             {Asked(Sodium, 1, Chloride, None), Asked(Iron, 3, Chloride, RomanNumeral)},
-            {"Weak spots:", "Roman numeral: 1", "Ions right of asked: Fe³⁺ 0 of 1, Cl⁻ 1 of 2"}},
+            {"Weak spots:", "Roman numeral: 1", "Ions, right of asked: Fe³⁺ 0 of 1, Cl⁻ 1 of 2"}},
         // The most frequent kind first, a tie in the order of the list (not
         // the order made); the smallest share right first, of two equal
         // shares the one more often wrong.
@@ -91,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
              Asked(Sodium, 1, Sulfate, Spelling), Asked(Iron, 2, Chloride, Ending),
              Asked(Iron, 3, Chloride, None), Asked(Sodium, 1, Chloride, None)},
             {"Weak spots:", "spelling: 2", "Roman numeral: 1", "ending (-ide, -ite, -ate): 1",
-             "Ions right of asked: SO₄²⁻ 0 of 2, Fe²⁺ 0 of 1, Fe³⁺ 1 of 3, Cl⁻ 2 of 4, "
+             "Ions, right of asked: SO₄²⁻ 0 of 2, Fe²⁺ 0 of 1, Fe³⁺ 1 of 3, Cl⁻ 2 of 4, "
              "Na⁺ 1 of 2"}},
         // Right on a second try: counted correct, still a weak spot.
         TSummaryCase{"RightOnTheSecondTry",
                      {Asked(Sodium, 1, Sulfate, GreekPrefixes, true)},
                      {"Weak spots:", "Greek prefixes (di-, tri-) in an ionic name: 1",
-                      "Ions right of asked: Na⁺ 0 of 1, SO₄²⁻ 0 of 1"}}),
+                      "Ions, right of asked: Na⁺ 0 of 1, SO₄²⁻ 0 of 1"}}),
     [](const ::testing::TestParamInfo<TSummaryCase>& testInfo) { return testInfo.param.Label; });
 
 TEST(WeakSpotSummary, AnIonOfTheCatalogueStaysOnItsLine) {
@@ -123,7 +123,7 @@ TEST(WeakSpotsAtTheEnd, TheDetailBeginsWithThem) {
     Answer(exercise, view, "chloride sodium");
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Detail,
-              "Weak spots:\nword order: 1\nIons right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n\n"
+              "Weak spots:\nword order: 1\nIons, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n\n"
               "NaCl — your answer: chloride sodium — correct: sodium chloride");
 }
 

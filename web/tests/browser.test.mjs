@@ -271,7 +271,7 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   shown = await readPage(page);
   assert.equal(shown.evaluation, "False! Correct is: NaCl");
   assert.equal(shown.openDialog, "dlgInformation");
-  assert.match(shown.detail, /^Weak spots:\nbalancing the charges: 1\nIons right of asked: Na\u207a 0 of 1, Cl\u207b 0 of 1\n\nso\ufffddium chloride \u2014/);
+  assert.match(shown.detail, /^Weak spots:\nbalancing the charges: 1\nIons, right of asked: Na\u207a 0 of 1, Cl\u207b 0 of 1\n\nso\ufffddium chloride \u2014/);
   const everything = await page.evaluate(() => document.body.innerText + [...document.querySelectorAll("[aria-label]")].map((e) => e.getAttribute("aria-label")).join(" "));
   assert.ok(!everything.includes("\u202e"), "no override reaches the page");
   await press(page, "Enter");
