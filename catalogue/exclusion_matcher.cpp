@@ -103,22 +103,24 @@ int32_t InternNew(TListInterner& lists, std::span<const int32_t> list, TAdd add)
     return number;
 }
 
-// The scan that rules need: every Symbol their forms name, over both catalogues.
+// The scan that rules need: every Symbol their forms name, over both
+// catalogues, with the numbers of the forms' Symbols noted.
 TSymbolScan ScanFor(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                     const TExclusionRules& rules) {
     TSymbolScan scan;
+    std::vector<int32_t> formSymbols;
+    const auto want = [&](const std::string& symbol) {
+        formSymbols.push_back(symbol.empty() ? -1 : scan.Want(symbol));
+    };
     for (const TExclusionRule& rule : rules) {
         for (const TPositiveForm& form : rule.Positives) {
-            if (!form.Symbol.empty()) {
-                scan.Want(form.Symbol);
-            }
+            want(form.Symbol);
         }
         for (const TNegativeForm& form : rule.Negatives) {
-            if (!form.Symbol.empty()) {
-                scan.Want(form.Symbol);
-            }
+            want(form.Symbol);
         }
     }
+    scan.NoteFormSymbols(std::move(formSymbols));
     scan.LearnAll(positiveIons, negativeIons);
     return scan;
 }
@@ -195,6 +197,18 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
 // Which side of each rule holds "*", and which Symbols the other forms name.
 void TExclusionMatcher::ReadRules(const TExclusionRules& rules, const TSymbolScan& scan,
                                   TResolving& resolving) {
+    // The numbers of the forms' Symbols, when noted for these rules.
+    std::size_t forms = 0;
+    for (const TExclusionRule& rule : rules) {
+        forms += rule.Positives.size() + rule.Negatives.size();
+    }
+    const bool noted = scan.FormSymbols().size() == forms;
+    std::size_t form = 0;  // the number of the next form, over all rules
+    // The number of the Symbol of the next form.
+    const auto symbolOf = [&](const std::string& symbol) {
+        const std::size_t f = form++;
+        return noted ? scan.FormSymbols()[f] : scan.Find(symbol);
+    };
     resolving.AnyPositive.resize(rules.size());
     resolving.AnyNegative.resize(rules.size());
     verbs_.reserve(rules.size());
@@ -211,14 +225,16 @@ void TExclusionMatcher::ReadRules(const TExclusionRules& rules, const TSymbolSca
         if (resolving.AnyPositive[r] && resolving.AnyNegative[r]) {
             lastBothAny_ = rule32;
         }
-        if (!resolving.AnyPositive[r]) {
-            for (const TPositiveForm& form : rule.Positives) {
-                resolving.Positives.Add(scan.Find(form.Symbol), form.Charge, rule32);
+        for (const TPositiveForm& positive : rule.Positives) {
+            const int32_t symbol = symbolOf(positive.Symbol);
+            if (!resolving.AnyPositive[r]) {
+                resolving.Positives.Add(symbol, positive.Charge, rule32);
             }
         }
-        if (!resolving.AnyNegative[r]) {
-            for (const TNegativeForm& form : rule.Negatives) {
-                resolving.Negatives.Add(scan.Find(form.Symbol), form.Hydrogens, rule32);
+        for (const TNegativeForm& negative : rule.Negatives) {
+            const int32_t symbol = symbolOf(negative.Symbol);
+            if (!resolving.AnyNegative[r]) {
+                resolving.Negatives.Add(symbol, negative.Hydrogens, rule32);
             }
         }
     }
