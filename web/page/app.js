@@ -433,14 +433,15 @@
     $("progressPractise").disabled = !progress.canPractise;
     $("progressForget").disabled = progress.rows.length === 0;
   }
-  // File, "Progress...": closed, the focus goes back where it was, or to the
-  // question after "Practise weak spots".
+  // File, "Progress...": closed, the focus goes back where it was; after
+  // "Practise weak spots" it stays where the round's first question put it
+  // (the answer box).
   async function showProgress() {
     const before = document.activeElement;
     showProgressOf(page.progress());
     storeHistory();
     const closedBy = await showModal($("progressDialog"));
-    refocus(closedBy === "practise" ? null : before);
+    if (closedBy !== "practise") refocus(before);
   }
   function forgetProgress() {
     if (!window.confirm("Forget every exercise kept? This cannot be undone.")) return;
