@@ -495,6 +495,9 @@
     $("mFileFormula").addEventListener("click", () => chooseMode("formula"));
     $("mFilePractise").addEventListener("click", () => page.practiseMistakes());
     $("mFilePractiseWeak").addEventListener("click", () => page.practiseWeakSpots());
+    // A browser may bring back a box's check on a reload; the option starts
+    // as the exercise has it.
+    $("mOptionsSecondTry").checked = page.secondTry();
     $("mOptionsSecondTry").addEventListener("change",
       () => page.setSecondTry($("mOptionsSecondTry").checked));
     $("mFileWorksheet").addEventListener("click", worksheet);
