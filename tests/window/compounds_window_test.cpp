@@ -604,6 +604,13 @@ private slots:
                      QStringLiteral("Weak spots:\nion mixed up: 1\nIons right of asked: ")),
                  qPrintable(end.Detail));
         QCOMPARE(end.Detail.contains(QStringLiteral("\n\n")), !secondRight);
+        // Mended or not, the slip waits for practice among the weak spots.
+        auto* weak = TControls::Find<QAction>(&Window(), "mFilePractiseWeak");
+        QCOMPARE(c.mFilePractise->isEnabled(), !secondRight);
+        QVERIFY(weak->isEnabled());
+        weak->trigger();
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer"));
+        QVERIFY(c.laStatus->text().startsWith(QStringLiteral("Question 1 of ")));
 
         option->trigger();
         QVERIFY(!option->isChecked());

@@ -108,10 +108,8 @@
       edUFormula.readOnly = readOnly;
     },
     setStatusText: (text) => { $("status").textContent = text; },
-    setPractiseEnabled: (enabled) => {
-      $("mFilePractise").disabled = !enabled;
-      $("mFilePractiseWeak").disabled = !enabled;
-    },
+    setPractiseEnabled: (enabled) => { $("mFilePractise").disabled = !enabled; },
+    setPractiseWeakSpotsEnabled: (enabled) => { $("mFilePractiseWeak").disabled = !enabled; },
     showInformation: (title, text, detail = "", detailSpoken = detail) => {
       informationQueue.push({ title, text, detail, detailSpoken });
       if (informationQueue.length === 1) showNextInformation();

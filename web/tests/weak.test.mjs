@@ -228,6 +228,16 @@ for (const { mode, box, first, second, right } of secondTries) {
     assert.equal(shown.detail.split("\n\n")[0], expected);
     assert.equal(shown.dialogText.endsWith(right ? "10 of 10 correct (100%)" : "9 of 10 correct (90%)"), true,
       shown.dialogText);
+    // Mended or not, the slip waits for practice among the weak spots.
+    await press(page, "Enter");
+    assert.equal(await page.$eval("#mFilePractise", (e) => e.disabled), right);
+    assert.equal(await page.$eval("#mFilePractiseWeak", (e) => e.disabled), false);
+    await page.focus("#mFilePractiseWeak");
+    await press(page, "Enter");
+    shown = await readPage(page);
+    assert.equal(shown.caption, "Answer");
+    assert.equal(shown.focus, box);
+    assert.match(await page.$eval("#status", (e) => e.textContent), /^Question 1 of ([5-9]|\d\d+)$/);
     assert.deepEqual(page.problems, []);
     await page.close();
   });
