@@ -194,19 +194,22 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
         // weak spots and the false answers follow.
         PrintWeakSpots(session, out);
         out << ReviewTabLines(session.Exercise().Review());
-        if (session.Exercise().Mistakes().empty()) {
+        // A slip mended at the second try is a weak spot, not a mistake.
+        if (session.Exercise().WeakSpots().Empty()) {
             break;
         }
-        const TReply mistakes = Ask("Practise the mistakes? [y/N] ", answers, out, err);
-        if (mistakes == TReply::Failed) {
-            return ExitFailure;
-        }
-        if (mistakes == TReply::Yes) {
-            session.PractiseMistakes();
-            continue;
-        }
-        if (mistakes == TReply::EndOfInput) {
-            break;
+        if (!session.Exercise().Mistakes().empty()) {
+            const TReply mistakes = Ask("Practise the mistakes? [y/N] ", answers, out, err);
+            if (mistakes == TReply::Failed) {
+                return ExitFailure;
+            }
+            if (mistakes == TReply::Yes) {
+                session.PractiseMistakes();
+                continue;
+            }
+            if (mistakes == TReply::EndOfInput) {
+                break;
+            }
         }
         const TReply weakSpots = Ask("Practise the weak spots? [y/N] ", answers, out, err);
         if (weakSpots == TReply::Failed) {

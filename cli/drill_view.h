@@ -46,6 +46,7 @@ public:
     void SetAnswerReadOnly(bool) override {}
     void SetStatusText(const std::string&) override {}
     void SetPractiseEnabled(bool) override {}
+    void SetPractiseWeakSpotsEnabled(bool) override {}
     // Prints the message's text as lines. The detail is left to the drill, which
     // prints its review as tab-separated lines.
     void ShowInformation(const std::string& title, const std::string& text,

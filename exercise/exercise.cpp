@@ -254,7 +254,7 @@ void TExercise::StartRound() {
 }
 
 void TExercise::PractiseWeakSpots() {
-    if (mistakes_.empty()) {
+    if (!weakSpotsWaiting_) {
         return;
     }
     const TWeakSpots weakSpots = WeakSpots();
@@ -262,11 +262,21 @@ void TExercise::PractiseWeakSpots() {
     for (const TTallyCount& ion : weakSpots.Ions) {
         ionKeys.push_back(ion.Key);
     }
-    const auto mistakes = static_cast<std::size_t>(std::count_if(
-        answered_.begin(), answered_.end(),
-        [](const TAnsweredQuestion& answer) { return answer.Mistake != TMistakeKind::None; }));
+    // The compounds of a mistake, mended at the second try or not.
+    std::vector<TAskedCompound> slipped;
+    for (const TAnsweredQuestion& answer : answered_) {
+        if (answer.Mistake != TMistakeKind::None) {
+            slipped.push_back(answer.Compound);
+        }
+    }
     PractiseWeakSpots(ionKeys, weakSpots.Kinds,
-                      static_cast<int32_t>(std::max(mistakes, LeastWeakSpotQuestions)));
+                      static_cast<int32_t>(std::max(slipped.size(), LeastWeakSpotQuestions)));
+    if (!practising_) {
+        // No new compound fits and none was missed: those mended are asked.
+        round_ = std::move(slipped);
+        ShuffleRound();
+        StartRound();
+    }
 }
 
 void TExercise::PractiseWeakSpots(const std::vector<std::string>& ionKeys,
@@ -451,6 +461,10 @@ void TExercise::ForgetMistakes() {
     if (!mistakes_.empty()) {
         mistakes_.clear();
         view_.SetPractiseEnabled(false);
+    }
+    if (weakSpotsWaiting_) {
+        weakSpotsWaiting_ = false;
+        view_.SetPractiseWeakSpotsEnabled(false);
     }
 }
 
@@ -767,6 +781,8 @@ void TExercise::EndExercise() {
     view_.SetAnswerReadOnly(true);
     mistakes_ = FalseCompounds(answered_);
     view_.SetPractiseEnabled(!mistakes_.empty());
+    weakSpotsWaiting_ = !WeakSpots().Empty();
+    view_.SetPractiseWeakSpotsEnabled(weakSpotsWaiting_);
     view_.SetStatusText(AfterEndText(!mistakes_.empty()));
     if (state_.State != TCycleState::Answer) {
         SetCycleState(TCycleState::Answer);

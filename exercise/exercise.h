@@ -161,8 +161,11 @@ public:
     // the mistakes (at least 5 when the catalogues allow), drawn with the
     // exercise's own seeded draw, exclusions and topics, never a formula
     // twice; those sharing a weak ion first, then those of a weak kind. With
-    // no new compound fitting, the missed ones, as PractiseMistakes. Does
-    // nothing when no compound was missed.
+    // no new compound fitting, the missed ones, as PractiseMistakes, or with
+    // none missed those right only at the second try. Does
+    // nothing when the last exercise that ended has no weak spots (a slip
+    // mended at the second try is one), or they were forgotten with its
+    // mistakes.
     void PractiseWeakSpots();
     // The same for weak spots named from outside, such as the weakest ions
     // and kinds of a saved history: ion keys as PositiveIonKey and
@@ -275,6 +278,7 @@ private:
     TAnsweredQuestion current_;                // the question on show
     std::vector<TAnsweredQuestion> answered_;  // the answers of the running exercise
     std::vector<TAskedCompound> mistakes_;     // missed in the last exercise that ended
+    bool weakSpotsWaiting_ = false;            // that exercise has weak spots to practise
     std::vector<TAskedCompound> round_;        // the running practice round, in its order
     bool practising_ = false;
     // The judge of the answers on the catalogues of state_, made at the first

@@ -33,6 +33,7 @@ public:
     void SetAnswerReadOnly(bool) override {}
     void SetStatusText(const std::string&) override {}
     void SetPractiseEnabled(bool) override {}
+    void SetPractiseWeakSpotsEnabled(bool) override {}
     void ShowInformation(const std::string&, const std::string&, const std::string&) override {}
 
     // Whether the question button is enabled.

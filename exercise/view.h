@@ -60,6 +60,9 @@ public:
 
     // File, "Practise mistakes": enabled while missed compounds wait for practice.
     virtual void SetPractiseEnabled(bool enabled) = 0;
+    // File, "Practise weak spots": enabled while the last exercise's weak spots
+    // wait for practice, also those of answers right only at the second try.
+    virtual void SetPractiseWeakSpotsEnabled(bool enabled) = 0;
 
     // A modal information message with one OK button; returns once it is closed.
     // A detail that is not empty (the review at the end of an exercise, one line

@@ -103,6 +103,10 @@ void TWebView::SetPractiseEnabled(bool enabled) {
     page_.call<void>("setPractiseEnabled", enabled);
 }
 
+void TWebView::SetPractiseWeakSpotsEnabled(bool enabled) {
+    page_.call<void>("setPractiseWeakSpotsEnabled", enabled);
+}
+
 void TWebView::ShowInformation(const std::string& title, const std::string& text,
                                const std::string& detail) {
     const TShownText shown = Shown(detail);

@@ -42,6 +42,7 @@ public:
     void SetAnswerReadOnly(bool readOnly) override;
     void SetStatusText(const std::string& text) override;
     void SetPractiseEnabled(bool enabled) override;
+    void SetPractiseWeakSpotsEnabled(bool enabled) override;
     void ShowInformation(const std::string& title, const std::string& text,
                          const std::string& detail) override;
 

@@ -549,6 +549,9 @@ void TfCompounds::SetStatusText(const std::string& text) {
 
 void TfCompounds::SetPractiseEnabled(bool enabled) {
     ui_->mFilePractise->setEnabled(enabled);
+}
+
+void TfCompounds::SetPractiseWeakSpotsEnabled(bool enabled) {
     ui_->mFilePractiseWeak->setEnabled(enabled);
 }
 

@@ -655,13 +655,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Right the second time: correct, and still a weak spot.
         TSecondTryCase{"RightTheSecondTime", "chloride sodium\nsodium chloride\n",
-                       TriedOnce + "Your answer: This is correct.\n"
-                                   "Questions    1  Correct    1  False    0  Success 100%\n"
-                                   "Exercise terminated...\n"
-                                   "1 of 1 correct (100%)\n"
-                                   "Weak spots:\n"
-                                   "word order: 1\n"
-                                   "Ions, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"},
+                       TriedOnce +
+                           "Your answer: This is correct.\n"
+                           "Questions    1  Correct    1  False    0  Success 100%\n"
+                           "Exercise terminated...\n"
+                           "1 of 1 correct (100%)\n"
+                           "Weak spots:\n"
+                           "word order: 1\n"
+                           "Ions, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n" +
+                           WeakSpotsPrompt + "\n"},
+        // Their round offered without the mistakes' one, and taken: the
+        // catalogue has no other compound, so the one mended is asked.
+        TSecondTryCase{"RightTheSecondTimeThenItsWeakSpots",
+                       "chloride sodium\nsodium chloride\ny\nsodium chloride\n",
+                       TriedOnce +
+                           "Your answer: This is correct.\n"
+                           "Questions    1  Correct    1  False    0  Success 100%\n"
+                           "Exercise terminated...\n"
+                           "1 of 1 correct (100%)\n"
+                           "Weak spots:\n"
+                           "word order: 1\n"
+                           "Ions, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n" +
+                           WeakSpotsPrompt + AskedNaCl +
+                           "Your answer: This is correct.\n"
+                           "Questions    1  Correct    1  False    0  Success 100%\n"
+                           "Exercise terminated...\n"
+                           "1 of 1 correct (100%)\n"},
         // False twice: the first try's kind, the second answer reviewed.
         TSecondTryCase{"FalseTwice", "chloride sodium\nsodium\n",
                        TriedOnce +

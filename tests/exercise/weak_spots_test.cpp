@@ -309,6 +309,81 @@ TEST(WeakSpotRound, TakesIonsAndKindsFromOutside) {
     }
 }
 
+// A slip mended at the second try is a weak spot without a mistake: File,
+// "Practise weak spots" alone is enabled, and its round asks new compounds
+// of the slip's ions.
+TEST(WeakSpotRound, FollowsASlipMendedAtTheSecondTry) {
+    TTeachingExercise teaching(11);
+    TExercise& exercise = teaching.Exercise;
+    exercise.SetSecondTry(true);
+    exercise.Press();
+    for (int32_t question = 1; exercise.QuestionEnabled(); ++question) {
+        if (question == 3) {
+            Answer(exercise, teaching.View, "");
+            ASSERT_EQ(teaching.View.Eval, "Not right yet: try once more.");
+        }
+        Answer(exercise, teaching.View, CorrectAnswer(exercise));
+        if (exercise.QuestionEnabled()) {
+            exercise.Press();
+        }
+    }
+    EXPECT_EQ(exercise.State().CorrectAnswers, 10);
+    EXPECT_TRUE(exercise.Mistakes().empty());
+    EXPECT_FALSE(teaching.View.PractiseEnabled);
+    EXPECT_TRUE(teaching.View.PractiseWeakSpotsEnabled);
+    const std::set<std::string> weakIons = teaching.IonKeysOf(exercise.Answered()[2].Compound);
+    std::set<std::string> asked;
+    for (const TAnsweredQuestion& answer : exercise.Answered()) {
+        asked.insert(teaching.FormulaOf(answer.Compound));
+    }
+
+    exercise.PractiseWeakSpots();
+    ASSERT_TRUE(exercise.Practising());
+    EXPECT_EQ(exercise.State().QuestionsTotal, 5);
+    for (const TAskedCompound& compound : PlayRound(exercise, teaching.View)) {
+        const std::string formula = teaching.FormulaOf(compound);
+        EXPECT_EQ(asked.count(formula), 0u) << formula << " was asked in the exercise";
+        const std::set<std::string> ions = teaching.IonKeysOf(compound);
+        EXPECT_TRUE(std::any_of(ions.begin(), ions.end(),
+                                [&](const std::string& ion) { return weakIons.count(ion) != 0; }))
+            << formula << " shares no weak ion";
+    }
+    // The round was right the first time: nothing is left to practise.
+    EXPECT_FALSE(teaching.View.PractiseWeakSpotsEnabled);
+}
+
+// With no new compound and nothing missed, the round asks the compound
+// mended; the other kind of question forgets it, as it forgets mistakes.
+TEST(WeakSpotRound, AsksTheMendedCompoundWhenNothingNewFits) {
+    TRecordingView view;
+    TExercise exercise(view, 2);
+    exercise.SetCatalogues({test::PositiveIon("Li", "lithium", {1})},
+                           {test::NegativeIon('A', "F", "fluor_ine", -1)});
+    exercise.SetQuestionsOption(1);
+    exercise.SetSecondTry(true);
+    exercise.ChooseMode(TQuestionType::FindName);
+    exercise.Press();
+    Answer(exercise, view, "fluoride lithium");
+    Answer(exercise, view, "lithium fluoride");
+    ASSERT_FALSE(exercise.QuestionEnabled());
+    ASSERT_TRUE(view.PractiseWeakSpotsEnabled);
+    const TAskedCompound mended = exercise.Answered()[0].Compound;
+
+    exercise.PractiseWeakSpots();
+    EXPECT_TRUE(exercise.Practising());
+    EXPECT_EQ(PlayRound(exercise, view), std::vector<TAskedCompound>{mended});
+
+    exercise.ChooseMode(TQuestionType::FindName);
+    exercise.Press();
+    Answer(exercise, view, "fluoride lithium");
+    Answer(exercise, view, "lithium fluoride");
+    ASSERT_TRUE(view.PractiseWeakSpotsEnabled);
+    exercise.ChooseMode(TQuestionType::FindFormula);
+    EXPECT_FALSE(view.PractiseWeakSpotsEnabled);
+    exercise.PractiseWeakSpots();
+    EXPECT_FALSE(exercise.Practising());
+}
+
 TEST(WeakSpotRound, KeepsToTheTopics) {
     TTeachingExercise teaching(3);
     // Group B alone: no ion of group A (Cl⁻, O²⁻) is asked.

@@ -51,6 +51,7 @@ public:
     void SetAnswerReadOnly(bool readOnly) override { AnswerReadOnly = readOnly; }
     void SetStatusText(const std::string& text) override { Status = text; }
     void SetPractiseEnabled(bool enabled) override { PractiseEnabled = enabled; }
+    void SetPractiseWeakSpotsEnabled(bool enabled) override { PractiseWeakSpotsEnabled = enabled; }
     void ShowInformation(const std::string& title, const std::string& text,
                          const std::string& detail) override {
         Messages.push_back({title, text, detail});
@@ -71,6 +72,7 @@ public:
     bool AnswerReadOnly = false;
     std::string Status = "never set";
     bool PractiseEnabled = false;
+    bool PractiseWeakSpotsEnabled = false;
     std::vector<TMessage> Messages;
 };
 

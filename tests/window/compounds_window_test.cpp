@@ -457,7 +457,9 @@ private slots:
     }
 
     // File, "Practise weak spots" beside "Practise mistakes", enabled with
-    // it, starts a round at once.
+    // it, starts a round at once of compounds not asked in the exercise: of
+    // the fixture's 25, the 5 left, since a blank answer's kind ("other")
+    // gives room on every compound.
     void practiseWeakSpots() {
         const TControls c(&Window());
         auto* weak = TControls::Find<QAction>(&Window(), "mFilePractiseWeak");
@@ -467,9 +469,11 @@ private slots:
         QCOMPARE(items.indexOf(weak), items.indexOf(c.mFilePractise) + 1);
         TModalAnswers answers;
         TBoxSeen end;
+        QSet<QString> asked;
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);
         for (int question = 1; c.btQuestion->isEnabled(); ++question) {
             if (c.btQuestion->text() == QStringLiteral("Answer")) {
+                asked.insert(c.edFormula->text());
                 const QString name = CompoundsByShownFormula().at(c.edFormula->text()).Name;
                 QTest::keyClicks(c.edUName, question == 1 ? QString() : name);
                 if (c.laStatus->text() == QStringLiteral("Question 20 of 20")) {
@@ -485,42 +489,137 @@ private slots:
         weak->trigger();
         QVERIFY(c.btQuestion->isEnabled());
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer"));
-        QVERIFY(c.laStatus->text().startsWith(QStringLiteral("Question 1 of ")));
+        QCOMPARE(Window().focusWidget(), c.edUName);
+        const QRegularExpression first(QStringLiteral("^Question 1 of (\\d+)$"));
+        const QRegularExpressionMatch status = first.match(c.laStatus->text());
+        QVERIFY2(status.hasMatch(), qPrintable(c.laStatus->text()));
         QCOMPARE(weak->isEnabled(), c.mFilePractise->isEnabled());
+
+        QStringList round;
+        TBoxSeen roundEnd;
+        for (int press = 0; press < 40 && c.btQuestion->isEnabled(); ++press) {
+            if (c.btQuestion->text() == QStringLiteral("Answer")) {
+                round << c.edFormula->text();
+                if (round.size() == status.captured(1).toInt()) {
+                    answers.Then(AnswerBox(&roundEnd));
+                }
+            }
+            QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        }
+        QVERIFY(roundEnd.Shown);
+        QCOMPARE(round.size(), status.captured(1).toInt());
+        QSet<QString> unasked;
+        for (const auto& [formula, compound] : CompoundsByShownFormula()) {
+            if (!asked.contains(formula)) {
+                unasked.insert(formula);
+            }
+        }
+        QCOMPARE(asked.size(), 20);
+        QCOMPARE(round.size(), 5);
+        QCOMPARE(QSet<QString>(round.begin(), round.end()), unasked);
         QCOMPARE(answers.Unexpected(), 0);
     }
 
     // Options, "Second try": checkable, off at start; on, a false answer is
-    // answered once more before its correction.
+    // answered once more before its evaluation, which counts; the question
+    // stays among the weak spots. Off again, a false answer is judged at once.
+    void secondTry_data() {
+        QTest::addColumn<bool>("nameMode");
+        QTest::addColumn<bool>("secondRight");
+        QTest::newRow("name, right the second time") << true << true;
+        QTest::newRow("name, false again") << true << false;
+        QTest::newRow("formula, right the second time") << false << true;
+        QTest::newRow("formula, false again") << false << false;
+    }
     void secondTry() {
+        QFETCH(bool, nameMode);
+        QFETCH(bool, secondRight);
         const TControls c(&Window());
         auto* option = TControls::Find<QAction>(&Window(), "mOptionsSecondTry");
         QVERIFY(option->isCheckable());
         QVERIFY(!option->isChecked());
         option->trigger();
         QVERIFY(option->isChecked());
+        if (!nameMode) {
+            c.mFileFormula->trigger();
+        }
+        QLineEdit* box = nameMode ? c.edUName : c.edUFormula;
+        // The compound on show, and what is typed for it: right, or the
+        // compound of another positive ion.
+        const auto shown = [&] {
+            return nameMode ? CompoundsByShownFormula().at(c.edFormula->text())
+                            : CompoundsByName().at(c.edName->text());
+        };
+        const auto typed = [&](const TCompound& compound, bool right) {
+            const TCompound& other = CompoundsByName().at(WithAnotherPositiveIon(compound.Name));
+            const TCompound& answer = right ? compound : other;
+            return nameMode ? answer.Name : answer.Formula;
+        };
+
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);
-        const QString name = CompoundsByShownFormula().at(c.edFormula->text()).Name;
-        QTest::keyClicks(c.edUName, WithAnotherPositiveIon(name));
-        QTest::keyClick(c.edUName, Qt::Key_Return);
+        const TCompound compound = shown();
+        const QString first = typed(compound, false);
+        QTest::keyClicks(box, first);
+        QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(c.edEval->text(), QStringLiteral("Not right yet: try once more."));
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer again"));
-        QVERIFY(!c.edUName->isReadOnly());
-        QCOMPARE(Window().focusWidget(), c.edUName);
-        QVERIFY2(!c.laHint->text().endsWith(name), qPrintable(c.laHint->text()));
+        QVERIFY(!box->isReadOnly());
+        QCOMPARE(Window().focusWidget(), box);
+        QCOMPARE(box->text(), first);
+        QVERIFY(!c.laHint->text().isEmpty());
+        for (const QString& correction : {compound.Name, compound.ShownFormula, compound.Formula}) {
+            QVERIFY2(!c.laHint->text().contains(correction), qPrintable(c.laHint->text()));
+        }
         QCOMPARE(c.ScoreColumn(), EmptyScore);
-        c.edUName->setText(name);
-        QTest::keyClick(c.edUName, Qt::Key_Return);
-        QCOMPARE(c.edEval->text(), QStringLiteral("This is correct."));
+
+        box->setText(typed(compound, secondRight));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(c.edEval->text(), secondRight
+                                       ? QStringLiteral("This is correct.")
+                                       : QStringLiteral("False! Correct is: ") +
+                                             (nameMode ? compound.Name : compound.ShownFormula));
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Question"));
-        QCOMPARE(c.ScoreColumn(), QStringList({"    1", "    1", "    0", " 100%"}));
+        QCOMPARE(c.ScoreColumn(), secondRight ? QStringList({"    1", "    1", "    0", " 100%"})
+                                              : QStringList({"    1", "    0", "    1", "   0%"}));
+
+        // The rest answered right: the question is among the weak spots.
+        TModalAnswers answers;
+        TBoxSeen end;
+        for (int press = 0; press < 60 && c.btQuestion->isEnabled(); ++press) {
+            if (c.btQuestion->text() == QStringLiteral("Answer")) {
+                QTest::keyClicks(box, typed(shown(), true));
+                if (c.laStatus->text() == QStringLiteral("Question 20 of 20")) {
+                    answers.Then(AnswerBox(&end));
+                }
+            }
+            QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        }
+        QVERIFY(end.Shown);
+        QCOMPARE(answers.Unexpected(), 0);
+        QVERIFY2(end.Text.contains(secondRight ? QStringLiteral("20 of 20 correct")
+                                               : QStringLiteral("19 of 20 correct")),
+                 qPrintable(end.Text));
+        const QString weakSpots = end.Detail.section(QStringLiteral("\n\n"), 0, 0);
+        QVERIFY2(weakSpots.startsWith(
+                     QStringLiteral("Weak spots:\nion mixed up: 1\nIons, right of asked: ")),
+                 qPrintable(end.Detail));
+        QCOMPARE(end.Detail.contains(QStringLiteral("\n\n")), !secondRight);
+        // Mended or not, the slip waits for practice among the weak spots.
+        auto* weak = TControls::Find<QAction>(&Window(), "mFilePractiseWeak");
+        QCOMPARE(c.mFilePractise->isEnabled(), !secondRight);
+        QVERIFY(weak->isEnabled());
+        weak->trigger();
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer"));
+        QVERIFY(c.laStatus->text().startsWith(QStringLiteral("Question 1 of ")));
 
         option->trigger();
         QVERIFY(!option->isChecked());
+        (nameMode ? c.mFileName : c.mFileFormula)->trigger();
         QTest::mouseClick(c.btQuestion, Qt::LeftButton);
-        QTest::keyClicks(c.edUName, QStringLiteral("nothing"));
-        QTest::keyClick(c.edUName, Qt::Key_Return);
+        QTest::keyClicks(box, typed(shown(), false));
+        QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(c.edEval->text().startsWith(QStringLiteral("False! Correct is: ")));
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Question"));
     }
 
     // An exercise of 20 with two false answers, its review, the way on in the

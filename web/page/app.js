@@ -108,10 +108,8 @@
       edUFormula.readOnly = readOnly;
     },
     setStatusText: (text) => { $("status").textContent = text; },
-    setPractiseEnabled: (enabled) => {
-      $("mFilePractise").disabled = !enabled;
-      $("mFilePractiseWeak").disabled = !enabled;
-    },
+    setPractiseEnabled: (enabled) => { $("mFilePractise").disabled = !enabled; },
+    setPractiseWeakSpotsEnabled: (enabled) => { $("mFilePractiseWeak").disabled = !enabled; },
     showInformation: (title, text, detail = "", detailSpoken = detail) => {
       informationQueue.push({ title, text, detail, detailSpoken });
       if (informationQueue.length === 1) showNextInformation();
@@ -433,14 +431,15 @@
     $("progressPractise").disabled = !progress.canPractise;
     $("progressForget").disabled = progress.rows.length === 0;
   }
-  // File, "Progress...": closed, the focus goes back where it was, or to the
-  // question after "Practise weak spots".
+  // File, "Progress...": closed, the focus goes back where it was; after
+  // "Practise weak spots" it stays where the round's first question put it
+  // (the answer box).
   async function showProgress() {
     const before = document.activeElement;
     showProgressOf(page.progress());
     storeHistory();
     const closedBy = await showModal($("progressDialog"));
-    refocus(closedBy === "practise" ? null : before);
+    if (closedBy !== "practise") refocus(before);
   }
   function forgetProgress() {
     if (!window.confirm("Forget every exercise kept? This cannot be undone.")) return;
@@ -494,6 +493,9 @@
     $("mFileFormula").addEventListener("click", () => chooseMode("formula"));
     $("mFilePractise").addEventListener("click", () => page.practiseMistakes());
     $("mFilePractiseWeak").addEventListener("click", () => page.practiseWeakSpots());
+    // A browser may bring back a box's check on a reload; the option starts
+    // as the exercise has it.
+    $("mOptionsSecondTry").checked = page.secondTry();
     $("mOptionsSecondTry").addEventListener("change",
       () => page.setSecondTry($("mOptionsSecondTry").checked));
     $("mFileWorksheet").addEventListener("click", worksheet);

@@ -94,11 +94,19 @@ export function readPage(page) {
 // The question and the evaluation of each question of saltwise-cli drill
 // answered with empty lines: what the same seed must ask on the page.
 export function drillQuestions({ seed, mode, questions }) {
-  const output = execFileSync(cli, ["drill", "--dir", dataDir, "--seed", String(seed), "--mode", mode,
-    "--questions", String(questions)], { input: "\n".repeat(questions), encoding: "utf8" });
+  const output = drillOutput({ seed, mode, questions, lines: Array(questions).fill("") });
   const asked = [...output.matchAll(/^What is the (?:name|formula) of (.*)$/gm)].map((m) => m[1]);
   const correct = [...output.matchAll(/False! Correct is: (.*)$/gm)].map((m) => m[1]);
   return asked.map((question, i) => ({ question, correct: correct[i] }));
+}
+
+// What saltwise-cli drill prints for these settings and lines typed, one a
+// line; the learner's own history is left alone.
+export function drillOutput({ seed, mode, questions, lines, secondTry = false }) {
+  const args = ["drill", "--dir", dataDir, "--seed", String(seed), "--mode", mode, "--questions", String(questions),
+    "--no-history"];
+  if (secondTry) args.push("--second-try");
+  return execFileSync(cli, args, { input: lines.map((line) => line + "\n").join(""), encoding: "utf8" });
 }
 
 // The questions of saltwise-cli worksheet for the same seed, in order: what a

@@ -35,6 +35,7 @@ function recordingView() {
     setAnswerReadOnly: (readOnly) => { shown.readOnly = readOnly; },
     setStatusText: (text) => { shown.status = text; },
     setPractiseEnabled: (enabled) => { shown.practise = enabled; },
+    setPractiseWeakSpotsEnabled: (enabled) => { shown.practiseWeakSpots = enabled; },
     showInformation: (title, text, detail) => { shown.messages.push([title, text, detail]); },
   };
 }
