@@ -1,17 +1,20 @@
 // The page's entry to the engine: one TPage per page, holding the view that
 // forwards to the page's JavaScript and the model that runs the exercise.
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+// The page reaches it through two calls, each taking and giving a block of
+// texts (web/packed_texts.h) whose first text names the operation:
+// saltwise_page for the operations of a page, saltwise_text for the texts
+// every page shows. web/page_api.js wraps them as the page's Module.Page.
+// The catalogue check and the worksheet are in web/tools_bindings.cpp.
+#include <emscripten/emscripten.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/display_text.h"
-#include "catalogue/errors.h"
-#include "catalogue/file_reader.h"
 #include "catalogue/ion_groups.h"
 #include "catalogue/names_file.h"
 #include "exercise/about.h"
@@ -19,39 +22,23 @@
 #include "exercise/settings.h"
 #include "exercise/worksheet.h"
 #include "nomenclature/spoken.h"
+#include "web/module_texts.h"
 #include "web/page_address.h"
 #include "web/page_model.h"
 #include "web/page_words.h"
+#include "web/shipped_catalogues.h"
 #include "web/web_view.h"
 
 namespace saltwise {
 namespace {
 
-// Where the build puts the shipped catalogues in the module's
-// own file system (see web/CMakeLists.txt).
-const std::string ShippedFolder = "/shipped/";
-
-// A shipped file's bytes; empty when the build left it out.
-std::string ShippedBytes(const std::string& fileName) {
-    try {
-        return ReadWholeFile(ShippedFolder + fileName);
-    } catch (const TRunTimeError&) {
-        return {};
-    }
-}
-
-// A shipped file by its name, with its bytes.
-TCatalogueText Shipped(std::string_view fileName) {
-    return {std::string(fileName), ShippedBytes(std::string(fileName))};
-}
-
 class TPage {
 public:
-    // view: the page's JavaScript view object; fragment: the address after "#";
-    // clockSeed: the seed when the address gives none.
-    TPage(emscripten::val view, const std::string& fragment, uint32_t clockSeed)
+    // view: the number of the page's JavaScript view object; fragment: the
+    // address after "#"; clockSeed: the seed when the address gives none.
+    TPage(int32_t view, const std::string& fragment, uint32_t clockSeed)
         : address_(ReadPageAddress(fragment)),
-          view_(std::move(view)),
+          view_(view),
           model_(view_, address_.Settings, clockSeed) {}
 
     // What is wrong with the address, or "" when nothing is; its topics are
@@ -82,8 +69,9 @@ public:
     // and names; the first time, takes the link's topics among their groups.
     std::string LoadShipped() {
         const std::string failure = model_.LoadCatalogues(
-            Shipped(PositiveIonsFileName), Shipped(NegativeIonsFileName),
-            Shipped(ExclusionsFileName), TCatalogueSource::Shipped, Shipped(NamesFileName));
+            ShippedCatalogue(PositiveIonsFileName), ShippedCatalogue(NegativeIonsFileName),
+            ShippedCatalogue(ExclusionsFileName), TCatalogueSource::Shipped,
+            ShippedCatalogue(NamesFileName));
         if (failure.empty() && !linkTopicsTaken_ && address_.Error.empty()) {
             linkTopicsTaken_ = true;
             address_.Error = model_.TakeLinkTopics(address_.Topics, address_.Balance);
@@ -91,32 +79,13 @@ public:
         return failure;
     }
     // Loads catalogues the learner opened, and their exclusions and the
-    // teacher's names when their names are not empty. The result's failure is
-    // "" or the first failure, "file:line: message"; its error, for files that
-    // load all the same, "" or check's first error, "file:line: error:
-    // message"; with either, its report is what saltwise-cli check reports
-    // for the files.
-    emscripten::val LoadCatalogues(const std::string& positiveIonsName,
-                                   const std::string& positiveIonsBytes,
-                                   const std::string& negativeIonsName,
-                                   const std::string& negativeIonsBytes,
-                                   const std::string& exclusionsName,
-                                   const std::string& exclusionsBytes, const std::string& namesName,
-                                   const std::string& namesBytes) {
-        const TCatalogueText positiveIons{positiveIonsName, positiveIonsBytes};
-        const TCatalogueText negativeIons{negativeIonsName, negativeIonsBytes};
-        const TCatalogueText exclusions{exclusionsName, exclusionsBytes};
-        const TCatalogueText names{namesName, namesBytes};
-        const std::string failure = model_.LoadCatalogues(positiveIons, negativeIons, exclusions,
-                                                          TCatalogueSource::Opened, names);
-        const std::string report = CheckReport(positiveIons, negativeIons, exclusions, names);
-        const std::string error = FirstCheckError(report);
-        emscripten::val result = emscripten::val::object();
-        result.set("failure", DisplayText(failure));
-        result.set("error", failure.empty() ? DisplayText(error) : std::string());
-        result.set("report",
-                   failure.empty() && error.empty() ? std::string() : DisplayLines(report));
-        return result;
+    // teacher's names when their names are not empty. Returns "" or the
+    // first failure, "file:line: message", as shown.
+    std::string LoadCatalogues(const TCatalogueText& positiveIons,
+                               const TCatalogueText& negativeIons, const TCatalogueText& exclusions,
+                               const TCatalogueText& names) {
+        return DisplayText(model_.LoadCatalogues(positiveIons, negativeIons, exclusions,
+                                                 TCatalogueSource::Opened, names));
     }
     // The kind of question by its word, "name" or "formula" (any other word
     // leaves the kind as it is).
@@ -135,36 +104,37 @@ public:
         return DisplayText(error.empty() ? error : WithFullStop(error));
     }
     // File, "Worksheet...": what the box offers at first, with a fresh seed
-    // from the clock's ticks.
-    emscripten::val WorksheetDefaults(uint32_t ticks) const {
-        emscripten::val defaults = emscripten::val::object();
-        defaults.set("most", model_.Session().MostWorksheetQuestions());
-        defaults.set("questions", model_.Session().WorksheetQuestionsEntryDefault());
-        defaults.set("seed", FreshSeed(ticks));
-        defaults.set("highestSeed", HighestSeed);
-        defaults.set("title", std::string(DefaultWorksheetTitle));
-        return defaults;
+    // from the clock's ticks: the most questions, the questions, the seed,
+    // the highest seed and the title.
+    std::vector<std::string> WorksheetDefaults(uint32_t ticks) const {
+        return {std::to_string(model_.Session().MostWorksheetQuestions()),
+                std::to_string(model_.Session().WorksheetQuestionsEntryDefault()),
+                std::to_string(FreshSeed(ticks)), std::to_string(HighestSeed),
+                std::string(DefaultWorksheetTitle)};
     }
-    // Options, "Topics...": the groups of each catalogue, letter and title as
-    // plain text, and the topics drilled.
-    emscripten::val TopicsChoice() const {
-        const auto groups = [](const TIonGroups& from) {
-            emscripten::val list = emscripten::val::array();
-            for (const TIonGroup& group : from) {
-                emscripten::val entry = emscripten::val::object();
-                entry.set("letter", DisplayText(std::string(1, group.Letter)));
-                entry.set("title", DisplayText(group.Title));
-                list.call<void>("push", entry);
-            }
-            return list;
-        };
+    // What a worksheet of these catalogues is drawn from besides them: where
+    // they come from ("shipped" or "opened"), the letters of the topics of
+    // each side and the balance.
+    std::vector<std::string> SheetState() const {
+        const TTopics& topics = model_.Session().Topics();
+        return {model_.Source() == TCatalogueSource::Shipped ? "shipped" : "opened",
+                topics.PositiveGroups, topics.NegativeGroups, FlagText(topics.Balance)};
+    }
+    // Options, "Topics...": the topics drilled (the letters of each side and
+    // the balance), the number of groups of anions.txt, then the letter and
+    // the title of each group of both catalogues, as plain text.
+    std::vector<std::string> TopicsChoice() const {
         const TSession& session = model_.Session();
-        emscripten::val choice = emscripten::val::object();
-        choice.set("positive", groups(session.PositiveGroups()));
-        choice.set("negative", groups(session.NegativeGroups()));
-        choice.set("positiveChosen", DisplayText(session.Topics().PositiveGroups));
-        choice.set("negativeChosen", DisplayText(session.Topics().NegativeGroups));
-        choice.set("balance", session.Topics().Balance);
+        std::vector<std::string> choice{DisplayText(session.Topics().PositiveGroups),
+                                        DisplayText(session.Topics().NegativeGroups),
+                                        FlagText(session.Topics().Balance),
+                                        std::to_string(session.PositiveGroups().size())};
+        for (const TIonGroups* groups : {&session.PositiveGroups(), &session.NegativeGroups()}) {
+            for (const TIonGroup& group : *groups) {
+                choice.push_back(DisplayText(std::string(1, group.Letter)));
+                choice.push_back(DisplayText(group.Title));
+            }
+        }
         return choice;
     }
     // Sets the topics checked by the indexes of the groups of each side, ","
@@ -175,7 +145,7 @@ public:
             std::size_t at = 0;
             while (at < indexes.size()) {
                 const std::size_t comma = std::min(indexes.find(',', at), indexes.size());
-                const std::size_t index = std::stoul(indexes.substr(at, comma - at));
+                const std::size_t index = TextNumber(indexes.substr(at, comma - at));
                 if (index < groups.size()) {
                     chosen += groups[index].Letter;
                 }
@@ -187,22 +157,6 @@ public:
         session.SetTopics({letters(positive, session.PositiveGroups()),
                            letters(negative, session.NegativeGroups()), balance});
     }
-    // The sheet of the box's entries; its message ends with a full stop.
-    emscripten::val Worksheet(const std::string& mode, const std::string& questions,
-                              const std::string& seed, const std::string& title) const {
-        const TWebWorksheet sheet = model_.Worksheet({mode, questions, seed, title});
-        emscripten::val result = emscripten::val::object();
-        result.set("message", DisplayText(sheet.Message.empty() ? sheet.Message
-                                                                : WithFullStop(sheet.Message)));
-        result.set("html", sheet.Html);
-        result.set("about", DisplayText(sheet.About));
-        result.set("notice", DisplayText(sheet.Notice));
-        result.set("fragment", sheet.Fragment);
-        result.set("noLink", DisplayText(sheet.NoLink));
-        result.set("linkNote", DisplayText(sheet.LinkNote));
-        result.set("fileName", sheet.FileName);
-        return result;
-    }
 
 private:
     TPageAddress address_;
@@ -211,48 +165,107 @@ private:
     bool linkTopicsTaken_ = false;
 };
 
-std::string ErrorText(const std::string& message) {
-    return DisplayLines(WithFullStop(message));
+// A catalogue file of a call: its name at index, its bytes after it.
+TCatalogueText FileArgument(const TCallArguments& arguments, std::size_t index) {
+    return {arguments[index], arguments[index + 1]};
 }
 
-std::string RaisedQuestions(const std::string& entry) {
-    return RaisedQuestionsText(entry);
+// An operation of a page by its name, with its arguments; no texts for a
+// name the page has not.
+std::vector<std::string> PageOperation(TPage& page, const TCallArguments& arguments) {
+    const std::string& name = arguments[0];
+    if (name == "addressError") {
+        return {page.AddressError()};
+    }
+    if (name == "addressNotice") {
+        return {page.AddressNotice()};
+    }
+    if (name == "exerciseUnderWay") {
+        return {FlagText(page.ExerciseUnderWay())};
+    }
+    if (name == "followAddress") {
+        return {page.FollowAddress(arguments[1], TextNumber(arguments[2]))};
+    }
+    if (name == "loadShipped") {
+        return {page.LoadShipped()};
+    }
+    if (name == "loadCatalogues") {
+        return {page.LoadCatalogues(FileArgument(arguments, 1), FileArgument(arguments, 3),
+                                    FileArgument(arguments, 5), FileArgument(arguments, 7))};
+    }
+    if (name == "chooseMode") {
+        page.ChooseMode(arguments[1]);
+    } else if (name == "press") {
+        page.Press();
+    } else if (name == "practiseMistakes") {
+        page.PractiseMistakes();
+    } else if (name == "questionType") {
+        return {page.QuestionType()};
+    } else if (name == "questionsEntryDefault") {
+        return {page.QuestionsEntryDefault()};
+    } else if (name == "enterQuestions") {
+        return {page.EnterQuestions(arguments[1])};
+    } else if (name == "worksheetDefaults") {
+        return page.WorksheetDefaults(TextNumber(arguments[1]));
+    } else if (name == "sheetState") {
+        return page.SheetState();
+    } else if (name == "topicsChoice") {
+        return page.TopicsChoice();
+    } else if (name == "setTopics") {
+        page.SetTopics(arguments[1], arguments[2], arguments[3] == FlagText(true));
+    }
+    return {};
 }
 
-std::string Spoken(const std::string& text) {
-    return SpokenText(DisplayText(text));
-}
-
-std::string WebAboutText() {
-    return AboutText("web");
+// A text every page shows, by its name, with its arguments.
+std::string PageText(const TCallArguments& arguments) {
+    const std::string& name = arguments[0];
+    if (name == "errorText") {
+        return DisplayLines(WithFullStop(arguments[1]));
+    }
+    if (name == "raisedQuestionsText") {
+        return RaisedQuestionsText(arguments[1]);
+    }
+    if (name == "spokenText") {
+        return SpokenText(DisplayText(arguments[1]));
+    }
+    if (name == "aboutTitle") {
+        return AboutTitle();
+    }
+    if (name == "aboutText") {
+        return AboutText("web");
+    }
+    return {};
 }
 
 }  // namespace
 }  // namespace saltwise
 
-EMSCRIPTEN_BINDINGS(saltwise) {
-    using saltwise::TPage;
-    emscripten::class_<TPage>("Page")
-        .constructor<emscripten::val, const std::string&, uint32_t>()
-        .function("addressError", &TPage::AddressError)
-        .function("addressNotice", &TPage::AddressNotice)
-        .function("exerciseUnderWay", &TPage::ExerciseUnderWay)
-        .function("followAddress", &TPage::FollowAddress)
-        .function("loadShipped", &TPage::LoadShipped)
-        .function("loadCatalogues", &TPage::LoadCatalogues)
-        .function("chooseMode", &TPage::ChooseMode)
-        .function("press", &TPage::Press)
-        .function("practiseMistakes", &TPage::PractiseMistakes)
-        .function("questionType", &TPage::QuestionType)
-        .function("questionsEntryDefault", &TPage::QuestionsEntryDefault)
-        .function("enterQuestions", &TPage::EnterQuestions)
-        .function("worksheetDefaults", &TPage::WorksheetDefaults)
-        .function("worksheet", &TPage::Worksheet)
-        .function("topicsChoice", &TPage::TopicsChoice)
-        .function("setTopics", &TPage::SetTopics);
-    emscripten::function("errorText", &saltwise::ErrorText);
-    emscripten::function("raisedQuestionsText", &saltwise::RaisedQuestions);
-    emscripten::function("spokenText", &saltwise::Spoken);
-    emscripten::function("aboutTitle", &saltwise::AboutTitle);
-    emscripten::function("aboutText", &saltwise::WebAboutText);
+extern "C" {
+
+// A new page whose view the page keeps under the number view, for the
+// address after "#" (the block's one text) and the seed when it gives none.
+EMSCRIPTEN_KEEPALIVE saltwise::TPage* saltwise_page_new(int32_t view, const char* block,
+                                                        std::size_t size, uint32_t clockSeed) {
+    const saltwise::TCallArguments arguments(block, size);
+    return new saltwise::TPage(view, arguments[0], clockSeed);
+}
+
+EMSCRIPTEN_KEEPALIVE void saltwise_page_delete(saltwise::TPage* page) {
+    delete page;
+}
+
+// An operation of the page: the block's first text names it, the others are
+// its arguments; returns the block of its results.
+EMSCRIPTEN_KEEPALIVE char* saltwise_page(saltwise::TPage* page, const char* block,
+                                         std::size_t size) {
+    const saltwise::TCallArguments arguments(block, size);
+    return saltwise::ResultBlock(saltwise::PageOperation(*page, arguments));
+}
+
+// A text every page shows, named by the block's first text.
+EMSCRIPTEN_KEEPALIVE char* saltwise_text(const char* block, std::size_t size) {
+    const saltwise::TCallArguments arguments(block, size);
+    return saltwise::ResultBlock({saltwise::PageText(arguments)});
+}
 }

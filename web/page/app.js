@@ -215,6 +215,13 @@
       refocus(before);
       return;
     }
+    try {
+      await loadTools();
+    } catch (error) {
+      await showError(String(error));
+      refocus(before);
+      return;
+    }
     const sheet = page.worksheet($("wsMode").value, $("wsQuestions").value, $("wsSeed").value,
       $("wsTitle").value);
     if (sheet.message) {
@@ -275,6 +282,7 @@
         readBytes(positiveIonsFile), readBytes(negativeIonsFile), exclusionsFile ? readBytes(exclusionsFile) : noFile,
         namesFile ? readBytes(namesFile) : noFile,
       ]);
+      await loadTools();
       return page.loadCatalogues(positiveIonsFile.name, positiveIonBytes, negativeIonsFile.name, negativeIonBytes,
         exclusionsFile ? exclusionsFile.name : "", exclusionBytes, namesFile ? namesFile.name : "", nameBytes);
     } catch (error) {
@@ -416,16 +424,34 @@
     document.body.dataset.ready = "true";
   }
 
-  // The engine: over http its script fetches saltwise.wasm beside it; from a
-  // folder (file://), where that fetch is refused, the script with the module
-  // inside.
-  function loadEngine() {
+  // A script of the page, and the module its factory makes.
+  function loadModule(source, factory) {
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");
-      script.src = location.protocol === "file:" ? "saltwise-single.js" : "saltwise.js";
-      script.onload = () => createSaltwise().then(resolve, reject);
-      script.onerror = () => reject(new Error(script.src + " is missing"));
+      script.src = source;
+      script.onload = () => window[factory]().then(resolve, reject);
+      script.onerror = () => reject(new Error(source + " is missing"));
       document.head.append(script);
+    });
+  }
+
+  // The engine: over http its script fetches saltwise.wasm beside it (the
+  // page's head asks for both early); from a folder (file://), where that
+  // fetch is refused, the script with the module inside.
+  function loadEngine() {
+    return location.protocol === "file:" ? loadModule("saltwise-single.js", "createSaltwise")
+      : loadModule("saltwise.js", "createSaltwise");
+  }
+
+  // The catalogue check and the worksheet, loaded the first time the page
+  // needs them (the single-file module holds them already).
+  let toolsLoading = null;
+  function loadTools() {
+    if (page.hasTools()) return Promise.resolve();
+    toolsLoading ??= loadModule("saltwise-tools.js", "createSaltwiseTools");
+    return toolsLoading.then((tools) => page.useTools(tools), (error) => {
+      toolsLoading = null;
+      throw error;
     });
   }
 

@@ -11,6 +11,8 @@ import path from "node:path";
 const require = createRequire(import.meta.url);
 const pageDir = path.resolve(process.argv[2] ?? "build-web/page");
 const createSaltwise = require(path.join(pageDir, "saltwise.js"));
+// The catalogue check and the worksheet, which the page loads when needed.
+const createSaltwiseTools = require(path.join(pageDir, "saltwise-tools.js"));
 
 // A catalogue line: Symbol from column 1, Name from 11, the charge from 26.
 const row = (symbol, name, charge) => symbol.padEnd(10) + name.padEnd(15) + charge;
@@ -35,6 +37,7 @@ for (let i = 0; i < n; ++i) {
 const text = (lines) => lines.join("\n") + "\n";
 
 const Module = await createSaltwise();
+const tools = await createSaltwiseTools();
 const messages = [];
 const view = new Proxy({}, {
   get: (target, name) => name === "showInformation"
@@ -48,6 +51,7 @@ assert.equal(short.questionsEntryDefault(), "10");
 short.delete();
 
 const page = new Module.Page(view, "#seed=7", 0);
+page.useTools(tools);
 assert.equal(page.loadShipped(), "");
 const shippedMost = page.worksheetDefaults(1).most;
 
