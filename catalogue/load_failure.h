@@ -14,6 +14,10 @@ namespace saltwise {
 // is said to be looked for there, by the folder's full path.
 std::string LoadFailureText(const std::string& path, const TRunTimeError& error);
 
+// The same for a file read from memory (the page's opened files), which is
+// never looked for in a folder: LoadFailureText without the folder.
+std::string TextFailureText(const std::string& fileName, const TRunTimeError& error);
+
 // The path of a catalogue file in a folder, written without "./" for the
 // current folder so that findings read "anions.txt:3: ...".
 std::string CatalogueFilePath(const std::string& folder, const std::string& fileName);
