@@ -13,6 +13,8 @@ namespace saltwise {
 
 TSession::TSession(TExerciseView& view) : exercise_(view) {}
 
+TSession::TSession(TExerciseView& view, uint32_t seed) : exercise_(view, seed) {}
+
 void TSession::Begin(const TExerciseSettings& settings, uint32_t clockSeed) {
     exercise_.Seed(settings.Seed.value_or(clockSeed));
     exercise_.SetQuestionsOption(settings.Questions);
