@@ -211,6 +211,8 @@
     $("wsSeed").max = String(defaults.highestSeed);
     $("wsSeed").value = String(defaults.seed);
     $("wsTitle").value = defaults.title;
+    // The sheet's module loads while the box is filled in.
+    loadTools().catch(() => {});
     if ((await showModal($("dlgWorksheet"))) !== "ok") {
       refocus(before);
       return;
@@ -299,6 +301,8 @@
     const before = document.activeElement;
     const exercise = $("exercise");
     exercise.setAttribute("aria-busy", "true");
+    // The check's module loads while the files are chosen.
+    loadTools().catch(() => {});
     const closedBy = await showModal($("dlgOpen"));
     const positiveIonsFile = $("openPositiveIons").files[0];
     const negativeIonsFile = $("openNegativeIons").files[0];
@@ -435,14 +439,6 @@
     });
   }
 
-  // The engine: over http its script fetches saltwise.wasm beside it (the
-  // page's head asks for both early); from a folder (file://), where that
-  // fetch is refused, the script with the module inside.
-  function loadEngine() {
-    return location.protocol === "file:" ? loadModule("saltwise-single.js", "createSaltwise")
-      : loadModule("saltwise.js", "createSaltwise");
-  }
-
   // The catalogue check and the worksheet, loaded the first time the page
   // needs them (the single-file module holds them already).
   let toolsLoading = null;
@@ -455,13 +451,17 @@
     });
   }
 
-  loadEngine().then(start, (error) => {
+  window.saltwiseEngine.then(start, (error) => {
     $("loading").textContent = "The exercise could not be loaded: " + error;
   });
 
   // Offline use once loaded; a service worker needs http(s), so a page opened
   // from a folder as file:// simply runs without one.
+  // It is registered once the page has settled: its first download of every
+  // file would otherwise hold up the first question.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    navigator.serviceWorker.register("sw.js").catch(() => {});
+    const register = () => setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => {}), 1000);
+    if (document.readyState === "complete") register();
+    else window.addEventListener("load", register, { once: true });
   }
 })();

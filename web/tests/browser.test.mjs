@@ -9,7 +9,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { gzipSync } from "node:zlib";
 import {
-  cli, dataDir, drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter, worksheetHtml, worksheetQuestions,
+  cli, dataDir, drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, sheetShown, typeAndEnter, worksheetHtml, worksheetQuestions,
 } from "./harness.mjs";
 
 let server;
@@ -354,6 +354,7 @@ test("a worksheet to print and its link for the class", async () => {
   await retype("#wsQuestions", String(settings.questions));
   await retype("#wsTitle", settings.title);
   await press(page, "Enter");
+  await sheetShown(page);
   shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgSheet");
   assert.equal(shown.dialogText, "12 questions, seed 4242");
@@ -515,6 +516,7 @@ test("the page follows a changed address in the same tab", async () => {
   await page.$eval("#wsQuestions", (e, n) => { e.value = n; }, String(sheet.questions));
   await page.focus("#dlgWorksheet button[value=ok]");
   await press(page, "Enter");
+  await sheetShown(page);
   assert.equal((await readPage(page)).openDialog, "dlgSheet");
   await page.focus("#sheetLink");
   await press(page, "Enter");
@@ -611,6 +613,7 @@ for (const viewport of [
     await fits("the worksheet box");
     await page.focus("#dlgWorksheet button[value=ok]");
     await press(page, "Enter");
+    await sheetShown(page);
     assert.equal((await readPage(page)).openDialog, "dlgSheet");
     await fits("the sheet's box");
     await page.screenshot({ path: path.join(pageDir, "..", `sheet-${viewport.width}px.png`) });
