@@ -198,6 +198,35 @@
     });
   }
 
+  // The frames are made when first needed: each is a document of its own,
+  // which the first question would otherwise wait for. The sheet's frame is
+  // only printed from, never shown.
+  function sheetFrame() {
+    let frame = $("sheetFrame");
+    if (!frame) {
+      frame = document.createElement("iframe");
+      frame.id = "sheetFrame";
+      frame.title = "Worksheet to print";
+      frame.tabIndex = -1;
+      frame.setAttribute("aria-hidden", "true");
+      frame.setAttribute("sandbox", "allow-same-origin allow-modals");
+      document.body.append(frame);
+    }
+    return frame;
+  }
+
+  function helpFrame() {
+    let frame = $("helpFrame");
+    if (!frame) {
+      frame = document.createElement("iframe");
+      frame.id = "helpFrame";
+      frame.title = "Help text";
+      frame.src = "help.html";
+      $("helpTitle").after(frame);
+    }
+    return frame;
+  }
+
   // File, "Worksheet...": the box's entries, then the sheet to print or save
   // and the link that gives the class the same exercise. The engine reads the
   // entries and draws the sheet; the sheet is shown only in the print frame
@@ -233,7 +262,7 @@
     }
     if (sheetAddress) URL.revokeObjectURL(sheetAddress);
     sheetAddress = URL.createObjectURL(new Blob([sheet.html], { type: "text/html;charset=utf-8" }));
-    $("sheetFrame").srcdoc = sheet.html;
+    sheetFrame().srcdoc = sheet.html;
     $("sheetSave").href = sheetAddress;
     $("sheetSave").download = sheet.fileName;
     $("sheetAbout").textContent = sheet.about;
@@ -336,8 +365,7 @@
   // The help text is a page of its own, loaded when Help is first opened.
   async function showHelp() {
     const before = document.activeElement;
-    const frame = $("helpFrame");
-    if (!frame.getAttribute("src")) frame.src = "help.html";
+    helpFrame();
     await showModal($("dlgHelp"));
     refocus(before);
   }
