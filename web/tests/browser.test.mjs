@@ -721,6 +721,14 @@ test("works offline once loaded, and from a folder as file://", async () => {
   const local = await openPage(browser, `file://${pageDir}/index.html#seed=1`);
   await press(local, "Enter");
   assert.notEqual((await readPage(local)).formula, "");
+  // The single-file engine holds the worksheet too: no other module is loaded.
+  await local.focus("#mFileWorksheet");
+  await press(local, "Enter");
+  await local.focus("#dlgWorksheet button[value=ok]");
+  await press(local, "Enter");
+  await sheetShown(local);
+  assert.equal((await readPage(local)).openDialog, "dlgSheet");
+  assert.equal(await local.evaluate(() => document.querySelector("script[src='saltwise-tools.js']")), null);
   assert.deepEqual(local.problems, []);
 });
 
