@@ -52,6 +52,8 @@ public:
 
 // What running out of memory during a load is called.
 inline constexpr std::string_view OutOfMemoryText = "not enough memory to load the catalogue";
+// What running out of memory is called where no file is being loaded.
+inline constexpr std::string_view NotEnoughMemoryText = "not enough memory";
 
 // Memory ran out while a catalogue was being loaded. The message names the
 // file: "anions.txt: not enough memory to load the catalogue".

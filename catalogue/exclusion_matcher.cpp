@@ -1,6 +1,7 @@
 #include "catalogue/exclusion_matcher.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -158,14 +159,20 @@ TExclusionMatcher TExclusionMatcher::For(const TPositiveIons& positiveIons,
                    : TExclusionMatcher(positiveIons, negativeIons, exclusions.Rules);
 }
 
-std::string TExclusionMatcher::TooManySignaturesText() const {
-    if (!TooManySignatures()) {
-        return {};
+std::string TExclusionMatcher::TooManyKindsText() const {
+    if (WildcardKindPairCount() > MostWildcardKindPairs) {
+        return "the rules with \"*\" tell apart " + std::to_string(PositiveWildcardKindCount()) +
+               " kinds of positive ion and " + std::to_string(NegativeWildcardKindCount()) +
+               " kinds of negative ion, more than the " + std::to_string(MostWildcardKindPairs) +
+               " pairs of kinds the program can hold: write fewer rules with \"*\" on one side";
     }
-    return "the rules tell apart " + std::to_string(PositiveIonSignatureCount()) +
-           " kinds of positive ion and " + std::to_string(NegativeIonSignatureCount()) +
-           " kinds of negative ion, more than the " + std::to_string(MostSignaturePairs) +
-           " pairs of kinds the program can hold: name fewer ions one by one";
+    if (namedPairs_ > MostNamedPairs) {
+        return "the rules name " + std::to_string(namedPairs_) +
+               " pairs of kinds of ions on both sides, more than the " +
+               std::to_string(MostNamedPairs) +
+               " the program can hold: name fewer ions on both sides of one rule, or use \"*\"";
+    }
+    return {};
 }
 
 // What Resolve works with: which side of each rule holds "*", the rules
@@ -188,6 +195,8 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
     SignPositiveIons(scan, resolving);
     SignNegativeIons(scan, resolving);
     DescribeClasses(resolving);
+    SortWildcardKinds();
+    CountNamedPairs();
 }
 
 // Which side of each rule holds "*", and which Symbols the other forms name.
@@ -317,7 +326,11 @@ void TExclusionMatcher::SignNegativeIons(const TSymbolScan& scan, TResolving& re
             negativeIonSignatures_[c] = known->second;
             continue;
         }
-        if (mentions.Classes.empty()) {
+        if (mentions.Classes.empty() && mentions.ByCount.empty()) {
+            // Every count has the rules of the bare Symbol: one class for all.
+            mentions.Classes.assign(MostNamedHydrogens + 2,
+                                    resolving.NegativeLists.Intern(mentions.EveryCount));
+        } else if (mentions.Classes.empty()) {
             for (int32_t h = 0; h <= MostNamedHydrogens; ++h) {
                 mentions.Classes.push_back(resolving.NegativeLists.Intern(
                     Merged(mentions.EveryCount, mentions.ByCount, h)));
@@ -353,6 +366,108 @@ void TExclusionMatcher::DescribeClasses(const TResolving& resolving) {
     };
     positiveClasses_ = describe(resolving.PositiveLists.Lists(), resolving.AnyNegative);
     negativeClasses_ = describe(resolving.NegativeLists.Lists(), resolving.AnyPositive);
+}
+
+// The wildcard kinds: each signature's last rules with "*" on the other
+// side, with what else decides its draw.
+void TExclusionMatcher::SortWildcardKinds() {
+    TSignatures<std::vector<int32_t>> positiveKinds;
+    positiveWildcardKindOf_.reserve(positiveIonKinds_.size());
+    for (const TPositiveIonKind& kind : positiveIonKinds_) {
+        std::vector<int32_t> lastRules;
+        lastRules.reserve(kind.Classes.size() + 1);
+        for (const int32_t positiveClass : kind.Classes) {
+            lastRules.push_back(std::max(
+                lastBothAny_,
+                positiveClasses_[static_cast<std::size_t>(positiveClass)].LastOtherSideAny));
+        }
+        lastRules.push_back(kind.Hydrogen ? 1 : 0);
+        positiveWildcardKindOf_.push_back(
+            positiveKinds.Intern(std::move(lastRules), positiveWildcardKinds_));
+    }
+    TSignatures<std::vector<int32_t>> negativeKinds;
+    negativeWildcardKindOf_.reserve(negativeIonKinds_.size());
+    for (const TNegativeIonKind& kind : negativeIonKinds_) {
+        std::vector<int32_t> lastRules;
+        lastRules.reserve(kind.Named.size() + 2);
+        for (const int32_t negativeClass : kind.Named) {
+            lastRules.push_back(
+                negativeClasses_[static_cast<std::size_t>(negativeClass)].LastOtherSideAny);
+        }
+        lastRules.push_back(negativeClasses_[static_cast<std::size_t>(kind.Rest)].LastOtherSideAny);
+        lastRules.push_back(kind.MaxH);
+        negativeWildcardKindOf_.push_back(
+            negativeKinds.Intern(std::move(lastRules), negativeWildcardKinds_));
+    }
+}
+
+// For each rule that names both sides, the signatures of each side it
+// covers; their products, summed.
+void TExclusionMatcher::CountNamedPairs() {
+    std::vector<uint64_t> positives(verbs_.size(), 0);
+    std::vector<uint64_t> negatives(verbs_.size(), 0);
+    std::vector<int32_t> lastSigned(verbs_.size(), -1);  // the signature last counted, by rule
+    for (std::size_t signature = 0; signature < positiveIonKinds_.size(); ++signature) {
+        for (const int32_t positiveClass : positiveIonKinds_[signature].Classes) {
+            for (const int32_t rule : PositiveClassNamedRules(positiveClass)) {
+                const auto r = static_cast<std::size_t>(rule);
+                if (lastSigned[r] != static_cast<int32_t>(signature)) {
+                    lastSigned[r] = static_cast<int32_t>(signature);
+                    ++positives[r];
+                }
+            }
+        }
+    }
+    std::fill(lastSigned.begin(), lastSigned.end(), -1);
+    for (std::size_t signature = 0; signature < negativeIonKinds_.size(); ++signature) {
+        const TNegativeIonKind& kind = negativeIonKinds_[signature];
+        for (std::size_t h = 0; h <= kind.Named.size(); ++h) {
+            const int32_t negativeClass = h < kind.Named.size() ? kind.Named[h] : kind.Rest;
+            for (const int32_t rule : NegativeClassNamedRules(negativeClass)) {
+                const auto r = static_cast<std::size_t>(rule);
+                if (lastSigned[r] != static_cast<int32_t>(signature)) {
+                    lastSigned[r] = static_cast<int32_t>(signature);
+                    ++negatives[r];
+                }
+            }
+        }
+    }
+    constexpr uint64_t most = std::numeric_limits<uint64_t>::max();
+    for (std::size_t r = 0; r < verbs_.size(); ++r) {
+        // Each side has fewer than 2^32 signatures: the product fits.
+        const uint64_t pairs = positives[r] * negatives[r];
+        namedPairs_ = pairs > most - namedPairs_ ? most : namedPairs_ + pairs;
+    }
+}
+
+bool TExclusionMatcher::Allows(int32_t lastRule) const {
+    return lastRule < 0 || verbs_[static_cast<std::size_t>(lastRule)] == TExclusionVerb::Allow;
+}
+
+bool TExclusionMatcher::NamedApart(int32_t positiveClass, int32_t negativeClass) const {
+    const std::vector<int32_t>& a = PositiveClassNamedRules(positiveClass);
+    const std::vector<int32_t>& b = NegativeClassNamedRules(negativeClass);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i] == b[j]) {
+            return false;
+        }
+        a[i] < b[j] ? ++i : ++j;
+    }
+    return true;
+}
+
+bool TExclusionMatcher::WildcardAsks(int32_t positiveKind, std::size_t chargeIndex,
+                                     int32_t negativeKind, int32_t hydrogens) const {
+    const std::vector<int32_t>& positive =
+        positiveWildcardKinds_[static_cast<std::size_t>(positiveKind)];
+    const std::vector<int32_t>& negative =
+        negativeWildcardKinds_[static_cast<std::size_t>(negativeKind)];
+    const std::size_t count = hydrogens >= 0 && hydrogens <= MostNamedHydrogens
+                                  ? static_cast<std::size_t>(hydrogens)
+                                  : static_cast<std::size_t>(MostNamedHydrogens) + 1;
+    return Allows(std::max(positive[chargeIndex], negative[count]));
 }
 
 int32_t TExclusionMatcher::PositiveIonSignature(std::size_t positiveIon) const {
@@ -417,7 +532,7 @@ bool TExclusionMatcher::Asks(int32_t positiveClass, int32_t negativeClass) const
             --j;
         }
     }
-    return last < 0 || verbs_[static_cast<std::size_t>(last)] == TExclusionVerb::Allow;
+    return Allows(last);
 }
 
 bool TExclusionMatcher::Asks(const TCompound& compound) const {

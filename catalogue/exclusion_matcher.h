@@ -48,19 +48,58 @@ public:
     static TExclusionMatcher For(const TPositiveIons& positiveIons,
                                  const TNegativeIons& negativeIons, const TExclusions& exclusions);
 
-    // The most pairs of a positive and a negative ion signature the draw can
+    // The rules with "*" on one side sort the signatures of the other side
+    // into wildcard kinds: two signatures share one when, for every charge
+    // (or hydrogen count), the last such rule that covers it is the same, and
+    // they draw the same. Whether a pair of signatures is asked, when no rule
+    // names both, depends on their two wildcard kinds alone.
+    // The most pairs of a positive and a negative wildcard kind the draw can
     // hold: it keeps a bit for each.
-    static constexpr uint64_t MostSignaturePairs = uint64_t{1} << 28;
-    // The number of pairs of signatures, in 64 bits.
-    uint64_t SignaturePairCount() const {
-        return static_cast<uint64_t>(PositiveIonSignatureCount()) *
-               static_cast<uint64_t>(NegativeIonSignatureCount());
+    static constexpr uint64_t MostWildcardKindPairs = uint64_t{1} << 24;
+    std::size_t PositiveWildcardKindCount() const { return positiveWildcardKinds_.size(); }
+    std::size_t NegativeWildcardKindCount() const { return negativeWildcardKinds_.size(); }
+    // The number of pairs of wildcard kinds, in 64 bits.
+    uint64_t WildcardKindPairCount() const {
+        return static_cast<uint64_t>(PositiveWildcardKindCount()) *
+               static_cast<uint64_t>(NegativeWildcardKindCount());
     }
-    // True when SignaturePairCount() is above MostSignaturePairs.
-    bool TooManySignatures() const { return SignaturePairCount() > MostSignaturePairs; }
-    // Why rules with too many signatures cannot be drilled, for the message
+    // The most pairs of a positive and a negative ion signature that rules
+    // name on both sides, each rule counted apart: the draw works each out.
+    static constexpr uint64_t MostNamedPairs = uint64_t{1} << 24;
+    // That number of pairs, in 64 bits (at most the largest value).
+    uint64_t NamedPairCount() const { return namedPairs_; }
+    // True when WildcardKindPairCount() is above MostWildcardKindPairs, or
+    // NamedPairCount() above MostNamedPairs.
+    bool TooManyKinds() const {
+        return WildcardKindPairCount() > MostWildcardKindPairs || namedPairs_ > MostNamedPairs;
+    }
+    // Why rules with too many kinds cannot be drilled, for the message
     // "<exclusions file>: <this>"; "" when they can.
-    std::string TooManySignaturesText() const;
+    std::string TooManyKindsText() const;
+    // The wildcard kind of the positive ions of a signature, of the negative
+    // ions of a signature. Only when there are rules.
+    int32_t PositiveWildcardKind(int32_t signature) const {
+        return positiveWildcardKindOf_[static_cast<std::size_t>(signature)];
+    }
+    int32_t NegativeWildcardKind(int32_t signature) const {
+        return negativeWildcardKindOf_[static_cast<std::size_t>(signature)];
+    }
+    // True when no rule names both sides of the two classes: then Asks of
+    // them is WildcardAsks of their wildcard kinds.
+    bool NamedApart(int32_t positiveClass, int32_t negativeClass) const;
+    // Whether a charge of a positive wildcard kind is asked with a hydrogen
+    // count of a negative one, by the rules with "*" alone.
+    bool WildcardAsks(int32_t positiveKind, std::size_t chargeIndex, int32_t negativeKind,
+                      int32_t hydrogens) const;
+    // The rules that cover a class and name ions on the other side, in rule order.
+    const std::vector<int32_t>& PositiveClassNamedRules(int32_t positiveClass) const {
+        return positiveClasses_[static_cast<std::size_t>(positiveClass)].OtherSideNamed;
+    }
+    const std::vector<int32_t>& NegativeClassNamedRules(int32_t negativeClass) const {
+        return negativeClasses_[static_cast<std::size_t>(negativeClass)].OtherSideNamed;
+    }
+    // The number of rules.
+    std::size_t RuleCount() const { return verbs_.size(); }
 
     // False when there are no rules, so that every compound is asked.
     bool HasRules() const { return !verbs_.empty(); }
@@ -102,6 +141,10 @@ private:
     void SignPositiveIons(const TSymbolScan& scan, TResolving& resolving);
     void SignNegativeIons(const TSymbolScan& scan, TResolving& resolving);
     void DescribeClasses(const TResolving& resolving);
+    void SortWildcardKinds();
+    void CountNamedPairs();
+    // True when the last of these rules (-1: none) leaves the compound asked.
+    bool Allows(int32_t lastRule) const;
 
     // The rules that cover a class of one side, other than those with "*" on
     // that side.
@@ -136,6 +179,14 @@ private:
     std::vector<TNegativeIonKind> negativeIonKinds_;  // by negative ion signature
     std::vector<int32_t> positiveIonSignatures_;      // by positive ion
     std::vector<int32_t> negativeIonSignatures_;      // by negative ion
+    // The last rule with "*" on the other side (and those with "*" on both)
+    // that covers each charge, by positive wildcard kind; that covers each
+    // hydrogen count 0 to MostNamedHydrogens and the rest, by negative one.
+    std::vector<std::vector<int32_t>> positiveWildcardKinds_;
+    std::vector<std::vector<int32_t>> negativeWildcardKinds_;
+    std::vector<int32_t> positiveWildcardKindOf_;  // by positive ion signature
+    std::vector<int32_t> negativeWildcardKindOf_;  // by negative ion signature
+    uint64_t namedPairs_ = 0;
 };
 
 }  // namespace saltwise

@@ -1,6 +1,8 @@
 #include "catalogue/load_failure.h"
 
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 
 #include "catalogue/display_text.h"
@@ -29,6 +31,24 @@ std::string LoadFailureText(const std::string& path, const TRunTimeError& error)
         text += " (looked in the current folder" + (ec ? "" : ", " + current.string()) + ")";
     }
     return text;
+}
+
+std::string FailureText(const std::exception& error, const std::string& fileName) {
+    if (dynamic_cast<const TOutOfMemoryError*>(&error) != nullptr) {
+        return error.what();  // names the file already
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr ||
+        dynamic_cast<const std::length_error*>(&error) != nullptr) {
+        return fileName.empty() ? std::string(NotEnoughMemoryText)
+                                : TOutOfMemoryError(fileName).what();
+    }
+    if (const auto* runTimeError = dynamic_cast<const TRunTimeError*>(&error)) {
+        const std::string& where =
+            runTimeError->FileName().empty() ? fileName : runTimeError->FileName();
+        return where.empty() ? DisplayText(error.what()) : TextFailureText(where, *runTimeError);
+    }
+    return fileName.empty() ? DisplayText(error.what())
+                            : fileName + ": " + DisplayText(error.what());
 }
 
 std::string CatalogueFilePath(const std::string& folder, const std::string& fileName) {

@@ -16,6 +16,8 @@ int RunList(const TArgs& args, std::ostream& out, std::ostream& err);
 int RunCheck(const TArgs& args, std::ostream& out, std::ostream& err);
 // saltwise-cli drill: the exercise on a terminal.
 int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// saltwise-cli progress: the learner's history as a table, or forgotten.
+int RunProgress(const TArgs& args, std::ostream& out, std::ostream& err);
 // saltwise-cli worksheet: a seeded sheet of questions and its answer key.
 int RunWorksheet(const TArgs& args, std::ostream& out, std::ostream& err);
 

@@ -22,8 +22,10 @@
 #include "cli/topics_option.h"
 #include "exercise/clock_seed.h"
 #include "exercise/exercise.h"
+#include "exercise/history_file.h"
 #include "exercise/review.h"
 #include "exercise/session.h"
+#include "exercise/weak_spots.h"
 
 namespace saltwise {
 namespace {
@@ -73,7 +75,9 @@ TRead AnswerUntilTheEnd(TSession& session, TTerminalView& view, TAnswerReader& a
         }
         view.TypeAnswer(answer);
         session.Press();
-        if (session.Exercise().QuestionEnabled()) {
+        // With --second-try a false answer waits for its second answer.
+        if (session.Exercise().QuestionEnabled() &&
+            session.State().State == TCycleState::Question) {
             session.Press();
         }
     }
@@ -93,6 +97,30 @@ void PrintTopics(const TSession& session, std::ostream& out) {
     if (const std::string topics = session.TopicsLine(); !topics.empty()) {
         out << topics << '\n';
     }
+}
+
+// The weak spots of the exercise, a line each, none without a mistake.
+void PrintWeakSpots(const TSession& session, std::ostream& out) {
+    for (const std::string& line : WeakSpotLines(session.Exercise().WeakSpots())) {
+        out << line << '\n';
+    }
+}
+
+// How a [y/N] question was answered.
+enum class TReply { Yes, No, EndOfInput, Failed };
+
+TReply Ask(std::string_view prompt, TAnswerReader& answers, std::ostream& out, std::ostream& err) {
+    std::string reply;
+    switch (Prompt(prompt, answers, out, err, reply)) {
+        case TRead::Failed:
+            return TReply::Failed;
+        case TRead::EndOfInput:
+            out << '\n';
+            return TReply::EndOfInput;
+        case TRead::Line:
+            break;
+    }
+    return SaysYes(reply) ? TReply::Yes : TReply::No;
 }
 
 }  // namespace
@@ -125,6 +153,16 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
     }
     session.SetTopics(*topics);
     session.Begin(options.Settings, ClockSeed());
+    std::optional<THistoryFile> history;
+    if (options.KeepHistory) {
+        if (std::string path = HistoryFilePath(); !path.empty()) {
+            history.emplace(std::move(path));
+            session.SetHistory(&*history);
+        } else {
+            err << "saltwise-cli drill: " << NoHistoryFolderText << "\n";
+        }
+    }
+    session.SetSecondTry(options.SecondTry);
 
     session.Press();
     if (session.State().State == TCycleState::Start) {
@@ -144,31 +182,40 @@ int RunDrill(const TArgs& args, std::istream& in, std::ostream& out, std::ostrea
             const std::vector<TAnsweredQuestion>& answered = session.Exercise().Answered();
             if (!answered.empty()) {
                 out << ScoreInWords(CountCorrect(answered), static_cast<int32_t>(answered.size()))
-                    << '\n'
-                    << ReviewTabLines(session.Exercise().Review());
+                    << '\n';
+                PrintWeakSpots(session, out);
+                out << ReviewTabLines(session.Exercise().Review());
             }
             PrintTopics(session, out);
+            session.RecordUnfinished();
             break;
         }
         // "Exercise terminated..." and the score in words are printed; the
-        // false answers follow.
+        // weak spots and the false answers follow.
+        PrintWeakSpots(session, out);
         out << ReviewTabLines(session.Exercise().Review());
         if (session.Exercise().Mistakes().empty()) {
             break;
         }
-        std::string reply;
-        const TRead read = Prompt("Practise the mistakes? [y/N] ", answers, out, err, reply);
-        if (read == TRead::Failed) {
+        const TReply mistakes = Ask("Practise the mistakes? [y/N] ", answers, out, err);
+        if (mistakes == TReply::Failed) {
             return ExitFailure;
         }
-        if (read == TRead::EndOfInput) {
-            out << '\n';
+        if (mistakes == TReply::Yes) {
+            session.PractiseMistakes();
+            continue;
+        }
+        if (mistakes == TReply::EndOfInput) {
             break;
         }
-        if (!SaysYes(reply)) {
+        const TReply weakSpots = Ask("Practise the weak spots? [y/N] ", answers, out, err);
+        if (weakSpots == TReply::Failed) {
+            return ExitFailure;
+        }
+        if (weakSpots != TReply::Yes) {
             break;
         }
-        session.PractiseMistakes();
+        session.PractiseWeakSpots();
     }
     out << std::flush;
     return out ? ExitOk : ExitFailure;

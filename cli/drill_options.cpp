@@ -1,5 +1,6 @@
 #include "cli/drill_options.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -17,7 +18,9 @@ constexpr std::array<TValueOption, 5> DrillOptionSpecs = {{{"--dir", "a folder"}
                                                            {"--questions", "a number"},
                                                            {"--seed", "a number"},
                                                            TopicsOption}};
-constexpr std::array<std::string_view, 1> DrillFlags = {BalanceFlag};
+constexpr std::string_view NoHistoryFlag = "--no-history";
+constexpr std::string_view SecondTryFlag = "--second-try";
+constexpr std::array<std::string_view, 3> DrillFlags = {BalanceFlag, NoHistoryFlag, SecondTryFlag};
 
 }  // namespace
 
@@ -28,9 +31,11 @@ std::string DrillUsage() {
            "read as one line (ended by LF, CR or CR LF), and the evaluation and the\n"
            "score follow. An answer line longer than " +
            std::to_string(LongestAnswer) +
-           " bytes is judged false. At the end the false answers are listed,\n"
-           "tab-separated (question, answer, correction), and a round of the missed\n"
-           "compounds is offered, and the topics drilled, when chosen, are named.\n"
+           " bytes is judged false. At the end come the weak spots (the kinds of\n"
+           "mistake made and the ions answered wrongly), then the false answers,\n"
+           "tab-separated (question, answer, correction); a round of the missed\n"
+           "compounds is offered, then one of new compounds of the weak spots, and\n"
+           "the topics drilled, when chosen, are named.\n"
            "The compounds that exclusions.txt, beside the catalogues, keeps out are\n"
            "not asked, and names.txt, when there is one, gives the teacher's names.\n"
            "\n"
@@ -42,6 +47,13 @@ std::string DrillUsage() {
            "  --questions N    questions in the exercise (at least 10; default 20)\n"
            "  --seed N         a fixed seed for the random draw, for repeatable runs\n" +
            std::string(TopicsUsage) +
+           "  --no-history     record nothing in the learner's history (for a shared\n"
+           "                   computer); without it each exercise that ends, or that\n"
+           "                   the end of the input ends, is added to\n"
+           "                   $XDG_STATE_HOME/saltwise/history.txt\n"
+           "                   (~/.local/state/saltwise/history.txt)\n"
+           "  --second-try     after a false answer show the hint without the\n"
+           "                   correction and read the answer once more\n"
            "  --help           print this help\n"
            "Each option may be written --option VALUE or --option=VALUE, once.\n"
            "\n"
@@ -60,6 +72,8 @@ std::optional<TDrillOptions> ParseDrillOptions(const TArgs& args, std::ostream& 
     options.Help = parsed->Help;
     options.Dir = OptionValue(*parsed, "--dir").value_or("");
     options.Topics = TopicsOptionsOf(*parsed);
+    options.KeepHistory = !FlagGiven(*parsed, NoHistoryFlag);
+    options.SecondTry = FlagGiven(*parsed, SecondTryFlag);
     // Each setting's message under its option's name.
     const auto wrong = [&err](std::string_view option, const std::string& problem) {
         ReportUsageError(err, DrillCommand, std::string(option) + ": " + problem);

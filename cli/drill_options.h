@@ -16,7 +16,9 @@ struct TDrillOptions {
     std::string Dir;             // --dir: where the catalogues are; empty for the usual lookup
     TExerciseSettings Settings;  // --mode, --questions (never below 10), --seed
     TTopicsOptions Topics;       // --topics, --balance: read once the catalogues are
+    bool SecondTry = false;      // --second-try: a false answer is answered once more
     bool Help = false;           // --help
+    bool KeepHistory = true;     // false with --no-history: the history is neither read nor written
 };
 
 // Reads the arguments after "drill"; on the first wrong one writes why to err

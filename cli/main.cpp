@@ -26,6 +26,7 @@ constexpr const char* MainUsage =
     "  check      check the ion catalogues against the catalogue rules\n"
     "  drill      run an exercise on the terminal\n"
     "  worksheet  print a seeded worksheet and its answer key\n"
+    "  progress   print the learner's progress kept by drill and the window\n"
     "\n"
     "Run 'saltwise-cli COMMAND --help' for the options of a command, and\n"
     "'saltwise-cli --version' for the version, licence and homepage.\n"
@@ -57,6 +58,9 @@ int RunCommand(const std::string& command, const saltwise::TArgs& args, std::ist
     if (command == "worksheet") {
         return saltwise::RunWorksheet(args, out, std::cerr);
     }
+    if (command == "progress") {
+        return saltwise::RunProgress(args, out, std::cerr);
+    }
     if (command == "--version") {
         out << saltwise::VersionText("saltwise-cli", "");
         return 0;
@@ -83,8 +87,8 @@ int FinishOutput(saltwise::TOutputFile& output, const std::string& command, int 
         return status;
     }
     if (failure != EPIPE) {
-        const bool subcommand =
-            command == "list" || command == "check" || command == "drill" || command == "worksheet";
+        const bool subcommand = command == "list" || command == "check" || command == "drill" ||
+                                command == "worksheet" || command == "progress";
         std::cerr << "saltwise-cli" << (subcommand ? " " + command : "")
                   << ": cannot write the output: " << std::strerror(failure) << "\n";
     }

@@ -6,6 +6,15 @@
 // pair is drawable, and what it asks, depends on its two blocks alone. The
 // topics leave out every pair with an ion of a group not drilled: such an ion
 // is in no block.
+//
+// No table of all pairs of blocks is kept: a pair of blocks that no rule
+// names on both sides is drawable as the wildcard kinds of its blocks are
+// (a table of those, a bit a pair of kinds); the pairs that rules name on
+// both sides are worked out one by one, and those that the kinds would
+// decide otherwise are kept, per positive ion block, as exceptions. The
+// drawable pairs are counted per positive ion block, and the pair of a rank
+// is found by a search over running counts, in the order of blocks and ions
+// in them.
 #pragma once
 
 #include <cstddef>
@@ -68,6 +77,11 @@ public:
     // asked, hydrogen counts up to HighestListedHydrogens.
     void ForEachAsked(int32_t positiveIon, int32_t negativeIon,
                       const std::function<void(int32_t, int32_t)>& f) const;
+    // For each positive ion block, the number of negative ions drawable with
+    // it in each of `classes` classes, classOf giving the class of each
+    // negative ion (-1 for none): entry block * classes + class.
+    std::vector<uint64_t> DrawableByClass(const std::vector<int32_t>& classOf,
+                                          std::size_t classes) const;
     // Calls f(positive ion, negative ion) for every drawable pair.
     void ForEachPair(const std::function<void(int32_t, int32_t)>& f) const;
 
@@ -88,10 +102,9 @@ public:
     const std::vector<int32_t>& NegativeIonMembers(int32_t block) const {
         return negativeIonBlocks_[static_cast<std::size_t>(block)].Members;
     }
-    // True when the rules tell apart more kinds of ions than the table of
-    // pairs of blocks can hold (TExclusionMatcher::TooManySignatures): then
-    // nothing is drawable.
-    bool TooManyBlocks() const { return tooManyBlocks_; }
+    // True when the rules tell apart more kinds of ions than the draw can
+    // hold (TExclusionMatcher::TooManyKinds): then nothing is drawable.
+    bool TooManyKinds() const { return tooManyKinds_; }
     // True when the pairs of these blocks are drawable.
     bool BlocksDrawable(int32_t positiveIonBlock, int32_t negativeIonBlock) const;
 
@@ -100,23 +113,51 @@ private:
         int32_t Signature = 0;
         bool IsHydrogen = false;
         std::size_t Charges = 0;
+        int32_t WildcardKind = 0;
         std::vector<int32_t> Members;
     };
     struct TNegativeIonBlock {
         int32_t Signature = 0;
         int32_t MaxH = 0;
+        int32_t WildcardKind = 0;
         std::vector<int32_t> Members;
     };
-    // Where the pairs of one drawable pair of blocks start in the numbering
-    // of PairAt.
-    struct TBlockPairStart {
-        uint64_t First = 0;
-        int32_t PositiveIonBlock = 0;
+    // Negative ion blocks in block order, with the running number of their
+    // members: Ends[i] counts those of Blocks[0] to Blocks[i].
+    struct TBlockRun {
+        std::vector<int32_t> Blocks;
+        std::vector<uint64_t> Ends;
+        // The members of the blocks of the run below block.
+        uint64_t MembersBefore(int32_t block) const;
+    };
+    // The negative wildcard kinds a positive one draws with: those listed,
+    // or every kind but those listed (whichever list is shorter).
+    struct TKindChoice {
+        bool AllBut = false;
+        std::vector<int32_t> Kinds;
+    };
+    // A pair of blocks that the wildcard kinds would decide otherwise.
+    struct TException {
         int32_t NegativeIonBlock = 0;
+        bool Drawable = false;
+        // The negative ions drawable with the positive block gained (+) or
+        // lost (-) by this exception and those of the block before it.
+        int64_t Shift = 0;
     };
 
-    // Where a pair of blocks is in drawable_, in 64 bits.
-    uint64_t BlockPairIndex(int32_t positiveIonBlock, int32_t negativeIonBlock) const;
+    // Counts the asked compounds of a pair of blocks, asks(charge index,
+    // hydrogens) telling whether one is asked.
+    template <typename TAsks>
+    static uint64_t CountAsked(bool isHydrogen, std::size_t charges, int32_t maxH,
+                               const TAsks& asks);
+    // Sorts the ions into blocks, the signatures of the matcher.
+    void SortIntoBlocks();
+    // Decides the pairs of wildcard kinds, and counts the pairs and compounds
+    // they give.
+    void DecideWildcardKinds(std::vector<uint64_t>& drawableOfKind, uint64_t& compounds);
+    // Works out the pairs of blocks that rules name on both sides; adds what
+    // they change to the compounds.
+    void FindExceptions(uint64_t& compounds, uint64_t& lostCompounds);
     bool Asks(const TPositiveIonBlock& positiveIon, std::size_t chargeIndex,
               const TNegativeIonBlock& negativeIon, int32_t hydrogens) const;
     // The asked charge indexes of a pair of blocks.
@@ -125,14 +166,26 @@ private:
     // The number of compounds a pair of these blocks asks.
     uint64_t AskedCompounds(const TPositiveIonBlock& positiveIon,
                             const TNegativeIonBlock& negativeIon) const;
+    // The number of compounds a pair of these blocks would ask by the rules
+    // with "*" alone.
+    uint64_t WildcardCompounds(const TPositiveIonBlock& positiveIon,
+                               const TNegativeIonBlock& negativeIon) const;
+    bool KindsDrawable(int32_t positiveKind, int32_t negativeKind) const;
+    // The exceptions of a positive ion block.
+    const TException* ExceptionsBegin(int32_t positiveIonBlock) const;
+    const TException* ExceptionsEnd(int32_t positiveIonBlock) const;
+    // The negative ions drawable with a positive ion block, in the blocks below block.
+    uint64_t DrawableBefore(int32_t positiveIonBlock, int32_t block) const;
+    // The drawable negative ion blocks of a positive ion block, in order.
+    std::vector<int32_t> DrawableBlocks(int32_t positiveIonBlock) const;
 
     const TPositiveIons* positiveIons_ = nullptr;
     const TNegativeIons* negativeIons_ = nullptr;
     const TExclusionMatcher* matcher_ = nullptr;
     TTopics topics_;
     bool everyTopic_ = true;
-    // Without rules and with topics: the drilled positive ions that have a
-    // charge, and the drilled negative ions, for PairAt.
+    // Without rules: the drilled positive ions that have a charge, and the
+    // drilled negative ions, for PairAt.
     std::vector<int32_t> drilledPositiveIons_;
     std::vector<int32_t> drilledNegativeIons_;
     int32_t reachablePositiveIons_ = 0;
@@ -140,11 +193,17 @@ private:
     uint64_t pairCount_ = 0;
     uint64_t compoundCount_ = 0;
     bool dense_ = true;
-    bool tooManyBlocks_ = false;
+    bool tooManyKinds_ = false;
     std::vector<TPositiveIonBlock> positiveIonBlocks_;
     std::vector<TNegativeIonBlock> negativeIonBlocks_;
-    std::vector<bool> drawable_;  // positive ion block * negative ion blocks + negative ion block
-    std::vector<TBlockPairStart> starts_;
+    std::vector<bool> kindsDrawable_;           // positive kind * negative kinds + negative kind
+    std::vector<TBlockRun> kindBlocks_;         // by negative wildcard kind
+    TBlockRun allBlocks_;                       // every negative ion block
+    std::vector<TKindChoice> kindChoices_;      // by positive wildcard kind
+    std::vector<TException> exceptions_;        // by positive ion block, then negative ion block
+    std::vector<std::size_t> exceptionStarts_;  // by positive ion block, and the end
+    std::vector<uint64_t> drawableNegatives_;   // by positive ion block: negative ions drawable
+    std::vector<uint64_t> pairEnds_;  // by positive ion block: running count of drawable pairs
 };
 
 }  // namespace saltwise

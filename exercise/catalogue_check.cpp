@@ -86,9 +86,9 @@ TExclusionRules FinishExclusions(TExclusionsCheck& check) {
     check.File.Report.Entries = report.RuleLines;
     TExclusions exclusions{std::move(report.Rules), std::move(report.Scan)};
     const TExclusionMatcher matcher(exclusions);
-    if (matcher.TooManySignatures()) {
+    if (matcher.TooManyKinds()) {
         check.File.Report.Findings.insert(check.File.Report.Findings.begin(),
-                                          {TSeverity::Error, 0, matcher.TooManySignaturesText()});
+                                          {TSeverity::Error, 0, matcher.TooManyKindsText()});
     }
     return std::move(exclusions.Rules);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "catalogue/entry_limits.h"
 #include "exercise/askable_pairs.h"
@@ -65,12 +66,13 @@ std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TPositiveI
     }
     const std::vector<TTexts> texts = AskedCompounds(positiveIons, negativeIons, pairs);
     std::vector<TCompoundFinding> findings;
-    // Per formula, the first compound of each of its names; per name or
-    // alternate, the first compound of each of its formulas; per formula and
-    // name, the first compound.
-    std::unordered_map<std::string, std::vector<std::size_t>> namesOfFormula;
-    std::unordered_map<std::string, std::vector<std::size_t>> formulasOfName;
-    std::unordered_map<std::string, std::size_t> compoundOf;
+    // Per formula, and per name or alternate, the first compound; per
+    // formula and name, the first compound; the names and alternates met
+    // with each formula.
+    std::unordered_map<std::string, std::size_t> firstOfFormula;
+    std::unordered_map<std::string, std::size_t> firstOfName;
+    std::unordered_map<std::string, std::size_t> compoundOf;  // formula, line feed, name
+    std::unordered_set<std::string> formulasMet;  // name or alternate, line feed, formula
     const auto positiveIonOf = [&](const TCompound& c) -> const TPositiveIon& {
         return positiveIons[static_cast<std::size_t>(c.PositiveIonIndex)];
     };
@@ -79,13 +81,13 @@ std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TPositiveI
     };
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const TTexts& compound = texts[i];
-        std::vector<std::size_t>& names = namesOfFormula[compound.Formula];
-        if (std::none_of(names.begin(), names.end(),
-                         [&](std::size_t j) { return texts[j].Name == compound.Name; })) {
-            names.push_back(i);
-            if (names.size() > 1) {
+        const auto [sameTexts, isNew] =
+            compoundOf.emplace(compound.Formula + '\n' + compound.Name, i);
+        if (isNew) {
+            const auto [first, isFirst] = firstOfFormula.emplace(compound.Formula, i);
+            if (!isFirst) {
                 findings.push_back({TCompoundIssue::FormulaUnderTwoNames,
-                                    texts[names.front()].Compound,
+                                    texts[first->second].Compound,
                                     compound.Compound,
                                     {}});
             }
@@ -94,20 +96,16 @@ std::optional<std::vector<TCompoundFinding>> FindCompoundIssues(const TPositiveI
             if (text == &compound.Alternate && compound.Alternate.empty()) {
                 continue;
             }
-            std::vector<std::size_t>& formulas = formulasOfName[*text];
-            if (std::none_of(formulas.begin(), formulas.end(),
-                             [&](std::size_t j) { return texts[j].Formula == compound.Formula; })) {
-                formulas.push_back(i);
-                if (formulas.size() > 1) {
+            if (formulasMet.insert(*text + '\n' + compound.Formula).second) {
+                const auto [first, isFirst] = firstOfName.emplace(*text, i);
+                if (!isFirst) {
                     findings.push_back({TCompoundIssue::NameOfTwoFormulas,
-                                        texts[formulas.front()].Compound, compound.Compound,
-                                        *text});
+                                        texts[first->second].Compound, compound.Compound, *text});
                 }
             }
         }
-        const auto [first, isNew] = compoundOf.emplace(compound.Formula + '\n' + compound.Name, i);
         if (!isNew) {
-            const TCompound& earlier = texts[first->second].Compound;
+            const TCompound& earlier = texts[sameTexts->second].Compound;
             const bool samePair = earlier.PositiveIonIndex == compound.Compound.PositiveIonIndex &&
                                   earlier.NegativeIonIndex == compound.Compound.NegativeIonIndex;
             const bool sameIons =

@@ -186,8 +186,21 @@ void TCompoundDraw::SortIntoTopics() {
                      (*negativeIons_)[static_cast<std::size_t>(c)].Group, c);
         }
     }
-    topicPairs_.assign(positiveTopics_.size() * negativeTopics_.size(), 0);
-    pairs_->ForEachPair([&](int32_t a, int32_t c) { ++topicPairs_[TopicPair(a, c)]; });
+    // The drawable pairs of each two groups, counted by positive ion block.
+    const std::size_t negatives = negativeTopics_.size();
+    const std::vector<uint64_t> byTopic = pairs_->DrawableByClass(negativeTopicOf_, negatives);
+    topicPairs_.assign(positiveTopics_.size() * negatives, 0);
+    for (int32_t a = 0; a < pairs_->ReachablePositiveIons(); ++a) {
+        const int32_t topic = positiveTopicOf_[static_cast<std::size_t>(a)];
+        if (topic < 0) {
+            continue;
+        }
+        const auto block = static_cast<std::size_t>(pairs_->PositiveIonBlock(a));
+        for (std::size_t n = 0; n < negatives; ++n) {
+            topicPairs_[static_cast<std::size_t>(topic) * negatives + n] +=
+                byTopic[block * negatives + n];
+        }
+    }
     undrawnPairs_ = topicPairs_;
     for (const TDonePair& pair : drawn_) {
         --undrawnPairs_[TopicPair(pair.PositiveIonIndex, pair.NegativeIonIndex)];

@@ -1,12 +1,17 @@
 #include "exercise/exercise.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "exercise/compound_texts.h"
 #include "exercise/status_text.h"
+#include "exercise/tally.h"
 #include "nomenclature/nomenclature.h"
 
 namespace saltwise {
@@ -29,6 +34,49 @@ std::string CorrectionOf(TQuestionType questionType, const std::string& formula,
     return questionType == TQuestionType::FindName ? name : SubscriptFormula(formula);
 }
 
+// A hint as a first false answer shows it: without the correction it ends
+// with (": sodium chloride", ": Na₂SO₄"), which the second answer is to find.
+std::string WithoutCorrection(const std::string& hint,
+                              const std::vector<std::string>& corrections) {
+    for (const std::string& correction : corrections) {
+        const std::string ending = ": " + correction;
+        if (!correction.empty() && hint.size() > ending.size() && hint.ends_with(ending)) {
+            return hint.substr(0, hint.size() - ending.size());
+        }
+    }
+    return hint;
+}
+
+// Compounds of a pair's lists taken in turn, one of each list in each turn,
+// so that every weak ion is practised before any of them twice.
+template <typename TTake>
+void TakeInTurn(const std::vector<std::vector<TAskedCompound>>& lists, TTake take) {
+    for (std::size_t turn = 0;; ++turn) {
+        bool any = false;
+        for (const std::vector<TAskedCompound>& list : lists) {
+            if (turn < list.size()) {
+                any = true;
+                if (!take(list[turn])) {
+                    return;
+                }
+            }
+        }
+        if (!any) {
+            return;
+        }
+    }
+}
+
+// Up to this many ions on the other side, or pairs, are looked at one by
+// one; beyond, partners and pairs are drawn at random.
+constexpr std::size_t MostEnumerated = 4096;
+// How many random draws a weak spot gets for each compound wanted.
+constexpr std::size_t DrawsPerCompound = 16;
+constexpr std::size_t LeastDraws = 256;
+// A weak-spots round of an exercise has at least this many questions, when
+// the catalogues give them.
+constexpr std::size_t LeastWeakSpotQuestions = 5;
+
 }  // namespace
 
 TExercise::TExercise(TExerciseView& view, uint32_t seed) : view_(view), random_(seed) {}
@@ -47,38 +95,58 @@ void TExercise::SetCatalogues(TPositiveIons positiveIons, TNegativeIons negative
 
 void TExercise::TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                                TExclusionMatcher matcher) {
-    state_.PositiveIons = std::move(positiveIons);
-    state_.NegativeIons = std::move(negativeIons);
+    TakeCatalogues(
+        ShareCatalogues(std::move(positiveIons), std::move(negativeIons), std::move(matcher)));
+}
+
+void TExercise::TakeCatalogues(TSharedCatalogues catalogues, bool newTopics) {
+    // What can run out of memory is made first; the exercise changes after.
+    TDraw draw = DrawOf(*catalogues, newTopics ? TTopics{} : topics_);
+    static_assert(std::is_nothrow_move_assignable_v<TCompoundDraw>);
+    if (newTopics) {
+        topics_ = {};
+        topicsLine_.clear();
+    }
+    state_.Catalogues = std::move(catalogues);
     state_.AskedPairs.clear();
     // The answers and the compounds missed point into the catalogues replaced.
     answered_.clear();
     round_.clear();
     practising_ = false;
-    ForgetMistakes();
+    onSecondTry_ = false;
     judge_.reset();
     askedValid_ = false;
-    matcher_ = std::move(matcher);
-    pairs_ = TAskablePairs(state_.PositiveIons, state_.NegativeIons, matcher_);
-    MakeDraw();
+    topicPairs_ = std::move(draw.TopicPairs);
+    draw_ = std::move(draw.Draw);
     index_.reset();
     indexTried_ = false;
     next_.reset();
+    ForgetMistakes();
+    if (newTopics) {
+        ChooseMode(state_.QuestionType);
+    }
 }
 
 void TExercise::SetTopics(const TTopics& topics, std::string line) {
+    TDraw draw = DrawOf(*state_.Catalogues, topics);
     topics_ = topics;
     topicsLine_ = std::move(line);
-    MakeDraw();
+    topicPairs_ = std::move(draw.TopicPairs);
+    draw_ = std::move(draw.Draw);
+    next_.reset();
     ChooseMode(state_.QuestionType);
 }
 
-void TExercise::MakeDraw() {
-    topicPairs_.reset();
-    if (!topics_.PositiveGroups.empty() || !topics_.NegativeGroups.empty()) {
-        topicPairs_.emplace(state_.PositiveIons, state_.NegativeIons, matcher_, topics_);
+TExercise::TDraw TExercise::DrawOf(const TDrilledCatalogues& catalogues, const TTopics& topics) {
+    TDraw draw;
+    if (!topics.PositiveGroups.empty() || !topics.NegativeGroups.empty()) {
+        draw.TopicPairs = std::make_unique<const TAskablePairs>(
+            catalogues.PositiveIons(), catalogues.NegativeIons(), catalogues.Matcher(), topics);
     }
-    draw_ = TCompoundDraw(state_.PositiveIons, state_.NegativeIons, DrawnPairs(), topics_.Balance);
-    next_.reset();
+    draw.Draw =
+        TCompoundDraw(catalogues.PositiveIons(), catalogues.NegativeIons(),
+                      draw.TopicPairs ? *draw.TopicPairs : catalogues.Pairs(), topics.Balance);
+    return draw;
 }
 
 void TExercise::SetNames(TNamesRules rules) {
@@ -95,6 +163,10 @@ void TExercise::SetQuestionsOption(int32_t questions) {
 
 void TExercise::SetMixedKinds(bool mixed) {
     mixedKinds_ = mixed;
+}
+
+void TExercise::SetSecondTry(bool on) {
+    secondTry_ = on;
 }
 
 void TExercise::Press() {
@@ -123,11 +195,11 @@ std::string_view TExercise::NothingToAsk() const {
     if (PairCount() > 0) {
         return {};
     }
-    if (pairs_.PairCount() > 0) {
+    if (AllPairs().PairCount() > 0) {
         return NoTopicsText;
     }
-    const bool ruledOut =
-        matcher_.HasRules() && !state_.PositiveIons.empty() && !state_.NegativeIons.empty();
+    const bool ruledOut = state_.Catalogues->Matcher().HasRules() &&
+                          !state_.PositiveIons().empty() && !state_.NegativeIons().empty();
     return ruledOut ? NoCompoundsText : NoIonsText;
 }
 
@@ -136,6 +208,7 @@ void TExercise::ChooseMode(TQuestionType questionType) {
         ForgetMistakes();
     }
     practising_ = false;
+    onSecondTry_ = false;
     state_.QuestionType = questionType;
     view_.ShowModeControls(questionType);
     ClearQuestionTexts();
@@ -152,11 +225,20 @@ void TExercise::PractiseMistakes() {
     }
     // A new order: each compound is as likely at every place.
     round_ = mistakes_;
+    ShuffleRound();
+    StartRound();
+}
+
+void TExercise::ShuffleRound() {
     for (std::size_t last = round_.size() - 1; last > 0; --last) {
         const auto other = static_cast<std::size_t>(Random(static_cast<int32_t>(last + 1)));
         std::swap(round_[last], round_[other]);
     }
+}
+
+void TExercise::StartRound() {
     practising_ = true;
+    onSecondTry_ = false;
     next_.reset();
     ClearQuestionTexts();
     enabled_ = true;
@@ -169,6 +251,185 @@ void TExercise::PractiseMistakes() {
     state_.QuestionsAsked = 0;
     state_.CorrectAnswers = 0;
     AskQuestion();
+}
+
+void TExercise::PractiseWeakSpots() {
+    if (mistakes_.empty()) {
+        return;
+    }
+    const TWeakSpots weakSpots = WeakSpots();
+    std::vector<std::string> ionKeys;
+    for (const TTallyCount& ion : weakSpots.Ions) {
+        ionKeys.push_back(ion.Key);
+    }
+    const auto mistakes = static_cast<std::size_t>(std::count_if(
+        answered_.begin(), answered_.end(),
+        [](const TAnsweredQuestion& answer) { return answer.Mistake != TMistakeKind::None; }));
+    PractiseWeakSpots(ionKeys, weakSpots.Kinds,
+                      static_cast<int32_t>(std::max(mistakes, LeastWeakSpotQuestions)));
+}
+
+void TExercise::PractiseWeakSpots(const std::vector<std::string>& ionKeys,
+                                  const std::vector<TMistakeKind>& kinds, int32_t questions) {
+    if (questions < 1) {
+        return;
+    }
+    std::vector<TAskedCompound> compounds =
+        WeakSpotCompounds(ionKeys, kinds, static_cast<std::size_t>(questions));
+    if (compounds.empty()) {
+        PractiseMistakes();
+        return;
+    }
+    round_ = std::move(compounds);
+    ShuffleRound();
+    StartRound();
+}
+
+std::string TExercise::FormulaOf(const TAskedCompound& compound) const {
+    const TPositiveIon& positiveIon =
+        state_.PositiveIons()[static_cast<std::size_t>(compound.PositiveIonIndex)];
+    const TNegativeIon& negativeIon =
+        state_.NegativeIons()[static_cast<std::size_t>(compound.NegativeIonIndex)];
+    return CompoundFormula(positiveIon.Symbol, compound.PositiveIonCharge, negativeIon.Symbol,
+                           negativeIon.Charge, compound.Hydrogens);
+}
+
+std::vector<TAskedCompound> TExercise::WeakSpotCompounds(const std::vector<std::string>& ionKeys,
+                                                         const std::vector<TMistakeKind>& kinds,
+                                                         std::size_t count) {
+    const TAskablePairs& pairs = DrawnPairs();
+    const TPositiveIons& positiveIons = state_.PositiveIons();
+    const TNegativeIons& negativeIons = state_.NegativeIons();
+    std::vector<TAskedCompound> chosen;
+    if (pairs.PairCount() == 0) {
+        return chosen;
+    }
+    // The formulas of the last exercise, and those chosen: none is asked.
+    std::unordered_set<std::string> taken;
+    for (const TAnsweredQuestion& answer : answered_) {
+        if (static_cast<std::size_t>(answer.Compound.PositiveIonIndex) < positiveIons.size() &&
+            static_cast<std::size_t>(answer.Compound.NegativeIonIndex) < negativeIons.size()) {
+            taken.insert(FormulaOf(answer.Compound));
+        }
+    }
+    const auto take = [&](const TAskedCompound& compound) {
+        if (taken.insert(FormulaOf(compound)).second) {
+            chosen.push_back(compound);
+        }
+        return chosen.size() < count;
+    };
+    const auto draws = std::max(LeastDraws, DrawsPerCompound * count);
+
+    // Each weak ion with the compounds of it: one pass over each catalogue
+    // finds the ions, then each one's partners are listed or drawn.
+    std::unordered_map<std::string, std::size_t> wanted;
+    for (const std::string& key : ionKeys) {
+        wanted.emplace(key, wanted.size());
+    }
+    std::vector<std::vector<TAskedCompound>> ofIon(wanted.size());
+    const auto partners = [&](int32_t positiveIon, int32_t negativeIon, int32_t chargeIndex,
+                              int32_t hydrogens, std::vector<TAskedCompound>& list) {
+        if (!pairs.Drawable(positiveIon, negativeIon)) {
+            return;
+        }
+        const std::vector<int32_t>& charges =
+            positiveIons[static_cast<std::size_t>(positiveIon)].Charges;
+        pairs.ForEachAsked(positiveIon, negativeIon, [&](int32_t asked, int32_t askedHydrogens) {
+            if ((chargeIndex < 0 || asked == chargeIndex) &&
+                (hydrogens < 0 || askedHydrogens == hydrogens)) {
+                list.push_back({positiveIon, negativeIon, charges[static_cast<std::size_t>(asked)],
+                                askedHydrogens});
+            }
+        });
+    };
+    const auto otherSide = [&](std::size_t size, const auto& with) {
+        if (size <= MostEnumerated) {
+            for (std::size_t other = 0; other < size; ++other) {
+                with(static_cast<int32_t>(other));
+            }
+            return;
+        }
+        for (std::size_t draw = 0; draw < draws / std::max<std::size_t>(wanted.size(), 1); ++draw) {
+            with(Random(static_cast<int32_t>(size)));
+        }
+    };
+    if (!wanted.empty()) {
+        for (std::size_t ion = 0; ion < positiveIons.size(); ++ion) {
+            const std::vector<int32_t>& charges = positiveIons[ion].Charges;
+            for (std::size_t charge = 0; charge < charges.size(); ++charge) {
+                const auto found = wanted.find(PositiveIonKey(positiveIons[ion], charges[charge]));
+                if (found == wanted.end()) {
+                    continue;
+                }
+                otherSide(negativeIons.size(), [&](int32_t negativeIon) {
+                    partners(static_cast<int32_t>(ion), negativeIon, static_cast<int32_t>(charge),
+                             -1, ofIon[found->second]);
+                });
+            }
+        }
+        for (std::size_t ion = 0; ion < negativeIons.size(); ++ion) {
+            const int32_t most =
+                std::min(negativeIons[ion].MaxH, TAskablePairs::HighestListedHydrogens);
+            for (int32_t hydrogens = 0; hydrogens <= most; ++hydrogens) {
+                const auto found = wanted.find(NegativeIonKey(negativeIons[ion], hydrogens));
+                if (found == wanted.end()) {
+                    continue;
+                }
+                otherSide(positiveIons.size(), [&](int32_t positiveIon) {
+                    partners(positiveIon, static_cast<int32_t>(ion), -1, hydrogens,
+                             ofIon[found->second]);
+                });
+            }
+        }
+        for (std::vector<TAskedCompound>& list : ofIon) {
+            for (std::size_t last = list.size(); last > 1; --last) {
+                const auto other = static_cast<std::size_t>(Random(static_cast<int32_t>(last)));
+                std::swap(list[last - 1], list[other]);
+            }
+        }
+        TakeInTurn(ofIon, take);
+    }
+    if (chosen.size() >= count || kinds.empty()) {
+        return chosen;
+    }
+
+    // Then compounds that give room for a weak kind of mistake.
+    const auto exercisesKind = [&](const TAskedCompound& compound) {
+        const std::vector<TMistakeKind> exercised =
+            KindsExercised(positiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)],
+                           negativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)],
+                           compound, state_.QuestionType);
+        return std::any_of(kinds.begin(), kinds.end(), [&](TMistakeKind kind) {
+            return std::find(exercised.begin(), exercised.end(), kind) != exercised.end();
+        });
+    };
+    std::vector<TAskedCompound> ofKinds;
+    if (pairs.PairCount() <= MostEnumerated) {
+        pairs.ForEachPair([&](int32_t positiveIon, int32_t negativeIon) {
+            partners(positiveIon, negativeIon, -1, -1, ofKinds);
+        });
+        for (std::size_t last = ofKinds.size(); last > 1; --last) {
+            const auto other = static_cast<std::size_t>(Random(static_cast<int32_t>(last)));
+            std::swap(ofKinds[last - 1], ofKinds[other]);
+        }
+    } else {
+        for (std::size_t draw = 0; draw < draws; ++draw) {
+            const TIonPair pair = pairs.PairAt(random_.Below64(pairs.PairCount()));
+            const int32_t charge = pairs.DrawCharge(pair.PositiveIon, pair.NegativeIon, random_);
+            const int32_t hydrogens =
+                pairs.DrawHydrogens(pair.PositiveIon, charge, pair.NegativeIon, random_);
+            ofKinds.push_back({pair.PositiveIon, pair.NegativeIon,
+                               positiveIons[static_cast<std::size_t>(pair.PositiveIon)]
+                                   .Charges[static_cast<std::size_t>(charge)],
+                               hydrogens});
+        }
+    }
+    for (const TAskedCompound& compound : ofKinds) {
+        if (exercisesKind(compound) && !take(compound)) {
+            break;
+        }
+    }
+    return chosen;
 }
 
 void TExercise::ClearQuestionTexts() {
@@ -234,6 +495,7 @@ void TExercise::AskQuestion() {
     state_.NegativeIonIndex = compound.NegativeIonIndex;
     state_.AskedPairs.push_back(TDonePair{compound.PositiveIonIndex, compound.NegativeIonIndex});
     current_ = TAnsweredQuestion{compound, state_.QuestionType, false, false, {}};
+    onSecondTry_ = false;
     askedValid_ = true;
     ShowQuestion();
 }
@@ -253,13 +515,13 @@ TAskedCompound TExercise::TakeDrawnCompound() {
     draw_.Commit(*next_);
     const TCompound& drawn = next_->Compound;
     const TPositiveIon& positiveIon =
-        state_.PositiveIons[static_cast<std::size_t>(drawn.PositiveIonIndex)];
+        state_.PositiveIons()[static_cast<std::size_t>(drawn.PositiveIonIndex)];
     const TAskedCompound compound{drawn.PositiveIonIndex, drawn.NegativeIonIndex,
                                   positiveIon.Charges[static_cast<std::size_t>(drawn.ChargeIndex)],
                                   drawn.Hydrogens};
     state_.Formula = std::move(next_->Formula);
-    state_.Name =
-        names_.ShownName(state_.Formula, NameOf(state_.PositiveIons, state_.NegativeIons, drawn));
+    state_.Name = names_.ShownName(state_.Formula,
+                                   NameOf(state_.PositiveIons(), state_.NegativeIons(), drawn));
     next_.reset();
     return compound;
 }
@@ -273,9 +535,9 @@ std::optional<TDrawnCompound> TExercise::DrawNext() {
 
 TCompoundTexts TExercise::TextsOf(const TAskedCompound& compound) const {
     const TPositiveIon& positiveIon =
-        state_.PositiveIons[static_cast<size_t>(compound.PositiveIonIndex)];
+        state_.PositiveIons()[static_cast<size_t>(compound.PositiveIonIndex)];
     const TNegativeIon& negativeIon =
-        state_.NegativeIons[static_cast<size_t>(compound.NegativeIonIndex)];
+        state_.NegativeIons()[static_cast<size_t>(compound.NegativeIonIndex)];
     std::string formula =
         CompoundFormula(positiveIon.Symbol, compound.PositiveIonCharge, negativeIon.Symbol,
                         negativeIon.Charge, compound.Hydrogens);
@@ -302,14 +564,21 @@ std::vector<TReviewLine> TExercise::Review() const {
     return review;
 }
 
+TWeakSpots TExercise::WeakSpots() const {
+    return WeakSpotsOf(answered_, TallyOf(answered_, state_.PositiveIons(), state_.NegativeIons()));
+}
+
 std::string TExercise::ReviewDetailText() const {
-    // Line by line: a long review is never held twice.
-    std::string detail;
+    // The weak spots, a blank line, then the false answers line by line: a
+    // long review is never held twice.
+    std::string detail = WeakSpotsText(WeakSpots());
+    bool first = true;
     for (const TAnsweredQuestion& answer : answered_) {
         if (!answer.Correct) {
             if (!detail.empty()) {
-                detail += '\n';
+                detail += first ? "\n\n" : "\n";
             }
+            first = false;
             detail += DetailLine(ReviewLineOf(answer));
         }
     }
@@ -347,12 +616,12 @@ TVerdict TExercise::Judge(const std::string& answer, const std::vector<std::stri
         return {exact ? TVerdictKind::Exact : TVerdictKind::False, {}};
     }
     if (!judge_) {
-        judge_.emplace(state_.PositiveIons, state_.NegativeIons);
+        judge_.emplace(state_.PositiveIons(), state_.NegativeIons());
     }
     const TAskedCompound& compound = current_.Compound;
     const TJudgedCompound judged{
-        state_.PositiveIons[static_cast<size_t>(compound.PositiveIonIndex)],
-        state_.NegativeIons[static_cast<size_t>(compound.NegativeIonIndex)],
+        state_.PositiveIons()[static_cast<size_t>(compound.PositiveIonIndex)],
+        state_.NegativeIons()[static_cast<size_t>(compound.NegativeIonIndex)],
         compound.PositiveIonCharge,
         compound.Hydrogens,
         state_.Formula,
@@ -365,8 +634,8 @@ TVerdict TExercise::Judge(const std::string& answer, const std::vector<std::stri
 void TExercise::FindAccepted(const std::string& shownName) {
     if (!indexTried_) {
         indexTried_ = true;
-        if (pairs_.CompoundCount() <= TAnswerIndex::MostCompounds) {
-            index_.emplace(state_.PositiveIons, state_.NegativeIons, pairs_);
+        if (AllPairs().CompoundCount() <= TAnswerIndex::MostCompounds) {
+            index_.emplace(state_.PositiveIons(), state_.NegativeIons(), AllPairs());
         }
     }
     std::vector<std::string>& accepted = state_.Accepted;
@@ -393,9 +662,9 @@ void TExercise::FindAccepted(const std::string& shownName) {
 void TExercise::AddTeacherNames(std::vector<std::string>& accepted) const {
     const TAskedCompound& compound = current_.Compound;
     const TPositiveIon& positiveIon =
-        state_.PositiveIons[static_cast<std::size_t>(compound.PositiveIonIndex)];
+        state_.PositiveIons()[static_cast<std::size_t>(compound.PositiveIonIndex)];
     const TNegativeIon& negativeIon =
-        state_.NegativeIons[static_cast<std::size_t>(compound.NegativeIonIndex)];
+        state_.NegativeIons()[static_cast<std::size_t>(compound.NegativeIonIndex)];
     const std::string own =
         CompoundName(positiveIon, negativeIon, compound.PositiveIonCharge, compound.Hydrogens);
     TCompoundNames names = names_.NamesOf(positiveIon, negativeIon, state_.Formula, own);
@@ -414,11 +683,21 @@ void TExercise::EvaluateAnswer() {
         verdict = Judge(state_.TypedName, state_.Accepted);
     } else {
         state_.TypedFormula = view_.UFormulaText();
-        view_.SetUFormulaText(SubscriptFormula(state_.TypedFormula));
         verdict = Judge(state_.TypedFormula, state_.Accepted);
+        if (!secondTry_ || onSecondTry_ || verdict.Correct()) {
+            view_.SetUFormulaText(SubscriptFormula(state_.TypedFormula));
+        }
     }
     const bool correct = verdict.Correct();
+    if (!correct && secondTry_ && !onSecondTry_) {
+        AskOnceMore(verdict);
+        return;
+    }
     current_.Correct = correct;
+    if (!onSecondTry_) {
+        current_.Mistake = MistakeKindOf(verdict.HintClass);
+    }
+    onSecondTry_ = false;
     if (!correct) {
         current_.Typed =
             state_.QuestionType == TQuestionType::FindName ? state_.TypedName : state_.TypedFormula;
@@ -448,6 +727,25 @@ void TExercise::EvaluateAnswer() {
     EndExercise();
 }
 
+void TExercise::AskOnceMore(const TVerdict& verdict) {
+    current_.Mistake = MistakeKindOf(verdict.HintClass);
+    onSecondTry_ = true;
+    std::vector<std::string> corrections = {state_.Name, SubscriptFormula(state_.Formula),
+                                            state_.Formula};
+    if (std::optional<std::string> alternate = AlternateOf(state_.Name)) {
+        corrections.push_back(std::move(*alternate));
+    }
+    view_.SetEvalText(std::string(TryAgainText));
+    view_.SetHintText(WithoutCorrection(verdict.Line, corrections), THintKind::Hint);
+    view_.SetAnswerReadOnly(false);
+    view_.SetQuestionCaption(std::string(SecondTryCaption));
+    if (state_.QuestionType == TQuestionType::FindName) {
+        view_.FocusUName();
+    } else {
+        view_.FocusUFormula();
+    }
+}
+
 void TExercise::ShowScore() {
     view_.SetScoreCell(0, FormatCount(state_.QuestionsAsked, ""));
     view_.SetScoreCell(1, FormatCount(state_.CorrectAnswers, ""));
@@ -457,6 +755,7 @@ void TExercise::ShowScore() {
 }
 
 void TExercise::EndExercise() {
+    const bool practice = practising_;
     practising_ = false;
     round_.clear();
     view_.ShowInformation(std::string(MessageTitle),
@@ -471,6 +770,9 @@ void TExercise::EndExercise() {
     view_.SetStatusText(AfterEndText(!mistakes_.empty()));
     if (state_.State != TCycleState::Answer) {
         SetCycleState(TCycleState::Answer);
+    }
+    if (endObserver_) {
+        endObserver_(practice);
     }
 }
 

@@ -6,11 +6,15 @@
 // screen only through TExerciseView.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -20,6 +24,7 @@
 #include "exercise/askable_pairs.h"
 #include "exercise/compound_draw.h"
 #include "exercise/cycle_state.h"
+#include "exercise/drilled_catalogues.h"
 #include "exercise/judge.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
@@ -29,6 +34,7 @@
 #include "exercise/teacher_names.h"
 #include "exercise/topics.h"
 #include "exercise/view.h"
+#include "exercise/weak_spots.h"
 
 namespace saltwise {
 
@@ -41,6 +47,10 @@ inline constexpr std::string_view NoTopicsText =
     "No compounds to ask: the topics chosen leave none of the catalogues' compounds.";
 inline constexpr std::string_view CorrectText = "This is correct.";
 inline constexpr std::string_view FalsePrefix = "False! Correct is: ";
+// The evaluation line after a first false answer with Options, "Second try"
+// on, and the question button's caption until the answer is given once more.
+inline constexpr std::string_view TryAgainText = "Not right yet: try once more.";
+inline constexpr std::string_view SecondTryCaption = "Answer again";
 
 // The state of the cycle, named as the window's fields are.
 struct TExerciseState {
@@ -55,9 +65,8 @@ struct TExerciseState {
     std::string Name;                            // correct name
     std::string TypedFormula;                    // last formula typed
     std::string TypedName;                       // last name typed
-    TPositiveIons PositiveIons;
-    TNegativeIons NegativeIons;
-    std::vector<TDonePair> AskedPairs;  // pairs asked in the running exercise, in order
+    TSharedCatalogues Catalogues = NoCatalogues();  // the catalogues drilled
+    std::vector<TDonePair> AskedPairs;              // pairs asked in the running exercise, in order
     // The answers the question on show accepts: in FindName the names and
     // alternate names of every compound that can be asked with the shown
     // formula, in FindFormula the formulas of every compound that can be asked
@@ -65,6 +74,10 @@ struct TExerciseState {
     // catalogues are replaced, so that the question on show is still judged.
     std::vector<std::string> Accepted;
     TCycleState State = TCycleState::Start;
+
+    // The catalogues' ions, which the indexes above point into.
+    const TPositiveIons& PositiveIons() const { return Catalogues->PositiveIons(); }
+    const TNegativeIons& NegativeIons() const { return Catalogues->NegativeIons(); }
 };
 
 // The formula (plain digits) and the name of one compound.
@@ -93,6 +106,13 @@ public:
     // The same with the matcher already made for these catalogues.
     void TakeCatalogues(TPositiveIons positiveIons, TNegativeIons negativeIons,
                         TExclusionMatcher matcher);
+    // The same with catalogues shared with others (another exercise's, for a
+    // sheet), which are never copied. With newTopics, every topic is drilled
+    // from now on, as after SetTopics({}), and the mode is chosen again. When
+    // memory runs out on the way, the exercise is left as it was.
+    void TakeCatalogues(TSharedCatalogues catalogues, bool newTopics = false);
+    // The catalogues drilled, to be shared.
+    const TSharedCatalogues& Catalogues() const { return state_.Catalogues; }
     // The teacher's names (names.txt): the name each compound is shown and
     // corrected by, the names never shown, the names accepted as well. Kept
     // when the catalogues are replaced; without rules nothing changes.
@@ -112,6 +132,14 @@ public:
     // shows that kind's controls. Off unless set; ChooseMode chooses the kind of
     // the questions while it is off.
     void SetMixedKinds(bool mixed);
+    // Options, "Second try", off unless set: after a false answer the hint is
+    // shown without the correction, the button reads "Answer again" and the
+    // learner answers once more; only that answer is scored. Right then, the
+    // question counts as correct but keeps the first answer's Mistake; false
+    // again, it is false with the first answer's Mistake and the second
+    // answer as typed.
+    void SetSecondTry(bool on);
+    bool SecondTry() const { return secondTry_; }
 
     // One press of the question button: start, ask or evaluate, as the state
     // of the cycle says (the caption only shows it). With nothing to ask, a
@@ -127,8 +155,32 @@ public:
     // The round's length is their number and its score starts from zero; it
     // ends as any exercise does. Does nothing when no compound was missed.
     void PractiseMistakes();
+    // File, "Practise weak spots": starts at once, in the current mode, a
+    // round of compounds not asked in the last exercise that contain the ions
+    // answered wrongly in it or exercise the kinds of mistake made, as many as
+    // the mistakes (at least 5 when the catalogues allow), drawn with the
+    // exercise's own seeded draw, exclusions and topics, never a formula
+    // twice; those sharing a weak ion first, then those of a weak kind. With
+    // no new compound fitting, the missed ones, as PractiseMistakes. Does
+    // nothing when no compound was missed.
+    void PractiseWeakSpots();
+    // The same for weak spots named from outside, such as the weakest ions
+    // and kinds of a saved history: ion keys as PositiveIonKey and
+    // NegativeIonKey print them, weakest first, and a round of this many
+    // questions; the compounds of the last exercise are not asked. With no
+    // compound fitting, the missed ones; with none missed either, nothing.
+    void PractiseWeakSpots(const std::vector<std::string>& ionKeys,
+                           const std::vector<TMistakeKind>& kinds, int32_t questions);
+
+    // Called at the very end of every exercise and practice round that ends,
+    // with whether it was a practice round; the history records it there.
+    void SetEndObserver(std::function<void(bool practice)> observer) {
+        endObserver_ = std::move(observer);
+    }
 
     const TExerciseState& State() const { return state_; }
+    // The weak spots of the running (or last) exercise's answers.
+    TWeakSpots WeakSpots() const;
     // False once an exercise has ended, until a mode is chosen again; presses
     // of a disabled button do nothing.
     bool QuestionEnabled() const { return enabled_; }
@@ -151,14 +203,33 @@ public:
     std::string_view NothingToAsk() const;
 
 private:
-    // Makes the pairs of the topics and the draw on them.
-    void MakeDraw();
+    // The pairs of some topics on some catalogues, and the draw on them.
+    struct TDraw {
+        std::unique_ptr<const TAskablePairs> TopicPairs;  // only when the topics leave groups out
+        TCompoundDraw Draw;
+    };
+    static TDraw DrawOf(const TDrilledCatalogues& catalogues, const TTopics& topics);
+    // The pairs of every topic: the answers accepted are theirs.
+    const TAskablePairs& AllPairs() const { return state_.Catalogues->Pairs(); }
     // The pairs the draw takes: those of the topics.
-    const TAskablePairs& DrawnPairs() const { return topicPairs_ ? *topicPairs_ : pairs_; }
+    const TAskablePairs& DrawnPairs() const { return topicPairs_ ? *topicPairs_ : AllPairs(); }
     void SetCycleState(TCycleState state);
     void StartExercise();
     void ClearQuestionTexts();
     void ForgetMistakes();
+    // A new order of round_: each compound is as likely at every place.
+    void ShuffleRound();
+    // The formula (plain digits) of a compound of the catalogues.
+    std::string FormulaOf(const TAskedCompound& compound) const;
+    // Starts the practice round of round_ (in its order) as PractiseMistakes does.
+    void StartRound();
+    // New compounds for a weak-spots round: of the ions, then of the kinds.
+    std::vector<TAskedCompound> WeakSpotCompounds(const std::vector<std::string>& ionKeys,
+                                                  const std::vector<TMistakeKind>& kinds,
+                                                  std::size_t count);
+    // After a first false answer with the second try on: the hint without
+    // the correction, and the answer box for one more answer.
+    void AskOnceMore(const TVerdict& verdict);
     void AskQuestion();
     // The compound of the practice round's next question, its texts stored.
     TAskedCompound TakePracticeCompound();
@@ -185,11 +256,9 @@ private:
     TExerciseView& view_;
     TExerciseState state_;
     TRandom random_;
-    TExclusionMatcher matcher_;
-    TAskablePairs pairs_;  // every topic's: the answers accepted are theirs
     TTopics topics_;
     std::string topicsLine_;
-    std::optional<TAskablePairs> topicPairs_;  // only when the topics leave groups out
+    std::unique_ptr<const TAskablePairs> topicPairs_;  // only when the topics leave groups out
     TCompoundDraw draw_;
     TTeacherNames names_;
     std::optional<TAnswerIndex> index_;  // built for the first question
@@ -201,6 +270,8 @@ private:
     TQuestionType nextKind_ = TQuestionType::FindName;
     bool enabled_ = true;
     bool mixedKinds_ = false;
+    bool secondTry_ = false;
+    bool onSecondTry_ = false;                 // the question on show waits for its second answer
     TAnsweredQuestion current_;                // the question on show
     std::vector<TAnsweredQuestion> answered_;  // the answers of the running exercise
     std::vector<TAskedCompound> mistakes_;     // missed in the last exercise that ended
@@ -210,6 +281,7 @@ private:
     // evaluation after they were set.
     std::optional<TJudge> judge_;
     bool askedValid_ = false;  // the ions of the current question are in the catalogues
+    std::function<void(bool practice)> endObserver_;
 };
 
 }  // namespace saltwise

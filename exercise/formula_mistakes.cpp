@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exercise/ion_stems.h"
 #include "exercise/ion_text.h"
 #include "nomenclature/elements.h"
 #include "nomenclature/nomenclature.h"
@@ -313,7 +314,8 @@ std::optional<THint> OtherNegativeInFormula(std::string_view form, const TJudged
             return typedPositive->Count * p == -typed.Count * int64_t{ion.Charge};
         });
         const TOtherIon& ion = balanced == ions.end() ? ions.front() : *balanced;
-        return THint{THintClass::IonNotInCatalogue,
+        const THintClass stem = StemMistake(ion.Name, NegativeIonName(asked.NegativeIon, 0));
+        return THint{stem == THintClass::None ? THintClass::IonNotInCatalogue : stem,
                      std::string(ion.Name) + " would be " + IonText(ion.Symbol, ion.Charge) +
                          "; this compound has " + AskedNegative(asked)};
     }

@@ -14,7 +14,7 @@ enum class THintClass {
     IonsReversed,        // fluoride lithium, Cl2Ca: the negative ion first
     GreekCounts,         // dirubidium sulfate, iron trichloride
     AmmoniaForAmmonium,  // ammonia iodide
-    IonNotInCatalogue,   // bromite: a real ion that no catalogue line gives
+    IonNotInCatalogue,   // hypobromite for NaClO: a real ion that no catalogue line gives
     ChargeInFormula,     // Ca2+Cl2
     NoSuchElement,       // Fl, So: a symbol that is no element of the compound
     OtherForm,           // the right ions and counts, written otherwise (HOH)

@@ -12,6 +12,7 @@
 #include "catalogue/entry_limits.h"
 #include "exercise/answer_form.h"
 #include "exercise/formula_mistakes.h"
+#include "exercise/ion_stems.h"
 #include "exercise/ion_text.h"
 #include "exercise/name_mistakes.h"
 #include "exercise/reading.h"
@@ -113,20 +114,6 @@ bool HoldsHydrogen(std::string_view symbol) {
     return symbol.starts_with('H') && (symbol.size() == 1 || symbol[1] < 'a' || symbol[1] > 'z');
 }
 
-// A name without a hypo- before -ite or a per- before -ate; `prefix` is set
-// to the prefix taken off. Peroxide keeps its per-.
-std::string_view WithoutPrefix(std::string_view name, std::string_view& prefix) {
-    for (const auto& [start, ending] :
-         {std::pair<std::string_view, std::string_view>{"hypo", "ite"}, {"per", "ate"}}) {
-        if (name.starts_with(start) && name.ends_with(ending) && name.size() > start.size()) {
-            prefix = start;
-            return name.substr(start.size());
-        }
-    }
-    prefix = {};
-    return name;
-}
-
 // What is wrong with a negative ion that is not the compound's: its ending
 // (-ide, -ite, -ate), its prefix (hypo-, per-), its hydrogens, or all of it.
 THintClass NegativeMistake(const TNegativeIon& read, int32_t hydrogens,
@@ -135,23 +122,9 @@ THintClass NegativeMistake(const TNegativeIon& read, int32_t hydrogens,
         return hydrogens != asked.Hydrogens ? THintClass::HydrogenPrefix
                                             : THintClass::OtherNegativeIon;
     }
-    const std::string readName = NegativeIonName(read, 0);
-    const std::string askedName = NegativeIonName(asked.NegativeIon, 0);
-    std::string_view readPrefix;
-    std::string_view askedPrefix;
-    const std::string_view readBase = WithoutPrefix(readName, readPrefix);
-    const std::string_view askedBase = WithoutPrefix(askedName, askedPrefix);
-    constexpr std::size_t EndingLength = 3;
-    const auto stem = [](std::string_view name) {
-        const bool ended =
-            name.size() > EndingLength &&
-            (name.ends_with("ide") || name.ends_with("ite") || name.ends_with("ate"));
-        return ended ? name.substr(0, name.size() - EndingLength) : std::string_view();
-    };
-    if (stem(readBase).empty() || stem(readBase) != stem(askedBase)) {
-        return THintClass::OtherNegativeIon;
-    }
-    return readPrefix != askedPrefix ? THintClass::Prefix : THintClass::Ending;
+    const THintClass stem =
+        StemMistake(NegativeIonName(read, 0), NegativeIonName(asked.NegativeIon, 0));
+    return stem == THintClass::None ? THintClass::OtherNegativeIon : stem;
 }
 
 // A negative ion the answer names in place of the compound's: the right ion

@@ -1,5 +1,7 @@
 #include "exercise/sheet_text.h"
 
+#include "nomenclature/spoken.h"
+
 namespace saltwise {
 namespace {
 
@@ -19,7 +21,9 @@ constexpr std::string_view Style =
     " break-inside: avoid; page-break-inside: avoid; }\n"
     ".questions .answer { flex: 1; min-width: 40mm; border-bottom: 1px solid #000; }\n"
     ".key li { margin: 0 0 2mm; }\n"
-    ".key { break-before: page; page-break-before: always; }\n";
+    ".key { break-before: page; page-break-before: always; }\n"
+    ".spoken { position: absolute; width: 1px; height: 1px; overflow: hidden;"
+    " clip-path: inset(50%); white-space: nowrap; }\n";
 
 std::string Escaped(std::string_view text) {
     std::string escaped;
@@ -47,13 +51,15 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-// A formula with its digits in <sub>.
+// A formula with its digits in <sub>, hidden from screen readers, and beside
+// it, hidden from the eye, the formula spelt for speech: read as printed,
+// Sr(NO₃)₂ and Sr(NO₂)₂ sound alike.
 std::string FormulaHtml(std::string_view formula) {
-    std::string html;
+    std::string html = "<span aria-hidden=\"true\">";
     for (const TFormulaRun& run : FormulaRuns(formula)) {
         html += run.Subscript ? "<sub>" + Escaped(run.Text) + "</sub>" : Escaped(run.Text);
     }
-    return html;
+    return html + "</span><span class=\"spoken\">" + Escaped(SpokenText(formula)) + "</span>";
 }
 
 std::string Number(int32_t number) {

@@ -10,6 +10,7 @@
 
 #include "catalogue/entry_limits.h"
 #include "exercise/answer_form.h"
+#include "exercise/ion_stems.h"
 #include "exercise/ion_text.h"
 #include "nomenclature/nomenclature.h"
 #include "nomenclature/other_ions.h"
@@ -188,7 +189,10 @@ std::optional<THint> OtherIonInName(std::string_view form, const TJudgedCompound
         before != NameForm(asked.PositiveIon.Name)) {
         return std::nullopt;
     }
-    return THint{THintClass::IonNotInCatalogue,
+    // Bromite for bromate is the ending mistaken, whether or not a catalogue
+    // gives bromite.
+    const THintClass stem = StemMistake(ion->Name, NegativeIonName(meant, 0));
+    return THint{stem == THintClass::None ? THintClass::IonNotInCatalogue : stem,
                  std::string(ion->Name) + " would be " + IonText(ion->Symbol, ion->Charge) +
                      "; this compound has " + NegativeIonName(meant, asked.Hydrogens) + ", " +
                      meantIon};

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exercise/mistake_kind.h"
 #include "exercise/question_type.h"
 
 namespace saltwise {
@@ -34,6 +35,9 @@ struct TAnsweredQuestion {
     bool AlternateShown = false;  // the alternate of the name was shown (FindFormula)
     bool Correct = false;
     std::string Typed;  // the answer as typed; kept for a false answer only
+    // The kind of the answer's mistake; None when it was right at once. An
+    // answer right on a second try is Correct and keeps its first mistake.
+    TMistakeKind Mistake = TMistakeKind::None;
 };
 
 // One false answer as the review shows it.

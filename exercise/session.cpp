@@ -1,6 +1,7 @@
 #include "exercise/session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -11,9 +12,33 @@
 
 namespace saltwise {
 
-TSession::TSession(TExerciseView& view) : exercise_(view) {}
+TSession::TSession(TExerciseView& view) : view_(view), exercise_(view) {
+    exercise_.SetEndObserver([this](bool practice) { Record(practice); });
+}
 
-TSession::TSession(TExerciseView& view, uint32_t seed) : exercise_(view, seed) {}
+TSession::TSession(TExerciseView& view, uint32_t seed) : view_(view), exercise_(view, seed) {
+    exercise_.SetEndObserver([this](bool practice) { Record(practice); });
+}
+
+void TSession::RecordUnfinished() {
+    if (exercise_.QuestionEnabled() && exercise_.State().State != TCycleState::Start) {
+        Record(exercise_.Practising());
+    }
+}
+
+void TSession::Record(bool practice) {
+    const std::vector<TAnsweredQuestion>& answered = exercise_.Answered();
+    if (history_ == nullptr || answered.empty()) {
+        return;
+    }
+    const TExerciseState& state = exercise_.State();
+    const std::string notice =
+        history_->Append(RecordOf(answered, state.PositiveIons(), state.NegativeIons(), practice,
+                                  TimeStamp(std::chrono::system_clock::now())));
+    if (!notice.empty()) {
+        view_.ShowInformation(std::string(MessageTitle), notice, "");
+    }
+}
 
 void TSession::Begin(const TExerciseSettings& settings, uint32_t clockSeed) {
     exercise_.Seed(settings.Seed.value_or(clockSeed));
@@ -45,10 +70,10 @@ std::vector<TLoadFailure> TSession::LoadFolder(const std::string& folder) {
     }
     TExclusionMatcher matcher =
         TExclusionMatcher::For(read.Set.PositiveIons, read.Set.NegativeIons, read.Set.Exclusions);
-    if (matcher.TooManySignatures()) {
+    if (matcher.TooManyKinds()) {
         // Too many kinds of ions for the draw: drilled without the rules.
         const std::string path = CatalogueFilePath(folder, std::string(ExclusionsFileName));
-        const std::string problem = matcher.TooManySignaturesText();
+        const std::string problem = matcher.TooManyKindsText();
         read.Failures.push_back({TCatalogueFile::Exclusions, problem, path + ": " + problem});
         read.Set.Exclusions = {};
         read.Set.Names = {};
@@ -68,8 +93,8 @@ std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIo
     }
     TExclusionMatcher matcher =
         TExclusionMatcher::For(read.Set.PositiveIons, read.Set.NegativeIons, read.Set.Exclusions);
-    if (matcher.TooManySignatures()) {
-        const std::string problem = matcher.TooManySignaturesText();
+    if (matcher.TooManyKinds()) {
+        const std::string problem = matcher.TooManyKindsText();
         return TLoadFailure{TCatalogueFile::Exclusions, problem,
                             exclusions.FileName + ": " + problem};
     }
@@ -79,14 +104,16 @@ std::optional<TLoadFailure> TSession::LoadTexts(const TCatalogueText& positiveIo
 }
 
 void TSession::Take(TCatalogueSet set, TExclusionMatcher matcher) {
-    rules_ = set.Exclusions.Rules;
-    names_ = set.Names;
+    // What can run out of memory is made first; the session changes after.
+    TSharedCatalogues catalogues = ShareCatalogues(std::move(set.PositiveIons),
+                                                   std::move(set.NegativeIons), std::move(matcher));
+    TNamesRules names = set.Names;
+    exercise_.TakeCatalogues(std::move(catalogues), true);  // the letters may mean other groups now
+    exercise_.SetNames(std::move(set.Names));
+    rules_ = std::move(set.Exclusions.Rules);
+    names_ = std::move(names);
     positiveGroups_ = std::move(set.PositiveGroups);
     negativeGroups_ = std::move(set.NegativeGroups);
-    exercise_.SetTopics({});  // the letters may mean other groups now
-    exercise_.TakeCatalogues(std::move(set.PositiveIons), std::move(set.NegativeIons),
-                             std::move(matcher));
-    exercise_.SetNames(std::move(set.Names));
 }
 
 void TSession::SetTopics(const TTopics& topics) {
@@ -133,9 +160,7 @@ int32_t TSession::WorksheetQuestionsEntryDefault() const {
 }
 
 TSheetResult TSession::Worksheet(const TWorksheetRequest& request) const {
-    const TExerciseState& state = exercise_.State();
-    TSheetResult result{
-        BuildWorksheet(state.PositiveIons, state.NegativeIons, request, rules_), {}, {}};
+    TSheetResult result{BuildWorksheet(exercise_.Catalogues(), request), {}, {}};
     result.Sheet.TopicsLine =
         saltwise::TopicsLine(request.Topics, positiveGroups_, negativeGroups_);
     if (result.Sheet.Questions.empty()) {

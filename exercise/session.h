@@ -13,6 +13,8 @@
 #include "catalogue/catalogue_set.h"
 #include "catalogue/exclusions.h"
 #include "exercise/exercise.h"
+#include "exercise/history_store.h"
+#include "exercise/progress.h"
 #include "exercise/settings.h"
 #include "exercise/view.h"
 #include "exercise/worksheet.h"
@@ -61,6 +63,26 @@ public:
     void ChooseMode(TQuestionType questionType) { exercise_.ChooseMode(questionType); }
     // File, "Practise mistakes".
     void PractiseMistakes() { exercise_.PractiseMistakes(); }
+    // Progress, "Practise weak spots": a round on the weak spots of a history.
+    void PractiseWeakSpots(const TPracticeTarget& weak) {
+        exercise_.PractiseWeakSpots(weak.IonKeys, weak.Kinds, weak.Questions);
+    }
+
+    // Where every exercise and practice round that ends is recorded; none
+    // (the default) records nothing. What the store tells is shown in an
+    // information message. The store outlives the session or is unset first.
+    void SetHistory(THistoryStore* store) { history_ = store; }
+    THistoryStore* History() const { return history_; }
+    // Records the exercise under way as far as it was answered, for a drill
+    // whose input ended; nothing when no question was answered or the
+    // exercise has ended (it was recorded then).
+    void RecordUnfinished();
+    // File, "Practise weak spots".
+    void PractiseWeakSpots() { exercise_.PractiseWeakSpots(); }
+
+    // Options, "Second try": on or off for every question from now on.
+    void SetSecondTry(bool on) { exercise_.SetSecondTry(on); }
+    bool SecondTry() const { return exercise_.SecondTry(); }
 
     // Options, "Number of questions": the current setting as the entry's text.
     std::string QuestionsEntryDefault() const;
@@ -100,10 +122,16 @@ public:
     const TExclusionRules& Rules() const { return rules_; }
 
 private:
-    // Hands a set and the matcher made for it to the exercise, and keeps its
-    // rules and names for the worksheets.
+    // Hands a set and the matcher made for it to the exercise, which the
+    // worksheets share, and keeps its rules, names and groups; when memory
+    // runs out on the way, nothing changes.
     void Take(TCatalogueSet set, TExclusionMatcher matcher);
 
+    // Records the exercise that has just ended or is left.
+    void Record(bool practice);
+
+    TExerciseView& view_;
+    THistoryStore* history_ = nullptr;
     TExercise exercise_;
     TExclusionRules rules_;
     TNamesRules names_;

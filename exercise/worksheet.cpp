@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "exercise/exercise.h"
 #include "exercise/silent_view.h"
@@ -38,19 +39,33 @@ TWorksheetQuestion QuestionOnShow(const TExerciseState& state, const TSheetView&
     return question;
 }
 
+// The sheet of a request, before its questions.
+TWorksheet SheetOf(const TWorksheetRequest& request) {
+    return {request.Title, request.Seed, request.Mode, request.Questions, {}, request.Topics, {}};
+}
+
 }  // namespace
 
 TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                           const TWorksheetRequest& request, const TExclusionRules& rules,
                           const TNamesRules& names) {
-    TWorksheet sheet{
-        request.Title, request.Seed, request.Mode, request.Questions, {}, request.Topics, {}};
+    if (request.Questions < 1) {
+        return SheetOf(request);
+    }
+    TExclusionMatcher matcher(positiveIons, negativeIons, rules);
+    return BuildWorksheet(ShareCatalogues(positiveIons, negativeIons, std::move(matcher)), request,
+                          names);
+}
+
+TWorksheet BuildWorksheet(const TSharedCatalogues& catalogues, const TWorksheetRequest& request,
+                          const TNamesRules& names) {
+    TWorksheet sheet = SheetOf(request);
     if (request.Questions < 1) {
         return sheet;
     }
     TSheetView view;
     TExercise exercise(view, request.Seed);
-    exercise.SetCatalogues(positiveIons, negativeIons, rules);
+    exercise.TakeCatalogues(catalogues);
     exercise.SetNames(names);
     exercise.SetTopics(request.Topics);
     const TTeacherNames teacherNames(names);

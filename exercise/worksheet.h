@@ -14,6 +14,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/exclusions.h"
 #include "catalogue/names_file.h"
+#include "exercise/drilled_catalogues.h"
 #include "exercise/question_type.h"
 #include "exercise/questions_setting.h"
 #include "exercise/topics.h"
@@ -76,6 +77,9 @@ struct TWorksheet {
 // can ask, named as the teacher's names say. No questions below 1.
 TWorksheet BuildWorksheet(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                           const TWorksheetRequest& request, const TExclusionRules& rules = {},
+                          const TNamesRules& names = {});
+// The same on the catalogues an exercise drills, shared with it, not copied.
+TWorksheet BuildWorksheet(const TSharedCatalogues& catalogues, const TWorksheetRequest& request,
                           const TNamesRules& names = {});
 
 // The questions a worksheet box offers at first: the exercise's setting, cut to

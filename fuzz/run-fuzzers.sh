@@ -36,8 +36,14 @@ fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/saltwise-fuzz.XXXXXX")"
 pids=()
 for name in "${targets[@]}"; do
+    # The target works on a scratch copy of its seeds, into which libFuzzer
+    # writes the inputs it finds; the committed corpus is only read.
     mkdir -p "$work/$name/corpus"
-    cp -R "$root/fuzz/corpus/$name/." "$work/$name/corpus/" 2>/dev/null || true
+    if [ -d "$root/fuzz/corpus/$name" ]; then
+        cp -R "$root/fuzz/corpus/$name/." "$work/$name/corpus/"
+    else
+        echo "fuzz: $name has no seeds in fuzz/corpus/$name/" >&2
+    fi
     (
         cd "$work/$name" &&
             exec "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
@@ -55,11 +61,12 @@ for i in "${!targets[@]}"; do
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name/log" | tail -1)"
     runs="${runs:-0}"
     total=$((total + runs))
+    cover="$(grep -o 'cov: [0-9]*' "$work/$name/log" | tail -1 | cut -d' ' -f2)"
     if [ "$code" -eq 0 ]; then
-        printf 'fuzz: %-10s %12s executions, no finding\n' "$name" "$runs"
+        printf 'fuzz: %-13s %12s executions, %6s edges, no finding\n' "$name" "$runs" "${cover:-?}"
     else
         status=1
-        printf 'fuzz: %-10s %12s executions, FINDING (exit %s)\n' "$name" "$runs" "$code"
+        printf 'fuzz: %-13s %12s executions, FINDING (exit %s)\n' "$name" "$runs" "$code"
         grep -E "ERROR|property violated|runtime error|SUMMARY|Test unit written" "$work/$name/log" |
             head -10 | sed 's/^/    /'
         mkdir -p "$build/findings/$name"

@@ -25,8 +25,9 @@ BUILD_PACKAGES=(cmake ninja-build make g++ qt6-base-dev fonts-dejavu-core)
 # What the installation tests and packaging/build-deb.sh need: the validators
 # of desktop entries and AppStream metainfo, and dpkg-shlibdeps for CPack.
 # lintian judges the Debian packages; man renders the manual pages; debhelper
-# builds the package from debian/ (dpkg-buildpackage).
-PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db debhelper)
+# builds the package from debian/ (dpkg-buildpackage); hardening-check
+# (devscripts) checks the hardening of the packaged programs.
+PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db debhelper devscripts)
 
 # What packaging/build-deb.sh installs: the programs' build without the tests
 # (no GoogleTest, no fonts), dpkg-buildflags and dpkg-shlibdeps (dpkg-dev),

@@ -5,8 +5,14 @@
 // saltwise_page for the operations of a page, saltwise_text for the texts
 // every page shows. web/page_api.js wraps them as the page's Module.Page.
 // The catalogue check and the worksheet are in web/tools_bindings.cpp.
+//
+// Each call runs whole through PageCall (web/page_call.h), the unpacking of
+// its texts and the copying of its files among it: a failure comes back as
+// the operation's own failure text where it has one, and is shown in the
+// page's error box where it has none.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,18 +25,27 @@
 #include "catalogue/names_file.h"
 #include "exercise/about.h"
 #include "exercise/message_text.h"
+#include "exercise/progress.h"
 #include "exercise/settings.h"
 #include "exercise/worksheet.h"
 #include "nomenclature/spoken.h"
 #include "web/module_texts.h"
 #include "web/page_address.h"
+#include "web/page_call.h"
 #include "web/page_model.h"
+#include "web/page_progress.h"
 #include "web/page_words.h"
 #include "web/shipped_catalogues.h"
 #include "web/web_view.h"
 
 namespace saltwise {
 namespace {
+
+// A message as the page's error box shows it: one sentence, every line
+// through the display rule.
+std::string ErrorText(const std::string& message) {
+    return DisplayLines(WithFullStop(message));
+}
 
 class TPage {
 public:
@@ -80,12 +95,12 @@ public:
     }
     // Loads catalogues the learner opened, and their exclusions and the
     // teacher's names when their names are not empty. Returns "" or the
-    // first failure, "file:line: message", as shown.
-    std::string LoadCatalogues(const TCatalogueText& positiveIons,
-                               const TCatalogueText& negativeIons, const TCatalogueText& exclusions,
-                               const TCatalogueText& names) {
-        return DisplayText(model_.LoadCatalogues(positiveIons, negativeIons, exclusions,
-                                                 TCatalogueSource::Opened, names));
+    // first failure, "file:line: message", as shown; on a failure the
+    // catalogues drilled stay.
+    std::string LoadCatalogues(const TCallFiles& files) {
+        return DisplayText(model_.LoadCatalogues(files.PositiveIons, files.NegativeIons,
+                                                 files.Exclusions, TCatalogueSource::Opened,
+                                                 files.Names));
     }
     // The kind of question by its word, "name" or "formula" (any other word
     // leaves the kind as it is).
@@ -95,6 +110,10 @@ public:
     }
     void Press() { model_.Session().Press(); }
     void PractiseMistakes() { model_.Session().PractiseMistakes(); }
+    void PractiseWeakSpots() { model_.Session().PractiseWeakSpots(); }
+    // Options, "Second try": the checkbox's state, kept for the page's session.
+    void SetSecondTry(bool on) { model_.Session().SetSecondTry(on); }
+    bool SecondTry() const { return model_.Session().SecondTry(); }
     std::string QuestionType() const {
         return std::string(QuestionTypeWord(model_.Session().State().QuestionType));
     }
@@ -158,21 +177,80 @@ public:
                            letters(negative, session.NegativeGroups()), balance});
     }
 
+    // "Keep my progress": on, the stored text is the history; off, nothing
+    // is read or written.
+    void StartHistory(bool keep, const std::string& storedText) {
+        progress_.Start(model_.Session(), keep, storedText);
+    }
+    // The texts to store in the browser's storage, each its key then its text.
+    std::vector<std::string> HistoryWrites() {
+        std::vector<std::string> writes;
+        for (const TStoredText& write : progress_.TakeWrites()) {
+            writes.push_back(write.Key);
+            writes.push_back(write.Text);
+        }
+        return writes;
+    }
+    // The Progress box: the notice, the summary, the chart (the engine's own
+    // SVG), whether its weak spots can be practised, then five texts a row:
+    // the heading of a part ("" for none), or the label, the bar, the percent
+    // and the number asked. Every text is plain but the SVG.
+    std::vector<std::string> Progress() {
+        std::string notice;
+        const TProgress progress = progress_.Progress(notice);
+        weak_ = PracticeTargetOf(progress);
+        const bool empty = progress.Ions.empty() && progress.Mistakes.empty();
+        std::vector<std::string> shown{
+            DisplayText(notice), empty ? std::string(NoProgressText) : KeptText(progress) + ".",
+            RatesSvg(progress.Rates), FlagText(!weak_.Empty())};
+        const auto add = [&shown](const std::string& heading, const std::vector<TMastery>& list) {
+            if (list.empty()) {
+                return;
+            }
+            shown.insert(shown.end(), {heading, "", "", "", ""});
+            for (const TMastery& mastery : list) {
+                shown.insert(
+                    shown.end(),
+                    {"", DisplayText(mastery.Label),
+                     MasteryBar(mastery.Mastery) + " " + std::to_string(mastery.Percent) + "%",
+                     std::to_string(mastery.Percent), std::to_string(mastery.Asked)});
+            }
+        };
+        add("Ions", progress.Ions);
+        add("Kinds of mistake", progress.Mistakes);
+        return shown;
+    }
+    std::string ForgetProgress() { return DisplayText(progress_.Forget()); }
+    // Progress, "Practise weak spots": on the weak spots the last Progress showed.
+    void PractiseProgressWeakSpots() {
+        if (!weak_.Empty()) {
+            model_.Session().PractiseWeakSpots(weak_);
+        }
+    }
+
+    // A call into the engine failed: the page's error box shows the message.
+    void ShowError(const std::string& message) const { view_.ShowError(ErrorText(message)); }
+
 private:
     TPageAddress address_;
     TWebView view_;
     TPageModel model_;
+    TPageProgress progress_;
+    TPracticeTarget weak_;
     bool linkTopicsTaken_ = false;
 };
 
-// A catalogue file of a call: its name at index, its bytes after it.
-TCatalogueText FileArgument(const TCallArguments& arguments, std::size_t index) {
-    return {arguments[index], arguments[index + 1]};
+// The operations whose one result is their failure text, "" for none: a
+// failure of the call itself is told there in place of the error box.
+bool GivesFailureText(const std::string& name) {
+    return name == "followAddress" || name == "loadShipped" || name == "loadCatalogues" ||
+           name == "enterQuestions" || name == "forgetProgress";
 }
 
 // An operation of a page by its name, with its arguments; no texts for a
-// name the page has not.
-std::vector<std::string> PageOperation(TPage& page, const TCallArguments& arguments) {
+// name the page has not. reading names the file whose bytes are being copied.
+std::vector<std::string> PageOperation(TPage& page, const TCallArguments& arguments,
+                                       std::string& reading) {
     const std::string& name = arguments[0];
     if (name == "addressError") {
         return {page.AddressError()};
@@ -190,8 +268,37 @@ std::vector<std::string> PageOperation(TPage& page, const TCallArguments& argume
         return {page.LoadShipped()};
     }
     if (name == "loadCatalogues") {
-        return {page.LoadCatalogues(FileArgument(arguments, 1), FileArgument(arguments, 3),
-                                    FileArgument(arguments, 5), FileArgument(arguments, 7))};
+        return {page.LoadCatalogues(CallFiles(arguments, 1, reading))};
+    }
+    if (name == "questionType") {
+        return {page.QuestionType()};
+    }
+    if (name == "questionsEntryDefault") {
+        return {page.QuestionsEntryDefault()};
+    }
+    if (name == "enterQuestions") {
+        return {page.EnterQuestions(arguments[1])};
+    }
+    if (name == "secondTry") {
+        return {FlagText(page.SecondTry())};
+    }
+    if (name == "worksheetDefaults") {
+        return page.WorksheetDefaults(TextNumber(arguments[1]));
+    }
+    if (name == "sheetState") {
+        return page.SheetState();
+    }
+    if (name == "topicsChoice") {
+        return page.TopicsChoice();
+    }
+    if (name == "historyWrites") {
+        return page.HistoryWrites();
+    }
+    if (name == "progress") {
+        return page.Progress();
+    }
+    if (name == "forgetProgress") {
+        return {page.ForgetProgress()};
     }
     if (name == "chooseMode") {
         page.ChooseMode(arguments[1]);
@@ -199,20 +306,16 @@ std::vector<std::string> PageOperation(TPage& page, const TCallArguments& argume
         page.Press();
     } else if (name == "practiseMistakes") {
         page.PractiseMistakes();
-    } else if (name == "questionType") {
-        return {page.QuestionType()};
-    } else if (name == "questionsEntryDefault") {
-        return {page.QuestionsEntryDefault()};
-    } else if (name == "enterQuestions") {
-        return {page.EnterQuestions(arguments[1])};
-    } else if (name == "worksheetDefaults") {
-        return page.WorksheetDefaults(TextNumber(arguments[1]));
-    } else if (name == "sheetState") {
-        return page.SheetState();
-    } else if (name == "topicsChoice") {
-        return page.TopicsChoice();
+    } else if (name == "practiseWeakSpots") {
+        page.PractiseWeakSpots();
+    } else if (name == "setSecondTry") {
+        page.SetSecondTry(arguments[1] == FlagText(true));
     } else if (name == "setTopics") {
         page.SetTopics(arguments[1], arguments[2], arguments[3] == FlagText(true));
+    } else if (name == "startHistory") {
+        page.StartHistory(arguments[1] == FlagText(true), arguments[2]);
+    } else if (name == "practiseProgressWeakSpots") {
+        page.PractiseProgressWeakSpots();
     }
     return {};
 }
@@ -221,7 +324,7 @@ std::vector<std::string> PageOperation(TPage& page, const TCallArguments& argume
 std::string PageText(const TCallArguments& arguments) {
     const std::string& name = arguments[0];
     if (name == "errorText") {
-        return DisplayLines(WithFullStop(arguments[1]));
+        return ErrorText(arguments[1]);
     }
     if (name == "raisedQuestionsText") {
         return RaisedQuestionsText(arguments[1]);
@@ -259,13 +362,29 @@ EMSCRIPTEN_KEEPALIVE void saltwise_page_delete(saltwise::TPage* page) {
 // its arguments; returns the block of its results.
 EMSCRIPTEN_KEEPALIVE char* saltwise_page(saltwise::TPage* page, const char* block,
                                          std::size_t size) {
-    const saltwise::TCallArguments arguments(block, size);
-    return saltwise::ResultBlock(saltwise::PageOperation(*page, arguments));
+    std::string name;
+    std::string reading;  // the file whose bytes are being copied
+    return saltwise::ResultBlock(saltwise::PageCall(
+        [&] {
+            const saltwise::TCallArguments arguments(block, size);
+            name = arguments[0];
+            return saltwise::PageOperation(*page, arguments, reading);
+        },
+        [&](const std::string& message) -> std::vector<std::string> {
+            if (saltwise::GivesFailureText(name)) {
+                return {saltwise::DisplayText(message)};
+            }
+            page->ShowError(message);
+            return {};
+        },
+        reading));
 }
 
-// A text every page shows, named by the block's first text.
+// A text every page shows, named by the block's first text; a failure gives
+// its message in place of the text.
 EMSCRIPTEN_KEEPALIVE char* saltwise_text(const char* block, std::size_t size) {
-    const saltwise::TCallArguments arguments(block, size);
-    return saltwise::ResultBlock({saltwise::PageText(arguments)});
+    return saltwise::ResultBlock({saltwise::PageCall(
+        [&] { return saltwise::PageText(saltwise::TCallArguments(block, size)); },
+        [](const std::string& message) { return saltwise::ErrorText(message); })});
 }
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_set.h"
+
 namespace saltwise {
 
 // The texts of a call's block; none for a block that is not one.
@@ -30,6 +32,22 @@ private:
 // The result texts as a block that the page reads and frees: its size in
 // four bytes, then the packed texts.
 char* ResultBlock(const std::vector<std::string>& texts);
+
+// The four files a call hands the module: both catalogues, the exclusions
+// and the names.
+struct TCallFiles {
+    TCatalogueText PositiveIons;
+    TCatalogueText NegativeIons;
+    TCatalogueText Exclusions;
+    TCatalogueText Names;
+};
+
+// The call's files, their names the call's texts from index and their bytes
+// handed beside the block (web/page_api.js), copied into the module's memory
+// here: running out of it throws std::bad_alloc, a size past what it can hold
+// std::length_error. reading names each file while its bytes are copied, and
+// is "" afterwards.
+TCallFiles CallFiles(const TCallArguments& texts, std::size_t index, std::string& reading);
 
 // A whole number that crossed as text, such as a seed; 0 when it is none.
 uint32_t TextNumber(const std::string& text);

@@ -47,15 +47,37 @@ function saltwiseResult(result) {
   return texts;
 }
 
+// The files handed to the call under way, each a Uint8Array, by their index:
+// the module copies each into its own memory (web/module_texts.cpp), where
+// running out of it is told in words.
+let saltwiseFiles = [];
+
+function saltwiseFileSize(index) {
+  return saltwiseFiles[index] ? saltwiseFiles[index].length : 0;
+}
+
+function saltwiseFileCopy(index, to) {
+  HEAPU8.set(saltwiseFiles[index], to >>> 0);
+}
+
 // Calls a function of the module with the texts as its last two arguments
-// (block and size), after the numbers before them; returns the result's texts.
-function saltwiseCall(name, numbers, texts) {
+// (block and size), after the numbers before them, and the files (strings
+// or byte arrays) handed beside them; returns the result's texts.
+function saltwiseCall(name, numbers, texts, files = []) {
   const [block, size] = saltwisePack(texts);
+  saltwiseFiles = files.map((file) => (file instanceof Uint8Array ? file : saltwiseEncoder.encode(String(file))));
   try {
     return saltwiseResult(Module[name](...numbers, block, size));
   } finally {
+    saltwiseFiles = [];
     _free(block);
   }
+}
+
+// Files as a call gives them, each its name then its bytes: the names and
+// the bytes apart.
+function saltwiseNamesAndBytes(files) {
+  return [files.filter((file, i) => i % 2 === 0), files.filter((file, i) => i % 2 === 1)];
 }
 
 // The operations whose arguments are no texts: a yes or no, a row.
@@ -90,11 +112,19 @@ Module["spokenText"] = (text) => saltwiseText("spokenText", text);
 Module["aboutTitle"] = () => saltwiseText("aboutTitle");
 Module["aboutText"] = () => saltwiseText("aboutText");
 
-// The tools, in a module that has them: saltwise-cli check's first error and
-// report of the files (each a name and its bytes), and the sheet of a page.
+// The tools, in a module that has them: the failure of reading the files
+// (each a name and its bytes; "" when they were read), then saltwise-cli
+// check's first error and its report of them; and the sheet of a page, with
+// the opened files it is drawn from.
 if (Module["_saltwise_tools"]) {
-  Module["checkReport"] = (...files) => saltwiseCall("_saltwise_tools", [], ["checkReport", ...files]);
-  Module["worksheetTexts"] = (texts) => saltwiseCall("_saltwise_tools", [], ["worksheet", ...texts]);
+  Module["checkReport"] = (...files) => {
+    const [names, bytes] = saltwiseNamesAndBytes(files);
+    return saltwiseCall("_saltwise_tools", [], ["checkReport", ...names], bytes);
+  };
+  Module["worksheetTexts"] = (texts, files) => {
+    const [names, bytes] = saltwiseNamesAndBytes(files);
+    return saltwiseCall("_saltwise_tools", [], ["worksheet", ...texts, ...names], bytes);
+  };
 }
 
 Module["Page"] = class {
@@ -116,55 +146,103 @@ Module["Page"] = class {
   call(...texts) {
     return saltwiseCall("_saltwise_page", [this.page], texts);
   }
+  // The one text of a call, "" when it gave none (its failure was shown).
+  text(...texts) {
+    return this.call(...texts)[0] ?? "";
+  }
 
   // Whether the catalogue check and the worksheet are at hand.
   hasTools() { return this.tools !== null; }
   // The tools module, loaded apart.
   useTools(tools) { this.tools = tools; }
 
-  addressError() { return this.call("addressError")[0]; }
-  addressNotice() { return this.call("addressNotice")[0]; }
-  exerciseUnderWay() { return this.call("exerciseUnderWay")[0] === "1"; }
-  followAddress(fragment, clockSeed) { return this.call("followAddress", fragment, String(clockSeed >>> 0))[0]; }
-  loadShipped() { return this.call("loadShipped")[0]; }
+  addressError() { return this.text("addressError"); }
+  addressNotice() { return this.text("addressNotice"); }
+  exerciseUnderWay() { return this.text("exerciseUnderWay") === "1"; }
+  followAddress(fragment, clockSeed) { return this.text("followAddress", fragment, String(clockSeed >>> 0)); }
+  loadShipped() { return this.text("loadShipped"); }
   // The failure, "" for none; saltwise-cli check's first error for files that
-  // load all the same; and with either, check's report.
+  // load all the same; and with either, check's report. The check runs
+  // first, so that a failure to read the files into it leaves the drilled
+  // catalogues as they are.
   loadCatalogues(...files) {
     if (!this.tools) throw new Error("the catalogue check is not loaded");
-    const failure = this.call("loadCatalogues", ...files)[0];
+    const [unread, error, report] = this.tools.checkReport(...files);
+    if (unread !== "") return { failure: unread, error: "", report: "" };
+    const [names, bytes] = saltwiseNamesAndBytes(files);
+    const failure = saltwiseCall("_saltwise_page", [this.page], ["loadCatalogues", ...names], bytes)[0] ?? "";
     if (failure === "") this.opened = files;
-    const [error, report] = this.tools.checkReport(...files);
     const shownError = failure === "" ? error : "";
     return { failure, error: shownError, report: failure === "" && shownError === "" ? "" : report };
   }
   chooseMode(word) { this.call("chooseMode", word); }
   press() { this.call("press"); }
   practiseMistakes() { this.call("practiseMistakes"); }
-  questionType() { return this.call("questionType")[0]; }
-  questionsEntryDefault() { return this.call("questionsEntryDefault")[0]; }
-  enterQuestions(entry) { return this.call("enterQuestions", entry)[0]; }
+  practiseWeakSpots() { this.call("practiseWeakSpots"); }
+  // Options, "Second try".
+  setSecondTry(on) { this.call("setSecondTry", on ? "1" : ""); }
+  secondTry() { return this.text("secondTry") === "1"; }
+  questionType() { return this.text("questionType"); }
+  questionsEntryDefault() { return this.text("questionsEntryDefault"); }
+  enterQuestions(entry) { return this.text("enterQuestions", entry); }
+  // What the worksheet box offers at first; null when that failed (the
+  // failure is shown).
   worksheetDefaults(ticks) {
-    const [most, questions, seed, highestSeed, title] = this.call("worksheetDefaults", String(ticks >>> 0));
-    return { most: Number(most), questions: Number(questions), seed: Number(seed), highestSeed: Number(highestSeed), title };
+    // Emscripten's minifier drops a destructuring of a variable: indexes here.
+    const texts = this.call("worksheetDefaults", String(ticks >>> 0));
+    if (texts.length === 0) return null;
+    return { most: Number(texts[0]), questions: Number(texts[1]), seed: Number(texts[2]), highestSeed: Number(texts[3]),
+      title: texts[4] };
   }
+  // The groups of each catalogue and the topics drilled; null when that
+  // failed (the failure is shown).
   topicsChoice() {
-    const [positiveChosen, negativeChosen, balance, positiveCount, ...groups] = this.call("topicsChoice");
+    const texts = this.call("topicsChoice");
+    if (texts.length === 0) return null;
     const list = [];
-    for (let i = 0; i + 1 < groups.length; i += 2) list.push({ letter: groups[i], title: groups[i + 1] });
-    const split = Number(positiveCount);
-    return { positive: list.slice(0, split), negative: list.slice(split), positiveChosen, negativeChosen, balance: balance === "1" };
+    for (let i = 4; i + 1 < texts.length; i += 2) list.push({ letter: texts[i], title: texts[i + 1] });
+    const split = Number(texts[3]);
+    return { positive: list.slice(0, split), negative: list.slice(split), positiveChosen: texts[0], negativeChosen: texts[1],
+      balance: texts[2] === "1" };
   }
   setTopics(positive, negative, balance) { this.call("setTopics", positive, negative, balance ? "1" : ""); }
-  // The sheet of the worksheet box's entries, from the catalogues drilled.
+  // The sheet of the worksheet box's entries, from the catalogues drilled;
+  // null when reading what it is drawn from failed (the failure is shown).
   worksheet(mode, questions, seed, title) {
     if (!this.tools) throw new Error("the worksheet is not loaded");
     const state = this.call("sheetState");
+    if (state.length === 0) return null;
     const files = state[0] === "opened" ? this.opened : [];
     const [message, html, about, notice, fragment, noLink, linkNote, fileName] =
-      this.tools.worksheetTexts([...state, mode, questions, seed, title, ...files]);
+      this.tools.worksheetTexts([...state, mode, questions, seed, title], files);
     return { message, html: html ?? "", about: about ?? "", notice: notice ?? "", fragment: fragment ?? "",
       noLink: noLink ?? "", linkNote: linkNote ?? "", fileName: fileName ?? "" };
   }
+  // "Keep my progress": on, the stored text is the history; off, nothing is
+  // read or written.
+  startHistory(keep, storedText) { this.call("startHistory", keep ? "1" : "", storedText); }
+  // The texts to store in the browser's storage: [{key, text}].
+  historyWrites() {
+    const texts = this.call("historyWrites");
+    const writes = [];
+    for (let i = 0; i + 1 < texts.length; i += 2) writes.push({ key: texts[i], text: texts[i + 1] });
+    return writes;
+  }
+  // The Progress box: {notice, summary, svg, rows: [{heading} or {label, bar,
+  // percent, asked}], canPractise}; null when that failed (the failure is shown).
+  progress() {
+    const texts = this.call("progress");
+    if (texts.length === 0) return null;
+    const rows = [];
+    for (let i = 4; i + 4 < texts.length; i += 5) {
+      rows.push(texts[i] !== "" ? { heading: texts[i] }
+        : { label: texts[i + 1], bar: texts[i + 2], percent: Number(texts[i + 3]), asked: Number(texts[i + 4]) });
+    }
+    return { notice: texts[0], summary: texts[1], svg: texts[2], rows, canPractise: texts[3] === "1" };
+  }
+  forgetProgress() { return this.text("forgetProgress"); }
+  // Progress, "Practise weak spots": on the weak spots the last progress showed.
+  practiseProgressWeakSpots() { this.call("practiseProgressWeakSpots"); }
   delete() {
     Module["_saltwise_page_delete"](this.page);
     saltwiseViews[this.view] = null;

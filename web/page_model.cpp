@@ -28,6 +28,23 @@ std::string TPageModel::LoadCatalogues(const TCatalogueText& positiveIons,
     return {};
 }
 
+TOpenedCatalogues TPageModel::OpenCatalogues(const TCatalogueText& positiveIons,
+                                             const TCatalogueText& negativeIons,
+                                             const TCatalogueText& exclusions,
+                                             const TCatalogueText& names) {
+    TOpenedCatalogues opened;
+    opened.Report = CheckReport(positiveIons, negativeIons, exclusions, names);
+    opened.Error = FirstCheckError(opened.Report);
+    opened.Failure =
+        LoadCatalogues(positiveIons, negativeIons, exclusions, TCatalogueSource::Opened, names);
+    if (!opened.Failure.empty()) {
+        opened.Error.clear();
+    } else if (opened.Error.empty()) {
+        opened.Report.clear();
+    }
+    return opened;
+}
+
 bool TPageModel::ExerciseUnderWay() const {
     return session_.State().State != TCycleState::Start && session_.Exercise().QuestionEnabled();
 }

@@ -34,6 +34,14 @@ struct TWebWorksheet {
     std::string FileName;  // what the sheet is saved as, such as "worksheet-42.html"
 };
 
+// What opening files on the device gives.
+struct TOpenedCatalogues {
+    std::string Failure;  // "" or the first failure, "file:line: message"
+    std::string Error;    // for files that load all the same, "" or check's first
+                          // error, "file:line: error: message"
+    std::string Report;   // with either, what saltwise-cli check reports for the files
+};
+
 class TPageModel {
 public:
     // The exercise on view, seeded with the link's seed when it has one and
@@ -50,6 +58,14 @@ public:
                                const TCatalogueText& exclusions = {},
                                TCatalogueSource source = TCatalogueSource::Opened,
                                const TCatalogueText& names = {});
+
+    // Catalogues the learner opened: loads them as LoadCatalogues does and
+    // checks them as saltwise-cli check does. The check runs first, so that
+    // running out of memory in it leaves the drilled catalogues as they are.
+    TOpenedCatalogues OpenCatalogues(const TCatalogueText& positiveIons,
+                                     const TCatalogueText& negativeIons,
+                                     const TCatalogueText& exclusions = {},
+                                     const TCatalogueText& names = {});
 
     // Whether an exercise is under way: a question asked and the exercise not
     // yet ended, so that starting another would lose it.

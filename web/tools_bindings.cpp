@@ -16,6 +16,7 @@
 #include "exercise/message_text.h"
 #include "exercise/view.h"
 #include "web/module_texts.h"
+#include "web/page_call.h"
 #include "web/page_model.h"
 #include "web/shipped_catalogues.h"
 
@@ -46,29 +47,13 @@ public:
     void ShowInformation(const std::string&, const std::string&, const std::string&) override {}
 };
 
-// The four files of a call from index: both catalogues, the exclusions and
-// the names, each as its name and its bytes.
-struct TCallFiles {
-    TCatalogueText PositiveIons;
-    TCatalogueText NegativeIons;
-    TCatalogueText Exclusions;
-    TCatalogueText Names;
-};
-
-TCallFiles CallFiles(const TCallArguments& texts, std::size_t index) {
-    const auto file = [&texts](std::size_t at) -> TCatalogueText {
-        return {texts[at], texts[at + 1]};
-    };
-    return {file(index), file(index + 2), file(index + 4), file(index + 6)};
-}
-
-// saltwise-cli check's first error of the files ("" for none) and its whole
-// report, as shown.
-std::vector<std::string> CheckOperation(const TCallArguments& texts) {
-    const TCallFiles files = CallFiles(texts, 1);
+// "" for the check having run, saltwise-cli check's first error of the files
+// ("" for none) and its whole report, as shown.
+std::vector<std::string> CheckOperation(const TCallArguments& texts, std::string& reading) {
+    const TCallFiles files = CallFiles(texts, 1, reading);
     const std::string report =
         CheckReport(files.PositiveIons, files.NegativeIons, files.Exclusions, files.Names);
-    return {DisplayText(FirstCheckError(report)), DisplayLines(report)};
+    return {"", DisplayText(FirstCheckError(report)), DisplayLines(report)};
 }
 
 // The sheet of the worksheet box's entries (mode, questions, seed, title)
@@ -76,7 +61,7 @@ std::vector<std::string> CheckOperation(const TCallArguments& texts) {
 // the topics' letters of each side and the balance. Its texts: the message
 // (ending with a full stop), the page, about, the notice, the address, why
 // there is none, the link's note and the file's name.
-std::vector<std::string> WorksheetOperation(const TCallArguments& texts) {
+std::vector<std::string> WorksheetOperation(const TCallArguments& texts, std::string& reading) {
     TUnseenView view;
     TPageModel model(view, {}, 0);
     const bool shipped = texts[1] == "shipped";
@@ -84,7 +69,7 @@ std::vector<std::string> WorksheetOperation(const TCallArguments& texts) {
         shipped ? TCallFiles{ShippedCatalogue(PositiveIonsFileName),
                              ShippedCatalogue(NegativeIonsFileName),
                              ShippedCatalogue(ExclusionsFileName), ShippedCatalogue(NamesFileName)}
-                : CallFiles(texts, 9);
+                : CallFiles(texts, 9, reading);
     if (std::string failure = model.LoadCatalogues(
             files.PositiveIons, files.NegativeIons, files.Exclusions,
             shipped ? TCatalogueSource::Shipped : TCatalogueSource::Opened, files.Names);
@@ -103,22 +88,40 @@ std::vector<std::string> WorksheetOperation(const TCallArguments& texts) {
             sheet.FileName};
 }
 
+// The check or the sheet the call's first text names, none for another name.
+std::vector<std::string> ToolsOperation(const TCallArguments& texts, std::string& reading) {
+    const std::string& name = texts[0];
+    if (name == "checkReport") {
+        return CheckOperation(texts, reading);
+    }
+    if (name == "worksheet") {
+        return WorksheetOperation(texts, reading);
+    }
+    return {};
+}
+
 }  // namespace
 }  // namespace saltwise
 
 extern "C" {
 
 // The check ("checkReport") or the sheet ("worksheet") the block's first text
-// names; returns the block of its results, none for another name.
+// names; returns the block of its results, none for another name. The call
+// runs whole through PageCall (web/page_call.h): its failure, in the engine's
+// words and naming the file whose bytes were being copied, is the first text
+// (the check's) or the message (the sheet's, then ending with a full stop).
 EMSCRIPTEN_KEEPALIVE char* saltwise_tools(const char* block, std::size_t size) {
-    const saltwise::TCallArguments texts(block, size);
-    const std::string& name = texts[0];
-    if (name == "checkReport") {
-        return saltwise::ResultBlock(saltwise::CheckOperation(texts));
-    }
-    if (name == "worksheet") {
-        return saltwise::ResultBlock(saltwise::WorksheetOperation(texts));
-    }
-    return saltwise::ResultBlock({});
+    bool sheet = false;
+    std::string reading;
+    return saltwise::ResultBlock(saltwise::PageCall(
+        [&] {
+            const saltwise::TCallArguments texts(block, size);
+            sheet = texts[0] == "worksheet";
+            return saltwise::ToolsOperation(texts, reading);
+        },
+        [&](const std::string& message) -> std::vector<std::string> {
+            return {saltwise::DisplayText(sheet ? saltwise::WithFullStop(message) : message)};
+        },
+        reading));
 }
 }

@@ -136,4 +136,8 @@ void TWebView::ShowInformation(const std::string& title, const std::string& text
     Call({"showInformation", DisplayText(title), DisplayLines(text), shown.Shown, shown.Spoken});
 }
 
+void TWebView::ShowError(const std::string& text) const {
+    Call({"showError", text});
+}
+
 }  // namespace saltwise

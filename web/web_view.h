@@ -50,6 +50,9 @@ public:
     void ShowInformation(const std::string& title, const std::string& text,
                          const std::string& detail) override;
 
+    // The page's error box: a call into the engine failed (web/page_call.h).
+    void ShowError(const std::string& text) const;
+
 private:
     // Passes on an operation: its name, then its arguments.
     void Call(const std::vector<std::string>& operation) const;

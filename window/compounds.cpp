@@ -38,6 +38,7 @@
 #include "window/font_fitting.h"
 #include "window/help_window.h"
 #include "window/information_box.h"
+#include "window/progress_dialog.h"
 #include "window/read_only_box.h"
 #include "window/return_clicks.h"
 #include "window/scaling.h"
@@ -256,13 +257,21 @@ void TfCompounds::ConnectHandlers() {
     connect(ui_->mFileFormula, &QAction::triggered, this, guarded(&TfCompounds::mFileFormulaClick));
     connect(ui_->mFilePractise, &QAction::triggered, this,
             guarded(&TfCompounds::mFilePractiseClick));
+    connect(ui_->mFilePractiseWeak, &QAction::triggered, this,
+            guarded(&TfCompounds::mFilePractiseWeakClick));
+    connect(ui_->mOptionsSecondTry, &QAction::triggered, this,
+            guarded(&TfCompounds::mOptionsSecondTryClick));
     connect(ui_->mFileWorksheet, &QAction::triggered, this,
             guarded(&TfCompounds::mFileWorksheetClick));
+    connect(ui_->mFileProgress, &QAction::triggered, this,
+            guarded(&TfCompounds::mFileProgressClick));
     connect(ui_->mFileExit, &QAction::triggered, this, guarded(&TfCompounds::mFileExitClick));
     connect(ui_->mOptionsQuestions, &QAction::triggered, this,
             guarded(&TfCompounds::mOptionsQuestionsClick));
     connect(ui_->mOptionsTopics, &QAction::triggered, this,
             guarded(&TfCompounds::mOptionsTopicsClick));
+    connect(ui_->mOptionsKeepProgress, &QAction::triggered, this,
+            guarded(&TfCompounds::mOptionsKeepProgressClick));
     connect(ui_->mHelpHelp, &QAction::triggered, this, guarded(&TfCompounds::mHelpHelpClick));
     connect(ui_->mHelpAbout, &QAction::triggered, this, guarded(&TfCompounds::mHelpAboutClick));
     connect(ui_->btQuestion, &QPushButton::clicked, this,
@@ -280,6 +289,7 @@ void TfCompounds::FormCreate() {
     catalogueFolder_ = search.Folder;
     const std::vector<TLoadFailure> failures = session_.LoadFolder(search.Folder);
     session_.Begin(TExerciseSettings{}, ClockSeed());
+    mOptionsKeepProgressClick();
     if (const std::string notFound = CataloguesNotFoundText(search, failures); !notFound.empty()) {
         ShowErrorBox(notFound);
     } else if (!failures.empty()) {
@@ -302,6 +312,14 @@ void TfCompounds::mFileFormulaClick() {
 
 void TfCompounds::mFilePractiseClick() {
     session_.PractiseMistakes();
+}
+
+void TfCompounds::mFilePractiseWeakClick() {
+    session_.PractiseWeakSpots();
+}
+
+void TfCompounds::mOptionsSecondTryClick() {
+    session_.SetSecondTry(ui_->mOptionsSecondTry->isChecked());
 }
 
 void TfCompounds::mFileWorksheetClick() {
@@ -341,6 +359,27 @@ void TfCompounds::mFileWorksheetClick() {
     if (!PrintWorksheet(sheet, printer)) {
         ShowPlainInformation(this, ToQString(std::string(MessageTitle)), WorksheetNotPrintedText());
     }
+}
+
+void TfCompounds::mFileProgressClick() {
+    if (history_ == nullptr || !ui_->mOptionsKeepProgress->isChecked()) {
+        return;
+    }
+    TfProgress dialog(*history_, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Practise()) {
+        session_.PractiseWeakSpots(*dialog.Practise());
+    }
+}
+
+void TfCompounds::mOptionsKeepProgressClick() {
+    const bool keep = ui_->mOptionsKeepProgress->isChecked();
+    if (keep && history_ == nullptr) {
+        if (std::string path = HistoryFilePath(); !path.empty()) {
+            history_ = std::make_unique<THistoryFile>(std::move(path));
+        }
+    }
+    session_.SetHistory(keep ? history_.get() : nullptr);
+    ui_->mFileProgress->setEnabled(keep && history_ != nullptr);
 }
 
 void TfCompounds::mFileExitClick() {
@@ -510,6 +549,7 @@ void TfCompounds::SetStatusText(const std::string& text) {
 
 void TfCompounds::SetPractiseEnabled(bool enabled) {
     ui_->mFilePractise->setEnabled(enabled);
+    ui_->mFilePractiseWeak->setEnabled(enabled);
 }
 
 void TfCompounds::ShowInformation(const std::string& title, const std::string& text,

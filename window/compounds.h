@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "exercise/history_file.h"
 #include "exercise/session.h"
 #include "exercise/view.h"
 
@@ -59,10 +60,17 @@ public:
     // File, "Practise mistakes": starts a round of the compounds answered false
     // in the exercise that has just ended.
     void mFilePractiseClick();
+    // File, "Practise weak spots": starts a round of new compounds of the ions
+    // answered wrongly and the kinds of mistake made in that exercise.
+    void mFilePractiseWeakClick();
     // File, "Worksheet...": asks for a sheet (kind, number of questions, seed,
     // title) and prints it with its answer key through the print dialog, to a
     // printer or a PDF file; nothing is printed unless both dialogs are accepted.
     void mFileWorksheetClick();
+    // File, "Progress...": the progress dialog on the history kept; its
+    // "Practise weak spots" starts a round on them. Disabled while Options,
+    // "Keep my progress" is off.
+    void mFileProgressClick();
     // File, "Exit": closes the window, which ends the program.
     void mFileExitClick();
     // Options, "Number of questions": asks for the length of the next exercise;
@@ -72,6 +80,13 @@ public:
     // and worksheets draw from, and whether to balance them; kept for the
     // session, the exercise on show ends when they are accepted.
     void mOptionsTopicsClick();
+    // Options, "Keep my progress": checked (the default for each start),
+    // each exercise that ends is added to the history file; unchecked,
+    // nothing is read or written, for a shared computer. Kept for the session.
+    void mOptionsKeepProgressClick();
+    // Options, "Second try": checked, a false answer shows its hint without
+    // the correction and is answered once more; kept for the session.
+    void mOptionsSecondTryClick();
     // Help, "Help": opens readme.txt of the folder the catalogues came from
     // with the desktop's default application; where the desktop cannot, or
     // the file cannot be read, shows the text (or why there is none) in the
@@ -127,6 +142,9 @@ private:
     std::string catalogueFolder_ = ".";  // the folder the catalogues were read from
     TfHelp* help_ = nullptr;             // the help window, owned by the window
     std::unique_ptr<Ui::TfCompounds> ui_;
+    // The history file; none where no folder is given for it. Made before the
+    // session, which records into it, and kept after it.
+    std::unique_ptr<THistoryFile> history_;
     QLabel* laStatus_ = nullptr;  // the status bar's text, owned by the status bar
     TSession session_;
     int hintHeight_ = 0;  // the hint line's height as the form gives it, scaled

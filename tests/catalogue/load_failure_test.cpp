@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "catalogue/catalogue_set.h"
@@ -53,6 +56,54 @@ TEST(LoadFailureText, QuotesNulBytesAsTheReplacementCharacter) {
                                {c.Names.empty() ? "" : "names.txt", c.Names});
         ASSERT_FALSE(read.Whole()) << c.Text;
         EXPECT_EQ(read.Failures.front().Text.substr(0, c.Text.size()), c.Text);
+    }
+}
+
+// Whatever a page's call throws is told in the program's words: running out
+// of memory and sizes past it alike, with the file being read when there is
+// one, and a file that is not there is never said to be looked for in a folder.
+TEST(FailureText, TellsEveryFailureInWordsWithTheFile) {
+    struct TCase {
+        const char* What;
+        std::function<void()> Fail;
+        std::string FileName;
+        std::string Text;
+    };
+    const TCase cases[] = {
+        {"memory, reading a file", [] { throw std::bad_alloc(); }, "anions.txt",
+         "anions.txt: not enough memory to load the catalogue"},
+        {"memory, no file", [] { throw std::bad_alloc(); }, "", "not enough memory"},
+        {"a size past memory", [] { throw std::length_error("basic_string::_M_create"); },
+         "cations.txt", "cations.txt: not enough memory to load the catalogue"},
+        {"a size past memory, no file", [] { throw std::length_error("vector::reserve"); }, "",
+         "not enough memory"},
+        {"memory, named by the loader", [] { throw TOutOfMemoryError("data/anions.txt"); }, "",
+         "data/anions.txt: not enough memory to load the catalogue"},
+        {"a conversion at its line",
+         [] {
+             TConvertError error("\"x\" is an invalid integer");
+             error.SetLocation("names.txt", 3);
+             throw error;
+         },
+         "anions.txt", "names.txt:3: \"x\" is an invalid integer"},
+        {"a conversion of an entry", [] { throw TConvertError("\"x\" is an invalid integer"); }, "",
+         "\"x\" is an invalid integer"},
+        {"a file not found, never looked for in a folder",
+         [] { throw TInOutError(std::string(FileNotFoundText)); }, "anions.txt",
+         "anions.txt: File not found"},
+        {"any other error, quoting a bidi override",
+         [] { throw std::runtime_error("bad \xE2\x80\xAE name"); }, "exclusions.txt",
+         "exclusions.txt: bad \xEF\xBF\xBD name"},
+        {"any other error, no file", [] { throw std::invalid_argument("stoul"); }, "", "stoul"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        try {
+            c.Fail();
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(FailureText(error, c.FileName), c.Text);
+        }
     }
 }
 

@@ -80,7 +80,7 @@ def main():
     assert tags <= ALLOWED, f"unexpected tags: {tags - ALLOWED}"
     for tag, attrs in sheet.tags:
         for name in attrs:
-            assert name in ("class", "lang", "charset"), f"<{tag} {name}=...>"
+            assert name in ("class", "lang", "charset", "aria-hidden"), f"<{tag} {name}=...>"
     expected_title = TITLE.replace("\x1b", "\ufffd")
     assert sheet.title == expected_title, repr(sheet.title)
     assert expected_title in sheet.texts, sheet.texts[:5]

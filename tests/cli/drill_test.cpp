@@ -79,6 +79,26 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The output without its weak-spot lines: from "Weak spots:" to the line of
+// the ions answered wrongly, for the tests of what comes around them.
+std::string WithoutWeakSpots(const std::string& output) {
+    std::string kept;
+    bool inWeakSpots = false;
+    for (std::size_t at = 0; at < output.size();) {
+        const std::size_t end = std::min(output.find('\n', at), output.size() - 1) + 1;
+        const std::string line = output.substr(at, end - at);
+        at = end;
+        if (line == "Weak spots:\n") {
+            inWeakSpots = true;
+        } else if (!inWeakSpots) {
+            kept += line;
+        } else if (line.rfind("Ions, right of asked: ", 0) == 0) {
+            inWeakSpots = false;
+        }
+    }
+    return kept;
+}
+
 class DrillTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -130,7 +150,7 @@ TEST_F(DrillTest, NameModeWithScriptedAnswers) {
         "Exercise terminated...\n"
         "3 of 4 correct (75%)\n" +
         shown[1] + "\tnonsense\t" + NameOf.at(shown[1]) + "\n" + "Practise the mistakes? [y/N] \n";
-    EXPECT_EQ(run.Out, expected);
+    EXPECT_EQ(WithoutWeakSpots(run.Out), expected);
 }
 
 TEST_F(DrillTest, FormulaModeWithScriptedAnswers) {
@@ -161,8 +181,9 @@ TEST_F(DrillTest, FormulaModeWithScriptedAnswers) {
         "Exercise terminated...\n"
         "3 of 4 correct (75%)\n" +
         shown[1] + "\t" + wrong + "\t" + correction + "\n" + "Practise the mistakes? [y/N] \n";
-    ASSERT_GE(run.Out.size(), ending.size());
-    EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
+    const std::string out = WithoutWeakSpots(run.Out);
+    ASSERT_GE(out.size(), ending.size());
+    EXPECT_EQ(out.substr(out.size() - ending.size()), ending);
 }
 
 TEST_F(DrillTest, HintAndNoteLinesStandBetweenTheEvaluationAndTheScore) {
@@ -226,8 +247,9 @@ TEST_F(DrillTest, EndOfInputEndsWithTheLastScoreAndTheReviewSoFar) {
         "Questions    1  Correct    0  False    1  Success   0%\n"
         "0 of 1 correct (0%)\n" +
         shown[0] + "\twrong\t" + NameOf.at(shown[0]) + "\n";
-    ASSERT_GE(run.Out.size(), ending.size());
-    EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
+    const std::string out = WithoutWeakSpots(run.Out);
+    ASSERT_GE(out.size(), ending.size());
+    EXPECT_EQ(out.substr(out.size() - ending.size()), ending);
     EXPECT_EQ(Count(run.Out, "Exercise terminated..."), 0u);
 }
 
@@ -260,6 +282,7 @@ std::string Answers(const std::vector<std::string>& shown,
 }
 
 const std::string PractisePrompt = "Practise the mistakes? [y/N] ";
+const std::string WeakSpotsPrompt = "Practise the weak spots? [y/N] ";
 
 // The formulas asked, in order; a question may follow the prompt on its line.
 std::vector<std::string> FormulasAsked(const std::string& output) {
@@ -295,11 +318,12 @@ TEST_P(DrillReplyTest, PractisesTheMistakesOnYesOnly) {
 
     const TRun run = Drill(Args({"--seed", "42"}), exercise + GetParam().Reply + "\n\n\n");
     EXPECT_EQ(run.Status, 0) << run.Err;
-    const std::string afterEnd = After(run.Out, "Exercise terminated...\n");
+    const std::string afterEnd = After(WithoutWeakSpots(run.Out), "Exercise terminated...\n");
     ASSERT_EQ(afterEnd.rfind("2 of 4 correct (50%)\n" + review + PractisePrompt, 0), 0u) << run.Out;
     const std::string round = After(afterEnd, PractisePrompt);
     if (!GetParam().Practises) {
-        EXPECT_EQ(round, "");
+        // The weak spots are offered next, and the empty reply declines them.
+        EXPECT_EQ(round, WeakSpotsPrompt);
         return;
     }
     // The round asks exactly the two missed formulas, each once, and counts from zero.
@@ -340,8 +364,10 @@ TEST_F(DrillTest, ARoundWithMistakesLeftAsksAgain) {
     const std::string input = Answers(first, {{0, "x"}, {1, "x"}, {2, "x"}, {3, "x"}}) + "y\n" +
                               Answers(round, {{3, "still wrong"}}) + "y\n" + NameOf.at(round[3]) +
                               "\n";
-    const TRun run = Drill(Args({"--seed", "5"}), input);
-    EXPECT_EQ(run.Status, 0) << run.Err;
+    const TRun probed = Drill(Args({"--seed", "5"}), input);
+    EXPECT_EQ(probed.Status, 0) << probed.Err;
+    TRun run = probed;
+    run.Out = WithoutWeakSpots(probed.Out);
     EXPECT_EQ(Count(run.Out, PractisePrompt), 2u) << run.Out;
     EXPECT_NE(run.Out.find("Exercise terminated...\n0 of 4 correct (0%)\n"), std::string::npos);
     EXPECT_NE(run.Out.find("Exercise terminated...\n3 of 4 correct (75%)\n" + round[3] +
@@ -526,6 +552,141 @@ TEST(DrillDisplay, ControlBytesNeverReachTheTerminal) {
         EXPECT_NE(run.Out.find("so\uFFFD[2Jdium chl\uFFFDor\uFFFDide"), std::string::npos)
             << run.Out;
     }
+}
+
+// One compound, NaCl: every line of the end is known.
+class OneCompoundDrillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_.Write("anions.txt", "* M\n" + test::Row("Na", "sodium", "+1") + "\n");
+        folder_.Write("cations.txt", "* A\n" + test::Row("Cl", "chlor_ine", "-1") + "\n");
+    }
+    TRun Run(std::vector<std::string> more, const std::string& input) const {
+        TArgs args = {"--dir", folder_.Path().string(), "--seed", "1"};
+        args.insert(args.end(), more.begin(), more.end());
+        return Drill(args, input);
+    }
+
+    TTempFolder folder_;
+};
+
+const std::string AskedNaCl = "What is the name of NaCl\n";
+const std::string ReversedNaCl =
+    "Your answer: False! Correct is: sodium chloride\n"
+    "Hint: the positive ion comes first, the negative ion second: sodium chloride\n"
+    "Questions    1  Correct    0  False    1  Success   0%\n"
+    "Exercise terminated...\n"
+    "0 of 1 correct (0%)\n"
+    "Weak spots:\n"
+    "word order: 1\n"
+    "Ions, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"
+    "NaCl\tchloride sodium\tsodium chloride\n";
+
+struct TEndCase {
+    std::string Label;
+    std::string Replies;
+    std::string AfterReview;
+};
+
+void PrintTo(const TEndCase& c, std::ostream* os) {
+    *os << c.Label;
+}
+
+class DrillEndTest : public OneCompoundDrillTest, public ::testing::WithParamInterface<TEndCase> {};
+
+// The weak spots stand between the score in words and the review lines; the
+// weak-spots prompt follows a mistakes prompt answered no. Every compound
+// was asked, so the weak-spots round falls back to the missed one.
+TEST_P(DrillEndTest, PrintsTheWeakSpotsAndOffersTheirRound) {
+    const TRun run = Run({}, "chloride sodium\n" + GetParam().Replies);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, AskedNaCl + ReversedNaCl + GetParam().AfterReview);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, DrillEndTest,
+    ::testing::Values(TEndCase{"InputEndsAtTheMistakesPrompt", "", PractisePrompt + "\n"},
+                      TEndCase{"InputEndsAtTheWeakSpotsPrompt", "n\n",
+                               PractisePrompt + WeakSpotsPrompt + "\n"},
+                      TEndCase{"BothDeclined", "\nno\n", PractisePrompt + WeakSpotsPrompt},
+                      TEndCase{"WeakSpotsPractised", "n\ny\nsodium chloride\n",
+                               PractisePrompt + WeakSpotsPrompt + AskedNaCl +
+                                   "Your answer: This is correct.\n"
+                                   "Questions    1  Correct    1  False    0  Success 100%\n"
+                                   "Exercise terminated...\n"
+                                   "1 of 1 correct (100%)\n"}),
+    [](const ::testing::TestParamInfo<TEndCase>& testInfo) { return testInfo.param.Label; });
+
+TEST_F(OneCompoundDrillTest, NoMistakeNoWeakSpots) {
+    const TRun run = Run({}, "sodium chloride\n");
+    EXPECT_EQ(run.Out, AskedNaCl +
+                           "Your answer: This is correct.\n"
+                           "Questions    1  Correct    1  False    0  Success 100%\n"
+                           "Exercise terminated...\n"
+                           "1 of 1 correct (100%)\n");
+}
+
+struct TSecondTryCase {
+    std::string Label;
+    std::string Input;
+    std::string Output;
+};
+
+void PrintTo(const TSecondTryCase& c, std::ostream* os) {
+    *os << c.Label;
+}
+
+class DrillSecondTryTest : public OneCompoundDrillTest,
+                           public ::testing::WithParamInterface<TSecondTryCase> {};
+
+TEST_P(DrillSecondTryTest, AsksOnceMoreBeforeTheCorrection) {
+    const TRun run = Run({"--second-try"}, GetParam().Input);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, GetParam().Output);
+}
+
+const std::string TriedOnce = AskedNaCl +
+                              "Your answer: Not right yet: try once more.\n"
+                              "Hint: the positive ion comes first, the negative ion second\n" +
+                              AskedNaCl;
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DrillSecondTryTest,
+    ::testing::Values(
+        // Right the second time: correct, and still a weak spot.
+        TSecondTryCase{"RightTheSecondTime", "chloride sodium\nsodium chloride\n",
+                       TriedOnce + "Your answer: This is correct.\n"
+                                   "Questions    1  Correct    1  False    0  Success 100%\n"
+                                   "Exercise terminated...\n"
+                                   "1 of 1 correct (100%)\n"
+                                   "Weak spots:\n"
+                                   "word order: 1\n"
+                                   "Ions, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"},
+        // False twice: the first try's kind, the second answer reviewed.
+        TSecondTryCase{"FalseTwice", "chloride sodium\nsodium\n",
+                       TriedOnce +
+                           "Your answer: False! Correct is: sodium chloride\n"
+                           "Hint: Na⁺ is sodium and Cl⁻ is chloride: sodium chloride\n"
+                           "Questions    1  Correct    0  False    1  Success   0%\n"
+                           "Exercise terminated...\n"
+                           "0 of 1 correct (0%)\n"
+                           "Weak spots:\n"
+                           "word order: 1\n"
+                           "Ions, right of asked: Na⁺ 0 of 1, Cl⁻ 0 of 1\n"
+                           "NaCl\tsodium\tsodium chloride\n" +
+                           PractisePrompt + "\n"},
+        // The input ends before the second answer: nothing scored yet.
+        TSecondTryCase{"InputEndsBeforeTheSecondAnswer", "chloride sodium\n",
+                       TriedOnce + "Your answer: \n"
+                                   "Questions    0  Correct    0  False    0  Success   0%\n"}),
+    [](const ::testing::TestParamInfo<TSecondTryCase>& testInfo) { return testInfo.param.Label; });
+
+TEST_F(DrillTest, HelpNamesTheSecondTry) {
+    const TRun run = Drill({"--help"}, "");
+    EXPECT_NE(run.Out.find("  --second-try     after a false answer show the hint without the\n"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_EQ(Drill({"--second-try=yes"}, "").Status, 2);
 }
 
 }  // namespace

@@ -406,7 +406,7 @@ TEST_P(ScoreGridTest, ShowsCountsAndRoundedPercentage) {
     EXPECT_EQ(view.Messages[0].Text,
               "Exercise terminated...\n" + ScoreInWords(c.Correct, c.Questions));
     // One review line per false answer, each left empty.
-    const std::string& detail = view.Messages[0].Detail;
+    const std::string detail = test::FalseAnswerLines(view.Messages[0].Detail);
     EXPECT_EQ(detail.empty() ? 0 : std::count(detail.begin(), detail.end(), '\n') + 1,
               c.Questions - c.Correct);
     EXPECT_EQ(detail.find("your answer: (no answer)") == std::string::npos,

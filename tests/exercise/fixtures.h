@@ -1,6 +1,7 @@
 // Small catalogues for the exercise tests, and the steps a learner takes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,16 @@ inline void Answer(TExercise& exercise, TRecordingView& view, const std::string&
 inline void AskTheOnlyPair(TExercise& exercise, TQuestionType questionType) {
     exercise.ChooseMode(questionType);
     exercise.Press();
+}
+
+// The false-answer lines of an end message's detail: what follows the weak
+// spots and the blank line below them (the whole detail when it has none).
+inline std::string FalseAnswerLines(const std::string& detail) {
+    if (detail.rfind("Weak spots:\n", 0) != 0) {
+        return detail;
+    }
+    const std::size_t blank = detail.find("\n\n");
+    return blank == std::string::npos ? std::string() : detail.substr(blank + 2);
 }
 
 }  // namespace saltwise::test

@@ -103,9 +103,9 @@ TEST_P(ReviewTest, TheEndMessageListsTheFalseAnswersInTheOrderAsked) {
     const TPlayed played = PlayToTheEnd(exercise, view, {{2, "wrong"}, {5, ""}, {9, " \t"}});
 
     ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0],
-              (TMessage{"Ionic compounds", "Exercise terminated...\n7 of 10 correct (70%)",
-                        Lines(played.Review)}));
+    EXPECT_EQ(view.Messages[0].Title, "Ionic compounds");
+    EXPECT_EQ(view.Messages[0].Text, "Exercise terminated...\n7 of 10 correct (70%)");
+    EXPECT_EQ(test::FalseAnswerLines(view.Messages[0].Detail), Lines(played.Review));
     ASSERT_EQ(exercise.Answered().size(), 10u);
     EXPECT_EQ(exercise.Answered()[1].Typed, "wrong");
     std::vector<TPair> missed;
@@ -205,7 +205,7 @@ TEST_P(ReviewTest, ThePracticeRoundAsksExactlyTheMissedCompoundsUntilNoneIsLeft)
     EXPECT_TRUE(view.Enabled);
     played = PlayToTheEnd(exercise, view, {{13, "still wrong"}});
     EXPECT_EQ(view.Messages.back().Text, "Exercise terminated...\n12 of 13 correct (92%)");
-    EXPECT_EQ(view.Messages.back().Detail, Lines(played.Review));
+    EXPECT_EQ(test::FalseAnswerLines(view.Messages.back().Detail), Lines(played.Review));
     EXPECT_EQ(view.Status, StartAgainOrPractise);
 
     exercise.PractiseMistakes();
@@ -315,7 +315,7 @@ TEST(ReviewOfNames, NamesTheCompoundAsItWasShown) {
         shownNames.insert(shown);
         Answer(exercise, view, "Na2SO4");
         ASSERT_EQ(view.Messages.size(), 1u);
-        EXPECT_EQ(view.Messages[0].Detail,
+        EXPECT_EQ(test::FalseAnswerLines(view.Messages[0].Detail),
                   shown + " \u2014 your answer: Na2SO4 \u2014 correct: NaHSO\u2084");
         EXPECT_EQ(exercise.Review(), (std::vector<TReviewLine>{{shown, "Na2SO4", "NaHSO\u2084"}}));
     }

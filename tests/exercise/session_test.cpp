@@ -61,8 +61,8 @@ TEST_P(SessionFolderTest, TakesTheFilesReadBeforeTheFirstFailure) {
         EXPECT_EQ(failure.Text.rfind(folder.Path().string(), 0), 0u) << failure.Text;
     }
     EXPECT_EQ(failed, c.Failed);
-    EXPECT_EQ(session.State().PositiveIons.size(), c.PositiveDrilled);
-    EXPECT_EQ(session.State().NegativeIons.size(), c.NegativeDrilled);
+    EXPECT_EQ(session.State().PositiveIons().size(), c.PositiveDrilled);
+    EXPECT_EQ(session.State().NegativeIons().size(), c.NegativeDrilled);
     EXPECT_EQ(session.Exercise().PairCount(), c.Pairs);
 }
 
@@ -96,8 +96,8 @@ TEST(Session, OpenedFilesReplaceTheDrilledOnesWholeOrNotAtAll) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->File, TCatalogueFile::Exclusions);
     EXPECT_EQ(failure->Text.rfind("x.txt:1: ", 0), 0u) << failure->Text;
-    EXPECT_EQ(session.State().PositiveIons.size(), 2u);
-    EXPECT_EQ(session.State().PositiveIons[0].Symbol, "Na");
+    EXPECT_EQ(session.State().PositiveIons().size(), 2u);
+    EXPECT_EQ(session.State().PositiveIons()[0].Symbol, "Na");
     // The kind of question stays as it was chosen.
     EXPECT_EQ(session.State().QuestionType, TQuestionType::FindFormula);
 }
@@ -120,15 +120,12 @@ TEST(Session, SaysWhyThereIsNothingToAsk) {
     EXPECT_EQ(session.State().QuestionsAsked, 0);
 }
 
-// Exclusions that tell 66,000 ions a side apart need 66,000 * 66,000 pairs
-// of kinds, past 32 bits: they are refused by a message naming the file, in
-// the exercise, the folder's load and the check alike.
-TEST(Session, RefusesRulesThatTellApartTooManyKinds) {
-    const test::TManyKinds kinds = test::ManyKinds(66000);
-    const std::string problem =
-        "the rules tell apart 66000 kinds of positive ion and 66000 kinds of negative ion, "
-        "more than the 268435456 pairs of kinds the program can hold: name fewer ions one by "
-        "one";
+struct TTooManyCase {
+    test::TManyKinds Kinds;
+    std::string Problem;
+};
+
+void RefusesTooManyKinds(const test::TManyKinds& kinds, const std::string& problem) {
     test::TRecordingView view;
     TSession session(view);
     ASSERT_FALSE(session.LoadTexts({"anions.txt", PositiveLines}, {"cations.txt", NegativeLines}));
@@ -138,7 +135,7 @@ TEST(Session, RefusesRulesThatTellApartTooManyKinds) {
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->File, TCatalogueFile::Exclusions);
     EXPECT_EQ(opened->Text, "rules.txt: " + problem);
-    EXPECT_EQ(session.State().PositiveIons.size(), 2u);  // nothing changed
+    EXPECT_EQ(session.State().PositiveIons().size(), 2u);  // nothing changed
     EXPECT_EQ(session.Exercise().PairCount(), 4u);
 
     const test::TTempFolder folder;
@@ -150,7 +147,7 @@ TEST(Session, RefusesRulesThatTellApartTooManyKinds) {
     EXPECT_EQ(loaded[0].File, TCatalogueFile::Exclusions);
     EXPECT_EQ(loaded[0].Text, exclusionsPath + ": " + problem);
     EXPECT_TRUE(session.Rules().empty());  // drilled without the rules
-    EXPECT_EQ(session.Exercise().PairCount(), uint64_t{66000} * 66000);
+    EXPECT_EQ(session.Exercise().PairCount(), uint64_t{4100} * 4100);
 
     const auto read = [](const std::string& bytes) { return [bytes] { return bytes; }; };
     const TCheckOutcome checked = CheckCatalogues(
@@ -159,6 +156,28 @@ TEST(Session, RefusesRulesThatTellApartTooManyKinds) {
     EXPECT_EQ(checked.Status, TCheckStatus::Broken);
     EXPECT_NE(checked.Report.find("exclusions.txt: error: " + problem), std::string::npos)
         << checked.Report.substr(0, 2000);
+}
+
+// Rules with "*" that tell 4,100 ions a side apart need 4,100 * 4,100 pairs
+// of wildcard kinds, more than the table holds; a rule that names 4,100 ions
+// a side, each told apart by a rule of its own, names more pairs than the
+// draw works out one by one. They are
+// refused by a message naming the file, in the exercise, the folder's load
+// and the check alike.
+TEST(Session, RefusesRulesThatTellApartTooManyKinds) {
+    for (const TTooManyCase& c : {
+             TTooManyCase{test::ManyWildcardKinds(4100),
+                          "the rules with \"*\" tell apart 4100 kinds of positive ion and 4100 "
+                          "kinds of negative ion, more than the 16777216 pairs of kinds the "
+                          "program can hold: write fewer rules with \"*\" on one side"},
+             TTooManyCase{test::OneRuleOfManyIons(4100),
+                          "the rules name 16814100 pairs of kinds of ions on both sides, more "
+                          "than the 16777216 the program can hold: name fewer ions on both "
+                          "sides of one rule, or use \"*\""},
+         }) {
+        SCOPED_TRACE(c.Problem);
+        RefusesTooManyKinds(c.Kinds, c.Problem);
+    }
 }
 
 TEST(Session, SheetsAskWhatTheExerciseAsksAndSayWhenTheyAreCut) {

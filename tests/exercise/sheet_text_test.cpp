@@ -88,5 +88,24 @@ TEST(WorksheetText, QuestionsThenKeyEachOnANumberedLine) {
     EXPECT_LT(text.find("2. iron(III) sulfate   _"), text.find("Answer key: Quiz"));
 }
 
+TEST(WorksheetHtml, FormulasAreSpeltForScreenReadersAndShownWithSubscripts) {
+    TWorksheet sheet{"Quiz", 9, TWorksheetMode::Mixed, 2, {}};
+    sheet.Questions = {
+        Question(TQuestionType::FindName, "Sr(NO3)2", "Sr(NO3)2", "strontium nitrate", ""),
+        Question(TQuestionType::FindFormula, "strontium nitrite", "Sr(NO2)2", "strontium nitrite",
+                 "")};
+    const std::string html = WorksheetHtml(sheet);
+    // The question: printed with subscripts, which a speech engine must not read.
+    EXPECT_NE(html.find("<span class=\"shown\"><span aria-hidden=\"true\">Sr(NO<sub>3</sub>)"
+                        "<sub>2</sub></span><span class=\"spoken\">S r, open bracket, N O 3, "
+                        "close bracket, 2</span></span>"),
+              std::string::npos);
+    // A name question shows the name alone: its formula, the answer, is only in the key.
+    EXPECT_NE(html.find("<span class=\"shown\">strontium nitrite</span>"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"spoken\">S r, open bracket, N O 2, close bracket, 2</span>"),
+              std::string::npos);
+    EXPECT_LT(html.find("Answer key"), html.find("N O 2"));
+}
+
 }  // namespace
 }  // namespace saltwise

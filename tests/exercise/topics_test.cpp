@@ -114,10 +114,10 @@ protected:
         return session_.Worksheet(request).Sheet.Questions;
     }
     char PositiveGroup(const TWorksheetQuestion& q) const {
-        return session_.State().PositiveIons[static_cast<std::size_t>(q.PositiveIonIndex)].Group;
+        return session_.State().PositiveIons()[static_cast<std::size_t>(q.PositiveIonIndex)].Group;
     }
     char NegativeGroup(const TWorksheetQuestion& q) const {
-        return session_.State().NegativeIons[static_cast<std::size_t>(q.NegativeIonIndex)].Group;
+        return session_.State().NegativeIons()[static_cast<std::size_t>(q.NegativeIonIndex)].Group;
     }
 
     TSilentView view_;

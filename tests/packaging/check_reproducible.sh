@@ -12,6 +12,7 @@ source_dir=$1 work=$2
 need_tool lintian lintian
 need_tool dpkg-buildflags dpkg-dev
 need_tool readelf binutils
+need_tool hardening-check devscripts
 rm -rf "$work"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
@@ -59,17 +60,15 @@ lintian --display-info --fail-on error,warning "$deb" 2>&1 | tee "$work/lintian.
 ! grep -E ' hardening-' "$work/lintian.log" | grep -v ' hardening-no-fortify-functions ' ||
     fail "lintian reports missing hardening"
 
-# Hardening as Debian's flags give it, seen in the programs themselves and in
-# every compile command: fortified functions, stack protection, a position-
-# independent program whose relocations are read-only and bound at start.
+# Hardening as Debian's flags and the project's give it, seen in the programs
+# themselves and in every compile command: fortified functions, stack
+# protection, a position-independent program whose relocations are read-only
+# and bound at start, stack clash protection and control-flow protection.
 commands=$work/first/compile_commands.json
 grep -q '"command"' "$commands" || fail "no compile command in $commands"
 grep '"command"' "$commands" >"$work/commands"
-for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
-    if grep -qvF -- "$flag" "$work/commands"; then
-        fail "a file was compiled without $flag"
-    fi
-done
+check_compile_flags "$work/commands" -D_FORTIFY_SOURCE=2 -fstack-protector-strong \
+    -fstack-clash-protection -fcf-protection
 mkdir -p "$work/root"
 dpkg-deb --extract "$deb" "$work/root"
 for program in "$work/root/usr/bin/"*; do
@@ -82,6 +81,7 @@ for program in "$work/root/usr/bin/"*; do
     grep -q 'BIND_NOW' "$work/dynamic" || fail "$name does not bind at start"
     grep -q __stack_chk_fail "$work/dynamic" || fail "$name has no stack protection"
     grep -q __memcpy_chk "$work/dynamic" || fail "$name calls no fortified function"
+    check_hardening "$program"
 done
 
 # The changelog is the package's, in Debian's format.

@@ -2,7 +2,9 @@
 # The Debian source package (debian/): from a copy of the source tree,
 # dpkg-source makes the source package and dpkg-buildpackage -us -uc -b the
 # binary one, which holds the same files as the CPack package and is named
-# and versioned alike; lintian finds no error and no warning in either.
+# and versioned alike, built with the same hardening (every compile command,
+# then the programs, checked by hardening-check and by their notes); lintian
+# finds no error and no warning in either.
 # The build runs with nocheck: the tests it would run are the unit tests,
 # which ctest runs in the development build.
 # Usage: check_source_package.sh SOURCE_DIR WORK_DIR
@@ -12,6 +14,8 @@ source_dir=$1 work=$2
 need_tool dpkg-buildpackage dpkg-dev
 need_tool dh debhelper
 need_tool lintian lintian
+need_tool hardening-check devscripts
+need_tool objdump binutils
 rm -rf "$work"
 mkdir -p "$work/saltwise"
 trap 'rm -rf "$work"' EXIT
@@ -44,6 +48,14 @@ extra=$(comm -13 <(echo "$wanted") <(echo "$listed"))
 [ -z "$extra" ] || fail "the package holds unexpected files: $extra"
 dpkg-deb --extract "$deb" "$work/root"
 check_desktop_entry "$work/root/usr/share/applications/$app_id.desktop" /usr/share/saltwise
+
+# The compile commands debhelper's verbose build logs, and the programs built.
+grep -E '(^|[ /])(c|g|clang)\+\+ .* -c [^ ]+\.cpp$' "$work/build.log" >"$work/commands" || true
+check_compile_flags "$work/commands" -D_FORTIFY_SOURCE=2 -fstack-protector-strong \
+    -fstack-clash-protection -fcf-protection
+for program in saltwise saltwise-cli; do
+    check_hardening "$work/root/usr/bin/$program"
+done
 
 changes=$work/saltwise_${version}_$(dpkg --print-architecture).changes
 for judged in "$dsc" "$changes"; do

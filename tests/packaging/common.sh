@@ -120,3 +120,50 @@ check_tree() {
     grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ||
         fail "the scalable icon is not an SVG image"
 }
+
+# Fails unless every compile command of a list (one command a line) carries
+# every flag given.
+check_compile_flags() {
+    local commands=$1 flag
+    shift
+    grep -q . "$commands" || fail "no compile command in $commands"
+    for flag in "$@"; do
+        if grep -qvF -- " $flag" "$commands"; then
+            fail "a file was compiled without $flag: $(grep -vF -- " $flag" "$commands" | head -n 1)"
+        fi
+    done
+}
+
+# Checks the hardening of a packaged program with hardening-check (devscripts):
+# a position-independent program, stack protection, fortified functions,
+# read-only relocations bound at start. On amd64 also the property notes of
+# indirect branch tracking and shadow stacks (-fcf-protection; older
+# hardening-checks do not look for them) and the stack probes of
+# -fstack-clash-protection (hardening-check looks only for the probing loop of
+# frames whose size is not known when compiling, and says "unknown" without
+# one; the probes before large fixed frames show the flag as well).
+check_hardening() {
+    local program=$1 name report check
+    name=$(basename "$program")
+    report=$(hardening-check "$program") ||
+        { echo "$report"; fail "hardening-check finds $name not hardened"; }
+    echo "$report"
+    for check in "Position Independent Executable" "Stack protected" "Read-only relocations" \
+        "Immediate binding"; do
+        grep -q "^ $check: yes" <<<"$report" || fail "hardening-check: $name: $check is not yes"
+    done
+    # "unknown" when the program calls none of the C library's functions that
+    # have a checked version: there is nothing to fortify, and hardening-check
+    # passes it as its own --nofortify would.
+    grep -Eq '^ Fortify Source functions: (yes|unknown, no protectable libc functions used)' \
+        <<<"$report" || fail "hardening-check: $name calls unfortified functions only"
+    [ "$(dpkg --print-architecture)" = amd64 ] || return 0
+    # Whole outputs, for grep -q would end readelf and objdump early and fail the pipe.
+    readelf -n -W "$program" >"$program.notes"
+    grep -Eq 'Properties: x86 feature: IBT, SHSTK(,|$)' "$program.notes" ||
+        fail "$name has no IBT and SHSTK property notes"
+    objdump -d --no-show-raw-insn -M intel "$program" >"$program.asm"
+    grep -A1 -E '\ssub +rsp,0x1000$' "$program.asm" | grep -Eq '\sor +QWORD PTR \[rsp\],0x0$' ||
+        fail "$name has no stack clash probes"
+    rm -f "$program.notes" "$program.asm"
+}

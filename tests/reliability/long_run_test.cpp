@@ -99,8 +99,11 @@ TEST_P(LongRun, EveryPairOnceThenTheEndMessage) {
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Title, "Ionic compounds");
     EXPECT_EQ(view.Messages[0].Text, "Exercise terminated...\n45000 of 90000 correct (50%)");
-    // The review lists every false answer, in the order asked, for a practice round.
-    const std::string& detail = view.Messages[0].Detail;
+    // The review lists every false answer, in the order asked, for a practice
+    // round, under the weak spots and a blank line.
+    const std::string& full = view.Messages[0].Detail;
+    ASSERT_EQ(full.rfind("Weak spots:\n", 0), 0u);
+    const std::string detail = full.substr(full.find("\n\n") + 2);
     EXPECT_EQ(std::count(detail.begin(), detail.end(), '\n'), 45000 - 1);
     EXPECT_EQ(exercise.Answered().size(), static_cast<size_t>(Pairs));
     EXPECT_EQ(exercise.Mistakes().size(), static_cast<size_t>(45000));

@@ -292,6 +292,34 @@ TEST(PageModel, AnExerciseIsUnderWayFromItsFirstQuestionToItsEnd) {
     EXPECT_FALSE(session.ExerciseUnderWay());
 }
 
+// The checkbox "Second try" is the session's, kept when catalogues are
+// opened; the end's review begins with the weak spots, and "Practise weak
+// spots" starts its round.
+TEST(PageModel, SecondTryAndWeakSpots) {
+    TRecordingView view;
+    TPageModel page(view, {}, 1);
+    page.Session().SetSecondTry(true);
+    ASSERT_EQ(page.LoadCatalogues({"a.txt", "* M\nNa        sodium         +1\n"},
+                                  {"c.txt", "* A\nCl        chlor_ine      -1\n"}),
+              "");
+    EXPECT_TRUE(page.Session().SecondTry());
+    page.Session().Press();
+    view.UName = "chloride sodium";
+    page.Session().Press();
+    EXPECT_EQ(view.Eval, "Not right yet: try once more.");
+    EXPECT_EQ(view.Caption, "Answer again");
+    EXPECT_TRUE(page.ExerciseUnderWay());
+    page.Session().Press();
+    EXPECT_EQ(view.Eval, "False! Correct is: sodium chloride");
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Detail.rfind("Weak spots:\nword order: 1\n", 0), 0u)
+        << view.Messages[0].Detail;
+    EXPECT_TRUE(view.PractiseEnabled);
+    page.Session().PractiseWeakSpots();
+    EXPECT_EQ(view.Formula, "NaCl");
+    EXPECT_EQ(view.Status, "Question 1 of 1");
+}
+
 struct TQuestionsCase {
     std::string Entry;
     std::string Setting;  // the box's default afterwards

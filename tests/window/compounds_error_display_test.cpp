@@ -188,8 +188,8 @@ private slots:
         QVERIFY(button->isEnabled());
         VerifyModeControls(window, TQuestionType::FindName);
         QCOMPARE(window.State().QuestionType, TQuestionType::FindName);
-        QCOMPARE(int(window.State().PositiveIons.size()), positiveIonsLoaded);
-        QVERIFY(window.State().NegativeIons.empty());
+        QCOMPARE(int(window.State().PositiveIons().size()), positiveIonsLoaded);
+        QVERIFY(window.State().NegativeIons().empty());
 
         // Nothing can be drawn: the press shows at most a message and asks nothing.
         answers.Then(AnswerBox(&box));
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("btQuestion"))->text(),
                  QStringLiteral("Start"));
         QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("edFormula"))->isVisible());
-        QVERIFY(window.State().PositiveIons.empty());
+        QVERIFY(window.State().PositiveIons().empty());
         QCOMPARE(answers.Unexpected(), 0);
     }
 
@@ -270,8 +270,8 @@ private slots:
             QCOMPARE(box.Text, ErrorBoxText(message.toStdString()));
             QCOMPARE(box.Format, Qt::PlainText);
         }
-        QCOMPARE(int(window.State().PositiveIons.size()), 5);
-        QCOMPARE(int(window.State().NegativeIons.size()), 5);
+        QCOMPARE(int(window.State().PositiveIons().size()), 5);
+        QCOMPARE(int(window.State().NegativeIons().size()), 5);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

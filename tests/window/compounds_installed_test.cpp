@@ -105,8 +105,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(answers.Unexpected(), 0);
-        QCOMPARE(int(window.State().PositiveIons.size()), 5);
-        QCOMPARE(int(window.State().NegativeIons.size()), 5);
+        QCOMPARE(int(window.State().PositiveIons().size()), 5);
+        QCOMPARE(int(window.State().NegativeIons().size()), 5);
         auto* button = window.findChild<QPushButton*>(QStringLiteral("btQuestion"));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(button->text(), QStringLiteral("Answer"));

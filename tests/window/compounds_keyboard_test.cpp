@@ -151,9 +151,11 @@ private slots:
         row("mFile", nullptr, "File", Qt::Key_F);
         row("mFile", "mFileName", "Find compound name", Qt::Key_N);
         row("mFile", "mFileFormula", "Find compound formula", Qt::Key_F);
+        row("mFile", "mFilePractiseWeak", "Practise weak spots", Qt::Key_E);
         row("mFile", "mFileExit", "Exit", Qt::Key_X);
         row("mOptions", nullptr, "Options", Qt::Key_O);
         row("mOptions", "mOptionsQuestions", "Number of questions", Qt::Key_N);
+        row("mOptions", "mOptionsSecondTry", "Second try", Qt::Key_S);
         row("mHelp", nullptr, "Help", Qt::Key_H);
         row("mHelp", "mHelpHelp", "Help", Qt::Key_H);
         row("mHelp", "mHelpAbout", "About", Qt::Key_A);

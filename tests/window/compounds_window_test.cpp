@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -130,8 +131,8 @@ private slots:
         }
         QCOMPARE(c.btQuestion->text(), QStringLiteral("Start"));
         QVERIFY(c.btQuestion->isEnabled());
-        QCOMPARE(Window().State().PositiveIons.size(), size_t{5});
-        QCOMPARE(Window().State().NegativeIons.size(), size_t{5});
+        QCOMPARE(Window().State().PositiveIons().size(), size_t{5});
+        QCOMPARE(Window().State().NegativeIons().size(), size_t{5});
         QCOMPARE(Window().State().QuestionsOption, 20);
     }
 
@@ -275,7 +276,9 @@ private slots:
         QVERIFY(end.Shown);
         QCOMPARE(end.Title, QStringLiteral("Ionic compounds"));
         QCOMPARE(end.Text, QStringLiteral("Exercise terminated...\n14 of 20 correct (70%)"));
-        QCOMPARE(end.Detail, review.join(QLatin1Char('\n')));
+        // The weak spots first, then a blank line and the false answers.
+        QVERIFY2(end.Detail.startsWith(QStringLiteral("Weak spots:\n")), qPrintable(end.Detail));
+        QCOMPARE(end.Detail.section(QStringLiteral("\n\n"), 1), review.join(QLatin1Char('\n')));
         QVERIFY(end.DetailVisible);
         QCOMPARE(end.Icon, QMessageBox::Information);
         QCOMPARE(end.Format, Qt::PlainText);
@@ -453,6 +456,73 @@ private slots:
         QCOMPARE(description(c.edEval), spoken(correction));
     }
 
+    // File, "Practise weak spots" beside "Practise mistakes", enabled with
+    // it, starts a round at once.
+    void practiseWeakSpots() {
+        const TControls c(&Window());
+        auto* weak = TControls::Find<QAction>(&Window(), "mFilePractiseWeak");
+        QVERIFY(!weak->isEnabled());
+        const QList<QAction*> items =
+            Window().findChild<QMenu*>(QStringLiteral("mFile"))->actions();
+        QCOMPARE(items.indexOf(weak), items.indexOf(c.mFilePractise) + 1);
+        TModalAnswers answers;
+        TBoxSeen end;
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        for (int question = 1; c.btQuestion->isEnabled(); ++question) {
+            if (c.btQuestion->text() == QStringLiteral("Answer")) {
+                const QString name = CompoundsByShownFormula().at(c.edFormula->text()).Name;
+                QTest::keyClicks(c.edUName, question == 1 ? QString() : name);
+                if (c.laStatus->text() == QStringLiteral("Question 20 of 20")) {
+                    answers.Then(AnswerBox(&end));
+                }
+            }
+            QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        }
+        QVERIFY(end.Shown);
+        QVERIFY2(end.Detail.startsWith(QStringLiteral("Weak spots:\nother: 1\n")),
+                 qPrintable(end.Detail));
+        QVERIFY(weak->isEnabled());
+        weak->trigger();
+        QVERIFY(c.btQuestion->isEnabled());
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer"));
+        QVERIFY(c.laStatus->text().startsWith(QStringLiteral("Question 1 of ")));
+        QCOMPARE(weak->isEnabled(), c.mFilePractise->isEnabled());
+        QCOMPARE(answers.Unexpected(), 0);
+    }
+
+    // Options, "Second try": checkable, off at start; on, a false answer is
+    // answered once more before its correction.
+    void secondTry() {
+        const TControls c(&Window());
+        auto* option = TControls::Find<QAction>(&Window(), "mOptionsSecondTry");
+        QVERIFY(option->isCheckable());
+        QVERIFY(!option->isChecked());
+        option->trigger();
+        QVERIFY(option->isChecked());
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        const QString name = CompoundsByShownFormula().at(c.edFormula->text()).Name;
+        QTest::keyClicks(c.edUName, WithAnotherPositiveIon(name));
+        QTest::keyClick(c.edUName, Qt::Key_Return);
+        QCOMPARE(c.edEval->text(), QStringLiteral("Not right yet: try once more."));
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Answer again"));
+        QVERIFY(!c.edUName->isReadOnly());
+        QCOMPARE(Window().focusWidget(), c.edUName);
+        QVERIFY2(!c.laHint->text().endsWith(name), qPrintable(c.laHint->text()));
+        QCOMPARE(c.ScoreColumn(), EmptyScore);
+        c.edUName->setText(name);
+        QTest::keyClick(c.edUName, Qt::Key_Return);
+        QCOMPARE(c.edEval->text(), QStringLiteral("This is correct."));
+        QCOMPARE(c.btQuestion->text(), QStringLiteral("Question"));
+        QCOMPARE(c.ScoreColumn(), QStringList({"    1", "    1", "    0", " 100%"}));
+
+        option->trigger();
+        QVERIFY(!option->isChecked());
+        QTest::mouseClick(c.btQuestion, Qt::LeftButton);
+        QTest::keyClicks(c.edUName, QStringLiteral("nothing"));
+        QTest::keyClick(c.edUName, Qt::Key_Return);
+        QVERIFY(c.edEval->text().startsWith(QStringLiteral("False! Correct is: ")));
+    }
+
     // An exercise of 20 with two false answers, its review, the way on in the
     // status bar, and a practice round of the two answered right.
     void reviewAndPractiseMistakes() {
@@ -493,7 +563,9 @@ private slots:
         QVERIFY(end.Shown);
         QCOMPARE(end.Title, QStringLiteral("Ionic compounds"));
         QCOMPARE(end.Text, QStringLiteral("Exercise terminated...\n18 of 20 correct (90%)"));
-        QCOMPARE(end.Detail, review.join(QLatin1Char('\n')));
+        // The weak spots first, then a blank line and the false answers.
+        QVERIFY2(end.Detail.startsWith(QStringLiteral("Weak spots:\n")), qPrintable(end.Detail));
+        QCOMPARE(end.Detail.section(QStringLiteral("\n\n"), 1), review.join(QLatin1Char('\n')));
         QVERIFY(end.DetailVisible);
         QVERIFY(!end.DetailScrollsSideways);
         QCOMPARE(end.Format, Qt::PlainText);

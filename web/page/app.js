@@ -108,17 +108,34 @@
       edUFormula.readOnly = readOnly;
     },
     setStatusText: (text) => { $("status").textContent = text; },
-    setPractiseEnabled: (enabled) => { $("mFilePractise").disabled = !enabled; },
-    showInformation: (title, text, detail = "", detailSpoken = detail) => {
-      $("informationTitle").textContent = title;
-      showText($("informationDetail"), detail, detailSpoken);
-      $("informationDetail").hidden = detail === "";
-      // The engine goes on (and disables the button at the end of an
-      // exercise) while the box is open; the focus then goes to the button,
-      // or to the mode that starts the next exercise.
-      showMessage($("dlgInformation"), $("informationText"), text, null);
+    setPractiseEnabled: (enabled) => {
+      $("mFilePractise").disabled = !enabled;
+      $("mFilePractiseWeak").disabled = !enabled;
     },
+    showInformation: (title, text, detail = "", detailSpoken = detail) => {
+      informationQueue.push({ title, text, detail, detailSpoken });
+      if (informationQueue.length === 1) showNextInformation();
+    },
+    // A call into the engine failed: its message, in the engine's words.
+    showError: (text) => { showError(text); },
   };
+
+  // The engine may tell two things at once (the end of an exercise, and that
+  // the stored progress could not be read): each is shown in turn, none is
+  // written over another in the open box.
+  const informationQueue = [];
+  async function showNextInformation() {
+    const { title, text, detail, detailSpoken } = informationQueue[0];
+    $("informationTitle").textContent = title;
+    showText($("informationDetail"), detail, detailSpoken);
+    $("informationDetail").hidden = detail === "";
+    // The engine goes on (and disables the button at the end of an
+    // exercise) while the box is open; the focus then goes to the button,
+    // or to the mode that starts the next exercise.
+    await showMessage($("dlgInformation"), $("informationText"), text, null);
+    informationQueue.shift();
+    if (informationQueue.length > 0) showNextInformation();
+  }
 
   let page = null;
 
@@ -153,6 +170,7 @@
   async function topics() {
     const before = document.activeElement;
     const choice = page.topicsChoice();
+    if (!choice) return;
     const sides = [
       { box: $("topicsPositive"), groups: choice.positive, chosen: choice.positiveChosen },
       { box: $("topicsNegative"), groups: choice.negative, chosen: choice.negativeChosen },
@@ -235,6 +253,7 @@
   async function worksheet() {
     const before = document.activeElement;
     const defaults = page.worksheetDefaults(Date.now() >>> 0);
+    if (!defaults) return;
     $("wsQuestions").max = String(defaults.most);
     $("wsQuestions").value = String(defaults.questions);
     $("wsSeed").max = String(defaults.highestSeed);
@@ -255,6 +274,10 @@
     }
     const sheet = page.worksheet($("wsMode").value, $("wsQuestions").value, $("wsSeed").value,
       $("wsTitle").value);
+    if (!sheet) {
+      refocus(before);
+      return;
+    }
     if (sheet.message) {
       await showError(sheet.message);
       refocus(before);
@@ -406,6 +429,79 @@
 
   let Module = null;
 
+  // The history lives in this browser's storage only; the engine reads and
+  // writes its text, the page only fetches and stores it.
+  const keepKey = "saltwise-keep-progress";
+  function stored(key) {
+    try { return window.localStorage.getItem(key); } catch (error) { return null; }
+  }
+  function store(key, text) {
+    try { window.localStorage.setItem(key, text); } catch (error) { /* storage refused */ }
+  }
+  function startHistory() {
+    const keep = stored(keepKey) !== "off";
+    $("mOptionsKeepProgress").checked = keep;
+    $("mFileProgress").disabled = !keep;
+    page.startHistory(keep, keep ? (stored("saltwise-history") ?? "") : "");
+  }
+  function keepProgressChanged() {
+    store(keepKey, $("mOptionsKeepProgress").checked ? "on" : "off");
+    startHistory();
+  }
+  function storeHistory() {
+    for (const write of page.historyWrites()) store(write.key, write.text);
+  }
+  function showProgressOf(progress) {
+    $("progressNotice").textContent = progress.notice;
+    $("progressNotice").hidden = progress.notice === "";
+    $("progressChart").innerHTML = progress.svg;  // the engine's own SVG, no catalogue text
+    $("progressSummary").textContent = progress.summary;
+    const body = $("progressTable").tBodies[0];
+    body.replaceChildren();
+    for (const row of progress.rows) {
+      const line = body.insertRow();
+      if (row.heading !== undefined) {
+        const cell = line.insertCell();
+        cell.colSpan = 3;
+        cell.className = "heading";
+        cell.textContent = row.heading;
+        continue;
+      }
+      line.insertCell().textContent = row.label;
+      const bar = line.insertCell();
+      bar.className = "bar";
+      // The bar of # and - is for the eye; a screen reader reads the percent.
+      showText(bar, row.bar, `${row.percent}%`);
+      line.insertCell().textContent = String(row.asked);
+    }
+    $("progressPractise").disabled = !progress.canPractise;
+    $("progressForget").disabled = progress.rows.length === 0;
+  }
+  // File, "Progress...": closed, the focus goes back where it was, or to the
+  // question after "Practise weak spots".
+  async function showProgress() {
+    const before = document.activeElement;
+    const progress = page.progress();
+    if (!progress) return;
+    showProgressOf(progress);
+    storeHistory();
+    const closedBy = await showModal($("progressDialog"));
+    refocus(closedBy === "practise" ? null : before);
+  }
+  function forgetProgress() {
+    if (!window.confirm("Forget every exercise kept? This cannot be undone.")) return;
+    const notice = page.forgetProgress();
+    storeHistory();
+    const progress = page.progress();
+    if (!progress) return;
+    if (notice !== "") progress.notice = notice;
+    showProgressOf(progress);
+    // The Forget button is now disabled, and would drop the focus out of the box.
+    if (document.activeElement.disabled || !$("progressDialog").contains(document.activeElement)) {
+      $("progressClose").focus();
+    }
+  }
+
   function start(module) {
     Module = module;
     // For the browser tests, which ask the engine for spoken forms.
@@ -429,9 +525,24 @@
         }
       });
     }
+    startHistory();
+    $("mFileProgress").addEventListener("click", showProgress);
+    $("mOptionsKeepProgress").addEventListener("change", keepProgressChanged);
+    $("progressForget").addEventListener("click", forgetProgress);
+    $("progressPractise").addEventListener("click", () => {
+      $("progressDialog").close("practise");
+      page.practiseProgressWeakSpots();
+      storeHistory();
+    });
+    // Every exercise that ends may have added to the history.
+    document.addEventListener("click", storeHistory);
+    document.addEventListener("keyup", storeHistory);
     $("mFileName").addEventListener("click", () => chooseMode("name"));
     $("mFileFormula").addEventListener("click", () => chooseMode("formula"));
     $("mFilePractise").addEventListener("click", () => page.practiseMistakes());
+    $("mFilePractiseWeak").addEventListener("click", () => page.practiseWeakSpots());
+    $("mOptionsSecondTry").addEventListener("change",
+      () => page.setSecondTry($("mOptionsSecondTry").checked));
     $("mFileWorksheet").addEventListener("click", worksheet);
     $("sheetPrint").addEventListener("click", printSheet);
     $("sheetCopy").addEventListener("click", copySheetLink);

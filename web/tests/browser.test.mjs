@@ -125,7 +125,10 @@ test("the review at the end and a practice round of the mistakes", async () => {
   assert.equal(shown.dialogText, "Exercise terminated...\n7 of 10 correct (70%)");
   const detail = { hidden: await page.$eval("#informationDetail", (e) => e.hidden), text: shown.detail };
   assert.equal(detail.hidden, false);
-  assert.deepEqual(detail.text.split("\n"), [...missed].map((i) =>
+  // The weak spots come first, then a blank line, then a line per false answer.
+  const [weakSpots, falseAnswers] = detail.text.split("\n\n");
+  assert.deepEqual(weakSpots.split("\n").slice(0, 2), ["Weak spots:", "other: 3"]);
+  assert.deepEqual(falseAnswers.split("\n"), [...missed].map((i) =>
     `${expected[i].question} \u2014 your answer: ${i === 4 ? "(no answer)" : "wrong <b>name</b>"} \u2014 correct: ${expected[i].correct}`));
   assert.equal(await page.$$eval("#informationDetail b", (e) => e.length), 0);
   await press(page, "Enter");
@@ -268,7 +271,7 @@ test("opening catalogues: a broken line is named, markup stays text", async () =
   shown = await readPage(page);
   assert.equal(shown.evaluation, "False! Correct is: NaCl");
   assert.equal(shown.openDialog, "dlgInformation");
-  assert.match(shown.detail, /^so\ufffddium chloride \u2014/);
+  assert.match(shown.detail, /^Weak spots:\nbalancing the charges: 1\nIons, right of asked: Na\u207a 0 of 1, Cl\u207b 0 of 1\n\nso\ufffddium chloride \u2014/);
   const everything = await page.evaluate(() => document.body.innerText + [...document.querySelectorAll("[aria-label]")].map((e) => e.getAttribute("aria-label")).join(" "));
   assert.ok(!everything.includes("\u202e"), "no override reaches the page");
   await press(page, "Enter");
