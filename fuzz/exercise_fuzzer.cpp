@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "exercise/exercise.h"
 #include "exercise/review.h"
 #include "exercise/status_text.h"
+#include "exercise/weak_spots.h"
 #include "fuzz/catalogue_checks.h"
 #include "fuzz/checks.h"
 #include "nomenclature/nomenclature.h"
@@ -412,7 +414,19 @@ private:
                     "no end message after min(setting, pairs) questions");
             Require(!view_.Enabled && view_.Caption == "Answer",
                     "the button is not left disabled with Answer at the end");
-            const std::string& detail = view_.Messages.back().Detail;
+            // The weak spots come first when anything was false, a blank line
+            // after them; then the false answers, one line each.
+            std::string_view detail = view_.Messages.back().Detail;
+            Require(detail.starts_with(saltwise::WeakSpotsHeading) == !wrong_.empty(),
+                    "the review does not begin with the weak spots exactly when something was "
+                    "false");
+            if (!wrong_.empty()) {
+                const size_t blank = detail.find("\n\n");
+                Require(blank != std::string_view::npos &&
+                            detail.substr(0, blank).find('\t') == std::string_view::npos,
+                        "the weak spots are not lines without tabs ended by a blank line");
+                detail.remove_prefix(blank == std::string_view::npos ? 0 : blank + 2);
+            }
             const size_t lines =
                 detail.empty()
                     ? 0
