@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
             const double target = std::string(what) == "worksheet" ? 0 : 1.2;
             slope(0, 1, target);
             slope(1, 2, target);
-            slope(0, 2, 0);  // over the whole range, for reference
+            slope(0, 2, target);  // over the whole range
         }
         const bool met = PrintRatios(
             std::cout, "Rules naming 10^3, 10^4 and 10^5 ions one by one: log-log slopes", rows);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -11,72 +13,64 @@
 namespace saltwise {
 namespace {
 
-// Appends rule unless it is the last one already there; rules come in order.
-void AddRule(std::vector<int32_t>& rules, int32_t rule) {
-    if (rules.empty() || rules.back() != rule) {
-        rules.push_back(rule);
-    }
-}
-
-// The rules of all, and those of the pairs whose key is key, in rule order.
-std::vector<int32_t> Merged(const std::vector<int32_t>& all,
-                            const std::vector<std::pair<int32_t, int32_t>>& byKey, int32_t key) {
-    std::vector<int32_t> rules = all;
-    for (const auto& [value, rule] : byKey) {
-        if (value == key) {
-            rules.push_back(rule);
-        }
-    }
-    std::sort(rules.begin(), rules.end());
-    rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
-    return rules;
-}
-
-// Numbers each distinct list the first time it is seen; the empty list is 0.
-class TInterner {
+// The rules that name the Symbols of one side, by the number of the Symbol,
+// each with the charge (or hydrogen count) its form gives, if any: all of
+// them in one array, sorted by Symbol and, for each, in rule order.
+class TMentions {
 public:
-    TInterner() { Intern({}); }
-
-    int32_t Intern(std::vector<int32_t> list) {
-        const auto [it, isNew] = ids_.emplace(std::move(list), static_cast<int32_t>(lists_.size()));
-        if (isNew) {
-            lists_.push_back(&it->first);
-        }
-        return it->second;
+    // Notes that rule names the Symbol; rules are added in order.
+    void Add(int32_t symbol, std::optional<int32_t> key, int32_t rule) {
+        mentions_.push_back({symbol, key.value_or(0), rule, key.has_value()});
     }
 
-    // The lists, by number.
-    std::vector<const std::vector<int32_t>*> Lists() const { return lists_; }
+    // Sorts the mentions by Symbol, keeping the rule order of each; once all are added.
+    void Sort(std::size_t symbols) {
+        starts_.assign(symbols + 1, 0);
+        for (const TMention& mention : mentions_) {
+            ++starts_[static_cast<std::size_t>(mention.Symbol) + 1];
+        }
+        for (std::size_t s = 0; s < symbols; ++s) {
+            starts_[s + 1] += starts_[s];
+        }
+        std::vector<TMention> sorted(mentions_.size());
+        std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+        for (const TMention& mention : mentions_) {
+            sorted[next[static_cast<std::size_t>(mention.Symbol)]++] = mention;
+        }
+        mentions_ = std::move(sorted);
+    }
 
-private:
-    std::map<std::vector<int32_t>, int32_t> ids_;
-    std::vector<const std::vector<int32_t>*> lists_;
-};
+    // True when a rule names the Symbol on this side.
+    bool Named(int32_t symbol) const {
+        const auto s = static_cast<std::size_t>(symbol);
+        return starts_[s] != starts_[s + 1];
+    }
 
-// The rules that name one Symbol of anions.txt.
-struct TPositiveMentions {
-    std::vector<int32_t> EveryCharge;                   // rules with the bare Symbol
-    std::vector<std::pair<int32_t, int32_t>> ByCharge;  // (charge, rule)
-    std::vector<std::pair<int32_t, int32_t>> ClassOf;   // (charge, class) worked out so far
-
-    int32_t ChargeClass(int32_t charge, TInterner& classes) {
-        for (const auto& [known, id] : ClassOf) {
-            if (known == charge) {
-                return id;
+    // The rules that cover the key of the Symbol (those of the bare Symbol
+    // and of that key), or with no key those of the bare Symbol only; in
+    // order, each once.
+    void RulesFor(int32_t symbol, std::optional<int32_t> key, std::vector<int32_t>& rules) const {
+        rules.clear();
+        const auto s = static_cast<std::size_t>(symbol);
+        for (std::size_t i = starts_[s]; i < starts_[s + 1]; ++i) {
+            const TMention& mention = mentions_[i];
+            const bool covers = !mention.Keyed || (key && mention.Key == *key);
+            if (covers && (rules.empty() || rules.back() != mention.Rule)) {
+                rules.push_back(mention.Rule);
             }
         }
-        const int32_t id = classes.Intern(Merged(EveryCharge, ByCharge, charge));
-        ClassOf.emplace_back(charge, id);
-        return id;
     }
-};
 
-// The rules that name one Symbol of cations.txt.
-struct TNegativeMentions {
-    std::vector<int32_t> EveryCount;                       // rules with the bare Symbol
-    std::vector<std::pair<int32_t, int32_t>> ByCount;      // (hydrogens, rule)
-    std::vector<int32_t> Classes;                          // of the counts 0 to 9, then the rest
-    std::vector<std::pair<int32_t, int32_t>> SignatureOf;  // (MaxH, signature) met so far
+private:
+    struct TMention {
+        int32_t Symbol = 0;
+        int32_t Key = 0;
+        int32_t Rule = 0;
+        bool Keyed = false;
+    };
+
+    std::vector<TMention> mentions_;
+    std::vector<std::size_t> starts_;  // by Symbol, and the end: one more
 };
 
 // A signature found by a small number: a table up to a bound, a map beyond it.
@@ -98,38 +92,35 @@ private:
     std::map<std::size_t, int32_t> others_;
 };
 
-// Numbers each distinct signature, keeping its classes.
-template <typename TClasses>
-class TSignatures {
-public:
-    int32_t Intern(TClasses classes, std::vector<TClasses>& table) {
-        const auto [it, isNew] = ids_.emplace(classes, static_cast<int32_t>(table.size()));
-        if (isNew) {
-            table.push_back(std::move(classes));
-        }
-        return it->second;
+// Interns the list; calls add() when it is new.
+template <typename TAdd>
+int32_t InternNew(TListInterner& lists, std::span<const int32_t> list, TAdd add) {
+    const int32_t before = lists.Size();
+    const int32_t number = lists.Intern(list);
+    if (number == before) {
+        add();
     }
+    return number;
+}
 
-private:
-    std::map<TClasses, int32_t> ids_;
-};
-
-// The scan that rules need: every Symbol their forms name, over both catalogues.
+// The scan that rules need: every Symbol their forms name, over both
+// catalogues, with the numbers of the forms' Symbols noted.
 TSymbolScan ScanFor(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                     const TExclusionRules& rules) {
     TSymbolScan scan;
+    std::vector<int32_t> formSymbols;
+    const auto want = [&](const std::string& symbol) {
+        formSymbols.push_back(symbol.empty() ? -1 : scan.Want(symbol));
+    };
     for (const TExclusionRule& rule : rules) {
         for (const TPositiveForm& form : rule.Positives) {
-            if (!form.Symbol.empty()) {
-                scan.Want(form.Symbol);
-            }
+            want(form.Symbol);
         }
         for (const TNegativeForm& form : rule.Negatives) {
-            if (!form.Symbol.empty()) {
-                scan.Want(form.Symbol);
-            }
+            want(form.Symbol);
         }
     }
+    scan.NoteFormSymbols(std::move(formSymbols));
     scan.LearnAll(positiveIons, negativeIons);
     return scan;
 }
@@ -177,16 +168,20 @@ std::string TExclusionMatcher::TooManyKindsText() const {
 
 // What Resolve works with: which side of each rule holds "*", the rules
 // that name each Symbol of the scan, by its number, and the lists of rules
-// that the classes of each side stand for.
+// that the classes of each side stand for (the empty list is class 0).
 struct TExclusionMatcher::TResolving {
+    TResolving() {
+        PositiveLists.Intern({});
+        NegativeLists.Intern({});
+    }
     std::vector<bool> AnyPositive;  // by rule
     std::vector<bool> AnyNegative;
-    std::vector<TPositiveMentions> Positives;  // by Symbol
-    std::vector<TNegativeMentions> Negatives;
-    std::vector<bool> PositiveNamed;  // by Symbol: a rule names it on that side
-    std::vector<bool> NegativeNamed;
-    TInterner PositiveLists;  // the positive classes
-    TInterner NegativeLists;  // the negative classes
+    TMentions Positives;
+    TMentions Negatives;
+    TListInterner PositiveLists;  // the positive classes
+    TListInterner NegativeLists;  // the negative classes
+    std::vector<int32_t> Rules;   // scratch: the rules of one class
+    std::vector<int32_t> Key;     // scratch: the key of one signature
 };
 
 void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan& scan) {
@@ -202,12 +197,21 @@ void TExclusionMatcher::Resolve(const TExclusionRules& rules, const TSymbolScan&
 // Which side of each rule holds "*", and which Symbols the other forms name.
 void TExclusionMatcher::ReadRules(const TExclusionRules& rules, const TSymbolScan& scan,
                                   TResolving& resolving) {
+    // The numbers of the forms' Symbols, when noted for these rules.
+    std::size_t forms = 0;
+    for (const TExclusionRule& rule : rules) {
+        forms += rule.Positives.size() + rule.Negatives.size();
+    }
+    const bool noted = scan.FormSymbols().size() == forms;
+    std::size_t form = 0;  // the number of the next form, over all rules
+    // The number of the Symbol of the next form.
+    const auto symbolOf = [&](const std::string& symbol) {
+        const std::size_t f = form++;
+        return noted ? scan.FormSymbols()[f] : scan.Find(symbol);
+    };
     resolving.AnyPositive.resize(rules.size());
     resolving.AnyNegative.resize(rules.size());
-    resolving.Positives.resize(static_cast<std::size_t>(scan.Wanted()));
-    resolving.Negatives.resize(static_cast<std::size_t>(scan.Wanted()));
-    resolving.PositiveNamed.resize(resolving.Positives.size());
-    resolving.NegativeNamed.resize(resolving.Negatives.size());
+    verbs_.reserve(rules.size());
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const TExclusionRule& rule = rules[r];
         const auto rule32 = static_cast<int32_t>(r);
@@ -221,48 +225,45 @@ void TExclusionMatcher::ReadRules(const TExclusionRules& rules, const TSymbolSca
         if (resolving.AnyPositive[r] && resolving.AnyNegative[r]) {
             lastBothAny_ = rule32;
         }
-        if (!resolving.AnyPositive[r]) {
-            for (const TPositiveForm& form : rule.Positives) {
-                const auto number = static_cast<std::size_t>(scan.Find(form.Symbol));
-                resolving.PositiveNamed[number] = true;
-                if (form.Charge) {
-                    resolving.Positives[number].ByCharge.emplace_back(*form.Charge, rule32);
-                } else {
-                    AddRule(resolving.Positives[number].EveryCharge, rule32);
-                }
+        for (const TPositiveForm& positive : rule.Positives) {
+            const int32_t symbol = symbolOf(positive.Symbol);
+            if (!resolving.AnyPositive[r]) {
+                resolving.Positives.Add(symbol, positive.Charge, rule32);
             }
         }
-        if (!resolving.AnyNegative[r]) {
-            for (const TNegativeForm& form : rule.Negatives) {
-                const auto number = static_cast<std::size_t>(scan.Find(form.Symbol));
-                resolving.NegativeNamed[number] = true;
-                if (form.Hydrogens) {
-                    resolving.Negatives[number].ByCount.emplace_back(*form.Hydrogens, rule32);
-                } else {
-                    AddRule(resolving.Negatives[number].EveryCount, rule32);
-                }
+        for (const TNegativeForm& negative : rule.Negatives) {
+            const int32_t symbol = symbolOf(negative.Symbol);
+            if (!resolving.AnyNegative[r]) {
+                resolving.Negatives.Add(symbol, negative.Hydrogens, rule32);
             }
         }
     }
+    resolving.Positives.Sort(static_cast<std::size_t>(scan.Wanted()));
+    resolving.Negatives.Sort(static_cast<std::size_t>(scan.Wanted()));
 }
 
 // Positive ions: a class for each charge, a signature for each ion. Ions
 // whose Symbol no rule names share the signature of their number of
 // charges; the others share one per Symbol and list of charges.
 void TExclusionMatcher::SignPositiveIons(const TSymbolScan& scan, TResolving& resolving) {
-    TSignatures<TPositiveIonKind> positiveIonSignatures;
     TSmallCache unnamedPositiveIons;  // by number of charges * 2 + hydrogen
-    // By Symbol, then list of charges.
-    std::vector<std::vector<int32_t>> namedPositiveIons(resolving.Positives.size());
+    // The signatures of the named Symbols, by Symbol, then list of charges:
+    // those of Symbol s from firstList[s] on.
+    std::vector<std::size_t> firstList(static_cast<std::size_t>(scan.Wanted()) + 1, 0);
+    for (int32_t symbol = 0; symbol < scan.Wanted(); ++symbol) {
+        const auto s = static_cast<std::size_t>(symbol);
+        firstList[s + 1] = firstList[s] + scan.Facts(symbol).ChargeLists.size();
+    }
+    std::vector<int32_t> namedPositiveIons(firstList.back(), -1);
+    std::vector<int32_t>& key = resolving.Key;
     const std::vector<TSymbolScan::TPositiveIonLine>& positiveIonLines = scan.PositiveIonLines();
     positiveIonSignatures_.resize(positiveIonLines.size());
     for (std::size_t a = 0; a < positiveIonLines.size(); ++a) {
         const TSymbolScan::TPositiveIonLine& line = positiveIonLines[a];
-        const bool named =
-            line.Symbol >= 0 && resolving.PositiveNamed[static_cast<std::size_t>(line.Symbol)];
+        const bool named = line.Symbol >= 0 && resolving.Positives.Named(line.Symbol);
         if (!named) {
             // The number of charges * 2 + hydrogen, of a line of a Symbol not wanted or not named.
-            const int32_t key =
+            const int32_t unnamed =
                 line.Symbol < 0
                     ? line.Detail
                     : static_cast<int32_t>(scan.Facts(line.Symbol)
@@ -270,134 +271,119 @@ void TExclusionMatcher::SignPositiveIons(const TSymbolScan& scan, TResolving& re
                                                .size()) *
                               2 +
                           (scan.IsHydrogen(line.Symbol) ? 1 : 0);
-            int32_t& signature = unnamedPositiveIons[static_cast<std::size_t>(key)];
+            int32_t& signature = unnamedPositiveIons[static_cast<std::size_t>(unnamed)];
             if (signature < 0) {
-                signature = positiveIonSignatures.Intern(
-                    {std::vector<int32_t>(static_cast<std::size_t>(key / 2), 0), key % 2 == 1},
-                    positiveIonKinds_);
+                key.assign(static_cast<std::size_t>(unnamed / 2), 0);
+                key.push_back(unnamed % 2);
+                signature = positiveIonKinds_.Intern(key);
             }
             positiveIonSignatures_[a] = signature;
             continue;
         }
-        std::vector<int32_t>& byList = namedPositiveIons[static_cast<std::size_t>(line.Symbol)];
         const auto variant = static_cast<std::size_t>(line.Detail);
-        if (variant >= byList.size()) {
-            byList.resize(variant + 1, -1);
-        }
-        if (byList[variant] < 0) {
-            TPositiveMentions& mentions =
-                resolving.Positives[static_cast<std::size_t>(line.Symbol)];
+        int32_t& signature =
+            namedPositiveIons[firstList[static_cast<std::size_t>(line.Symbol)] + variant];
+        if (signature < 0) {
             const std::vector<int32_t>& charges = scan.Facts(line.Symbol).ChargeLists[variant];
-            std::vector<int32_t> classes(charges.size(), 0);
-            for (std::size_t k = 0; k < charges.size(); ++k) {
-                classes[k] = mentions.ChargeClass(charges[k], resolving.PositiveLists);
+            key.clear();
+            for (const int32_t charge : charges) {
+                resolving.Positives.RulesFor(line.Symbol, charge, resolving.Rules);
+                key.push_back(resolving.PositiveLists.Intern(resolving.Rules));
             }
-            byList[variant] = positiveIonSignatures.Intern(
-                {std::move(classes), scan.IsHydrogen(line.Symbol)}, positiveIonKinds_);
+            key.push_back(scan.IsHydrogen(line.Symbol) ? 1 : 0);
+            signature = positiveIonKinds_.Intern(key);
         }
-        positiveIonSignatures_[a] = byList[variant];
+        positiveIonSignatures_[a] = signature;
     }
 }
 
 // Negative ions: a class for each hydrogen count up to MostNamedHydrogens
 // and one for the rest, by the Symbol; a signature for each Symbol and MaxH.
 void TExclusionMatcher::SignNegativeIons(const TSymbolScan& scan, TResolving& resolving) {
-    TSignatures<TNegativeIonKind> negativeIonSignatures;
     TSmallCache unnamedNegativeIons;  // by MaxH
+    // The signatures of the named Symbols, by Symbol and MaxH met.
+    TListInterner namedLines;
+    std::vector<int32_t> namedSignatures;  // by number in namedLines
+    std::vector<int32_t>& key = resolving.Key;
     const std::vector<TSymbolScan::TNegativeIonLine>& negativeIonLines = scan.NegativeIonLines();
     negativeIonSignatures_.resize(negativeIonLines.size());
     for (std::size_t c = 0; c < negativeIonLines.size(); ++c) {
         const TSymbolScan::TNegativeIonLine& line = negativeIonLines[c];
-        if (line.Symbol < 0 || !resolving.NegativeNamed[static_cast<std::size_t>(line.Symbol)]) {
+        if (line.Symbol < 0 || !resolving.Negatives.Named(line.Symbol)) {
             int32_t& signature = unnamedNegativeIons[static_cast<std::size_t>(line.MaxH)];
             if (signature < 0) {
-                signature = negativeIonSignatures.Intern(
-                    {std::vector<int32_t>(MostNamedHydrogens + 1, 0), 0, line.MaxH},
-                    negativeIonKinds_);
+                key.assign(MostNamedHydrogens + 2, 0);
+                key.push_back(line.MaxH);
+                signature = negativeIonKinds_.Intern(key);
             }
             negativeIonSignatures_[c] = signature;
             continue;
         }
-        TNegativeMentions& mentions = resolving.Negatives[static_cast<std::size_t>(line.Symbol)];
-        const auto known =
-            std::find_if(mentions.SignatureOf.begin(), mentions.SignatureOf.end(),
-                         [&](const auto& entry) { return entry.first == line.MaxH; });
-        if (known != mentions.SignatureOf.end()) {
-            negativeIonSignatures_[c] = known->second;
-            continue;
-        }
-        if (mentions.Classes.empty() && mentions.ByCount.empty()) {
-            // Every count has the rules of the bare Symbol: one class for all.
-            mentions.Classes.assign(MostNamedHydrogens + 2,
-                                    resolving.NegativeLists.Intern(mentions.EveryCount));
-        } else if (mentions.Classes.empty()) {
+        const int32_t symbolLine[] = {line.Symbol, line.MaxH};
+        const int32_t named = InternNew(namedLines, symbolLine, [&] {
+            key.clear();
             for (int32_t h = 0; h <= MostNamedHydrogens; ++h) {
-                mentions.Classes.push_back(resolving.NegativeLists.Intern(
-                    Merged(mentions.EveryCount, mentions.ByCount, h)));
+                resolving.Negatives.RulesFor(line.Symbol, h, resolving.Rules);
+                key.push_back(resolving.NegativeLists.Intern(resolving.Rules));
             }
-            mentions.Classes.push_back(resolving.NegativeLists.Intern(mentions.EveryCount));
-        }
-        std::vector<int32_t> named(mentions.Classes.begin(), mentions.Classes.end() - 1);
-        const int32_t signature = negativeIonSignatures.Intern(
-            {std::move(named), mentions.Classes.back(), line.MaxH}, negativeIonKinds_);
-        mentions.SignatureOf.emplace_back(line.MaxH, signature);
-        negativeIonSignatures_[c] = signature;
+            resolving.Negatives.RulesFor(line.Symbol, std::nullopt, resolving.Rules);
+            key.push_back(resolving.NegativeLists.Intern(resolving.Rules));
+            key.push_back(line.MaxH);
+            namedSignatures.push_back(negativeIonKinds_.Intern(key));
+        });
+        negativeIonSignatures_[c] = namedSignatures[static_cast<std::size_t>(named)];
     }
 }
 
 // What each class needs to decide: the rules that cover it and name ions
 // on the other side, and the last one with "*" there.
 void TExclusionMatcher::DescribeClasses(const TResolving& resolving) {
-    const auto describe = [](const std::vector<const std::vector<int32_t>*>& lists,
-                             const std::vector<bool>& otherSideAny) {
-        std::vector<TClass> classes;
-        for (const std::vector<int32_t>* list : lists) {
-            TClass described;
-            for (const int32_t rule : *list) {
+    const auto describe = [](const TListInterner& lists, const std::vector<bool>& otherSideAny,
+                             TClasses& classes) {
+        classes.Starts.reserve(static_cast<std::size_t>(lists.Size()) + 1);
+        classes.LastAnyRule.reserve(static_cast<std::size_t>(lists.Size()));
+        classes.Starts.push_back(0);
+        for (int32_t number = 0; number < lists.Size(); ++number) {
+            int32_t lastAny = -1;
+            for (const int32_t rule : lists.List(number)) {
                 if (otherSideAny[static_cast<std::size_t>(rule)]) {
-                    described.LastOtherSideAny = rule;
+                    lastAny = rule;
                 } else {
-                    described.OtherSideNamed.push_back(rule);
+                    classes.Named.push_back(rule);
                 }
             }
-            classes.push_back(std::move(described));
+            classes.Starts.push_back(classes.Named.size());
+            classes.LastAnyRule.push_back(lastAny);
         }
-        return classes;
     };
-    positiveClasses_ = describe(resolving.PositiveLists.Lists(), resolving.AnyNegative);
-    negativeClasses_ = describe(resolving.NegativeLists.Lists(), resolving.AnyPositive);
+    describe(resolving.PositiveLists, resolving.AnyNegative, positiveClasses_);
+    describe(resolving.NegativeLists, resolving.AnyPositive, negativeClasses_);
 }
 
 // The wildcard kinds: each signature's last rules with "*" on the other
 // side, with what else decides its draw.
 void TExclusionMatcher::SortWildcardKinds() {
-    TSignatures<std::vector<int32_t>> positiveKinds;
-    positiveWildcardKindOf_.reserve(positiveIonKinds_.size());
-    for (const TPositiveIonKind& kind : positiveIonKinds_) {
-        std::vector<int32_t> lastRules;
-        lastRules.reserve(kind.Classes.size() + 1);
-        for (const int32_t positiveClass : kind.Classes) {
-            lastRules.push_back(std::max(
-                lastBothAny_,
-                positiveClasses_[static_cast<std::size_t>(positiveClass)].LastOtherSideAny));
-        }
-        lastRules.push_back(kind.Hydrogen ? 1 : 0);
-        positiveWildcardKindOf_.push_back(
-            positiveKinds.Intern(std::move(lastRules), positiveWildcardKinds_));
-    }
-    TSignatures<std::vector<int32_t>> negativeKinds;
-    negativeWildcardKindOf_.reserve(negativeIonKinds_.size());
-    for (const TNegativeIonKind& kind : negativeIonKinds_) {
-        std::vector<int32_t> lastRules;
-        lastRules.reserve(kind.Named.size() + 2);
-        for (const int32_t negativeClass : kind.Named) {
+    std::vector<int32_t> lastRules;
+    positiveWildcardKindOf_.reserve(static_cast<std::size_t>(positiveIonKinds_.Size()));
+    for (int32_t signature = 0; signature < positiveIonKinds_.Size(); ++signature) {
+        const std::span<const int32_t> kind = positiveIonKinds_.List(signature);
+        lastRules.clear();
+        for (const int32_t positiveClass : kind.first(kind.size() - 1)) {
             lastRules.push_back(
-                negativeClasses_[static_cast<std::size_t>(negativeClass)].LastOtherSideAny);
+                std::max(lastBothAny_, positiveClasses_.LastOtherSideAny(positiveClass)));
         }
-        lastRules.push_back(negativeClasses_[static_cast<std::size_t>(kind.Rest)].LastOtherSideAny);
-        lastRules.push_back(kind.MaxH);
-        negativeWildcardKindOf_.push_back(
-            negativeKinds.Intern(std::move(lastRules), negativeWildcardKinds_));
+        lastRules.push_back(kind.back());  // hydrogen
+        positiveWildcardKindOf_.push_back(positiveWildcardKinds_.Intern(lastRules));
+    }
+    negativeWildcardKindOf_.reserve(static_cast<std::size_t>(negativeIonKinds_.Size()));
+    for (int32_t signature = 0; signature < negativeIonKinds_.Size(); ++signature) {
+        const std::span<const int32_t> kind = negativeIonKinds_.List(signature);
+        lastRules.clear();
+        for (const int32_t negativeClass : kind.first(kind.size() - 1)) {
+            lastRules.push_back(negativeClasses_.LastOtherSideAny(negativeClass));
+        }
+        lastRules.push_back(kind.back());  // MaxH
+        negativeWildcardKindOf_.push_back(negativeWildcardKinds_.Intern(lastRules));
     }
 }
 
@@ -407,31 +393,24 @@ void TExclusionMatcher::CountNamedPairs() {
     std::vector<uint64_t> positives(verbs_.size(), 0);
     std::vector<uint64_t> negatives(verbs_.size(), 0);
     std::vector<int32_t> lastSigned(verbs_.size(), -1);  // the signature last counted, by rule
-    for (std::size_t signature = 0; signature < positiveIonKinds_.size(); ++signature) {
-        for (const int32_t positiveClass : positiveIonKinds_[signature].Classes) {
-            for (const int32_t rule : PositiveClassNamedRules(positiveClass)) {
-                const auto r = static_cast<std::size_t>(rule);
-                if (lastSigned[r] != static_cast<int32_t>(signature)) {
-                    lastSigned[r] = static_cast<int32_t>(signature);
-                    ++positives[r];
+    const auto count = [&](const TListInterner& kinds, const TClasses& classes,
+                           std::vector<uint64_t>& signatures) {
+        std::fill(lastSigned.begin(), lastSigned.end(), -1);
+        for (int32_t signature = 0; signature < kinds.Size(); ++signature) {
+            const std::span<const int32_t> kind = kinds.List(signature);
+            for (const int32_t classOfKind : kind.first(kind.size() - 1)) {
+                for (const int32_t rule : classes.OtherSideNamed(classOfKind)) {
+                    const auto r = static_cast<std::size_t>(rule);
+                    if (lastSigned[r] != signature) {
+                        lastSigned[r] = signature;
+                        ++signatures[r];
+                    }
                 }
             }
         }
-    }
-    std::fill(lastSigned.begin(), lastSigned.end(), -1);
-    for (std::size_t signature = 0; signature < negativeIonKinds_.size(); ++signature) {
-        const TNegativeIonKind& kind = negativeIonKinds_[signature];
-        for (std::size_t h = 0; h <= kind.Named.size(); ++h) {
-            const int32_t negativeClass = h < kind.Named.size() ? kind.Named[h] : kind.Rest;
-            for (const int32_t rule : NegativeClassNamedRules(negativeClass)) {
-                const auto r = static_cast<std::size_t>(rule);
-                if (lastSigned[r] != static_cast<int32_t>(signature)) {
-                    lastSigned[r] = static_cast<int32_t>(signature);
-                    ++negatives[r];
-                }
-            }
-        }
-    }
+    };
+    count(positiveIonKinds_, positiveClasses_, positives);
+    count(negativeIonKinds_, negativeClasses_, negatives);
     constexpr uint64_t most = std::numeric_limits<uint64_t>::max();
     for (std::size_t r = 0; r < verbs_.size(); ++r) {
         // Each side has fewer than 2^32 signatures: the product fits.
@@ -445,8 +424,8 @@ bool TExclusionMatcher::Allows(int32_t lastRule) const {
 }
 
 bool TExclusionMatcher::NamedApart(int32_t positiveClass, int32_t negativeClass) const {
-    const std::vector<int32_t>& a = PositiveClassNamedRules(positiveClass);
-    const std::vector<int32_t>& b = NegativeClassNamedRules(negativeClass);
+    const std::span<const int32_t> a = PositiveClassNamedRules(positiveClass);
+    const std::span<const int32_t> b = NegativeClassNamedRules(negativeClass);
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
@@ -460,10 +439,8 @@ bool TExclusionMatcher::NamedApart(int32_t positiveClass, int32_t negativeClass)
 
 bool TExclusionMatcher::WildcardAsks(int32_t positiveKind, std::size_t chargeIndex,
                                      int32_t negativeKind, int32_t hydrogens) const {
-    const std::vector<int32_t>& positive =
-        positiveWildcardKinds_[static_cast<std::size_t>(positiveKind)];
-    const std::vector<int32_t>& negative =
-        negativeWildcardKinds_[static_cast<std::size_t>(negativeKind)];
+    const std::span<const int32_t> positive = positiveWildcardKinds_.List(positiveKind);
+    const std::span<const int32_t> negative = negativeWildcardKinds_.List(negativeKind);
     const std::size_t count = hydrogens >= 0 && hydrogens <= MostNamedHydrogens
                                   ? static_cast<std::size_t>(hydrogens)
                                   : static_cast<std::size_t>(MostNamedHydrogens) + 1;
@@ -479,46 +456,44 @@ int32_t TExclusionMatcher::NegativeIonSignature(std::size_t negativeIon) const {
 }
 
 std::size_t TExclusionMatcher::ChargeCount(int32_t signature) const {
-    return positiveIonKinds_[static_cast<std::size_t>(signature)].Classes.size();
+    return positiveIonKinds_.List(signature).size() - 1;
 }
 
 bool TExclusionMatcher::IsHydrogen(int32_t signature) const {
-    return positiveIonKinds_[static_cast<std::size_t>(signature)].Hydrogen;
+    return positiveIonKinds_.List(signature).back() == 1;
 }
 
 int32_t TExclusionMatcher::MaxH(int32_t signature) const {
-    return negativeIonKinds_[static_cast<std::size_t>(signature)].MaxH;
+    return negativeIonKinds_.List(signature).back();
 }
 
 int32_t TExclusionMatcher::ChargeClass(int32_t signature, std::size_t chargeIndex) const {
     if (!HasRules()) {
         return 0;
     }
-    const std::vector<int32_t>& classes =
-        positiveIonKinds_[static_cast<std::size_t>(signature)].Classes;
-    return chargeIndex < classes.size() ? classes[chargeIndex] : 0;
+    const std::span<const int32_t> kind = positiveIonKinds_.List(signature);
+    return chargeIndex + 1 < kind.size() ? kind[chargeIndex] : 0;
 }
 
 int32_t TExclusionMatcher::HydrogenClass(int32_t signature, int32_t hydrogens) const {
     if (!HasRules()) {
         return 0;
     }
-    const TNegativeIonKind& kind = negativeIonKinds_[static_cast<std::size_t>(signature)];
+    const std::span<const int32_t> kind = negativeIonKinds_.List(signature);
     return hydrogens >= 0 && hydrogens <= MostNamedHydrogens
-               ? kind.Named[static_cast<std::size_t>(hydrogens)]
-               : kind.Rest;
+               ? kind[static_cast<std::size_t>(hydrogens)]
+               : kind[static_cast<std::size_t>(MostNamedHydrogens) + 1];
 }
 
 bool TExclusionMatcher::Asks(int32_t positiveClass, int32_t negativeClass) const {
     if (!HasRules()) {
         return true;
     }
-    const TClass& positive = positiveClasses_[static_cast<std::size_t>(positiveClass)];
-    const TClass& negative = negativeClasses_[static_cast<std::size_t>(negativeClass)];
-    int32_t last = std::max({lastBothAny_, positive.LastOtherSideAny, negative.LastOtherSideAny});
+    int32_t last = std::max({lastBothAny_, positiveClasses_.LastOtherSideAny(positiveClass),
+                             negativeClasses_.LastOtherSideAny(negativeClass)});
     // The last rule that names both classes, if it comes after those found.
-    const std::vector<int32_t>& a = positive.OtherSideNamed;
-    const std::vector<int32_t>& b = negative.OtherSideNamed;
+    const std::span<const int32_t> a = PositiveClassNamedRules(positiveClass);
+    const std::span<const int32_t> b = NegativeClassNamedRules(negativeClass);
     std::size_t i = a.size();
     std::size_t j = b.size();
     while (i > 0 && j > 0 && a[i - 1] > last && b[j - 1] > last) {

@@ -11,12 +11,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/exclusions.h"
+#include "catalogue/list_interner.h"
 
 namespace saltwise {
 
@@ -56,8 +57,12 @@ public:
     // The most pairs of a positive and a negative wildcard kind the draw can
     // hold: it keeps a bit for each.
     static constexpr uint64_t MostWildcardKindPairs = uint64_t{1} << 24;
-    std::size_t PositiveWildcardKindCount() const { return positiveWildcardKinds_.size(); }
-    std::size_t NegativeWildcardKindCount() const { return negativeWildcardKinds_.size(); }
+    std::size_t PositiveWildcardKindCount() const {
+        return static_cast<std::size_t>(positiveWildcardKinds_.Size());
+    }
+    std::size_t NegativeWildcardKindCount() const {
+        return static_cast<std::size_t>(negativeWildcardKinds_.Size());
+    }
     // The number of pairs of wildcard kinds, in 64 bits.
     uint64_t WildcardKindPairCount() const {
         return static_cast<uint64_t>(PositiveWildcardKindCount()) *
@@ -92,11 +97,11 @@ public:
     bool WildcardAsks(int32_t positiveKind, std::size_t chargeIndex, int32_t negativeKind,
                       int32_t hydrogens) const;
     // The rules that cover a class and name ions on the other side, in rule order.
-    const std::vector<int32_t>& PositiveClassNamedRules(int32_t positiveClass) const {
-        return positiveClasses_[static_cast<std::size_t>(positiveClass)].OtherSideNamed;
+    std::span<const int32_t> PositiveClassNamedRules(int32_t positiveClass) const {
+        return positiveClasses_.OtherSideNamed(positiveClass);
     }
-    const std::vector<int32_t>& NegativeClassNamedRules(int32_t negativeClass) const {
-        return negativeClasses_[static_cast<std::size_t>(negativeClass)].OtherSideNamed;
+    std::span<const int32_t> NegativeClassNamedRules(int32_t negativeClass) const {
+        return negativeClasses_.OtherSideNamed(negativeClass);
     }
     // The number of rules.
     std::size_t RuleCount() const { return verbs_.size(); }
@@ -109,10 +114,10 @@ public:
     // The signature of a negative ion: 0 for every ion when there are no rules.
     int32_t NegativeIonSignature(std::size_t negativeIon) const;
     std::size_t PositiveIonSignatureCount() const {
-        return HasRules() ? positiveIonKinds_.size() : 1;
+        return HasRules() ? static_cast<std::size_t>(positiveIonKinds_.Size()) : 1;
     }
     std::size_t NegativeIonSignatureCount() const {
-        return HasRules() ? negativeIonKinds_.size() : 1;
+        return HasRules() ? static_cast<std::size_t>(negativeIonKinds_.Size()) : 1;
     }
     // What the positive ions of a signature share: their number of charges,
     // and whether they are hydrogen (Symbol H). Only when there are rules.
@@ -146,44 +151,39 @@ private:
     // True when the last of these rules (-1: none) leaves the compound asked.
     bool Allows(int32_t lastRule) const;
 
-    // The rules that cover a class of one side, other than those with "*" on
-    // that side.
-    struct TClass {
-        std::vector<int32_t> OtherSideNamed;  // rules that name ions on the other side
-        int32_t LastOtherSideAny = -1;        // the last rule with "*" on the other side
-    };
-    // The positive ions of one signature.
-    struct TPositiveIonKind {
-        std::vector<int32_t> Classes;  // by charge index
-        bool Hydrogen = false;
-        bool operator<(const TPositiveIonKind& other) const {
-            return std::tie(Classes, Hydrogen) < std::tie(other.Classes, other.Hydrogen);
+    // The rules that cover each class of one side, other than those with "*"
+    // on that side, by class: end to end in one array.
+    struct TClasses {
+        std::vector<int32_t> Named;        // rules that name ions on the other side
+        std::vector<std::size_t> Starts;   // of each class's in Named, and the end
+        std::vector<int32_t> LastAnyRule;  // the last rule with "*" on the other side, or -1
+        std::span<const int32_t> OtherSideNamed(int32_t number) const {
+            const auto n = static_cast<std::size_t>(number);
+            return std::span<const int32_t>(Named).subspan(Starts[n], Starts[n + 1] - Starts[n]);
         }
-    };
-    // The negative ions of one signature: the classes of the hydrogen counts
-    // 0 to MostNamedHydrogens, and of the rest.
-    struct TNegativeIonKind {
-        std::vector<int32_t> Named;
-        int32_t Rest = 0;
-        int32_t MaxH = 0;
-        bool operator<(const TNegativeIonKind& other) const {
-            return std::tie(Named, Rest, MaxH) < std::tie(other.Named, other.Rest, other.MaxH);
+        int32_t LastOtherSideAny(int32_t number) const {
+            return LastAnyRule[static_cast<std::size_t>(number)];
         }
     };
 
     std::vector<TExclusionVerb> verbs_;  // by rule, in file order
     int32_t lastBothAny_ = -1;           // the last rule with "*" on both sides
-    std::vector<TClass> positiveClasses_;
-    std::vector<TClass> negativeClasses_;
-    std::vector<TPositiveIonKind> positiveIonKinds_;  // by positive ion signature
-    std::vector<TNegativeIonKind> negativeIonKinds_;  // by negative ion signature
-    std::vector<int32_t> positiveIonSignatures_;      // by positive ion
-    std::vector<int32_t> negativeIonSignatures_;      // by negative ion
+    TClasses positiveClasses_;
+    TClasses negativeClasses_;
+    // By positive ion signature: the classes of its charges, then 1 for
+    // hydrogen, else 0.
+    TListInterner positiveIonKinds_;
+    // By negative ion signature: the classes of the hydrogen counts 0 to
+    // MostNamedHydrogens, of the rest, then its MaxH.
+    TListInterner negativeIonKinds_;
+    std::vector<int32_t> positiveIonSignatures_;  // by positive ion
+    std::vector<int32_t> negativeIonSignatures_;  // by negative ion
     // The last rule with "*" on the other side (and those with "*" on both)
-    // that covers each charge, by positive wildcard kind; that covers each
-    // hydrogen count 0 to MostNamedHydrogens and the rest, by negative one.
-    std::vector<std::vector<int32_t>> positiveWildcardKinds_;
-    std::vector<std::vector<int32_t>> negativeWildcardKinds_;
+    // that covers each charge, then 1 for hydrogen, by positive wildcard
+    // kind; that covers each hydrogen count 0 to MostNamedHydrogens and the
+    // rest, then the MaxH, by negative one.
+    TListInterner positiveWildcardKinds_;
+    TListInterner negativeWildcardKinds_;
     std::vector<int32_t> positiveWildcardKindOf_;  // by positive ion signature
     std::vector<int32_t> negativeWildcardKindOf_;  // by negative ion signature
     uint64_t namedPairs_ = 0;

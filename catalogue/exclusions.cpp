@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "catalogue/catalogue_files.h"
@@ -74,13 +75,13 @@ public:
     void Want(const std::vector<TRawRule>& rules) {
         for (const TRawRule& rule : rules) {
             for (const std::string_view word : rule.Positives) {
-                Want(word);
+                WordSymbols.push_back(Want(word));
                 if (const auto charged = SplitCharge(word)) {
                     Want(charged->Symbol);
                 }
             }
             for (const std::string_view word : rule.Negatives) {
-                Want(word);
+                WordSymbols.push_back(Want(word));
                 for (const THydrogenForm& reading : HydrogenReadings(word)) {
                     Want(reading.Symbol);
                 }
@@ -88,19 +89,19 @@ public:
         }
     }
 
-    const TSymbolFacts* Find(std::string_view symbol) const {
-        const int32_t number = Scan.Find(symbol);
+    const TSymbolFacts* Find(std::string_view symbol) const { return Facts(Scan.Find(symbol)); }
+    // The facts of a Symbol by its number; nothing for -1.
+    const TSymbolFacts* Facts(int32_t number) const {
         return number < 0 ? nullptr : &Scan.Facts(number);
     }
 
     TSymbolScan Scan;
+    // The number of each word of the rules' sides, rule by rule, positive
+    // side first; -1 for "*".
+    std::vector<int32_t> WordSymbols;
 
 private:
-    void Want(std::string_view word) {
-        if (word != AnyIon) {
-            Scan.Want(word);
-        }
-    }
+    int32_t Want(std::string_view word) { return word == AnyIon ? -1 : Scan.Want(word); }
 };
 
 // Collects the errors of one file, each located at its line.
@@ -123,11 +124,14 @@ private:
 };
 
 // Splits one line into verb and sides; records what is wrong with its shape.
-std::optional<TRawRule> ReadShape(int64_t number, std::string_view line, TErrorList& errors) {
+// Counts a line that holds a rule in ruleLines.
+std::optional<TRawRule> ReadShape(int64_t number, std::string_view line, TErrorList& errors,
+                                  int64_t& ruleLines) {
     const std::vector<std::string_view> words = RuleWords(line);
     if (words.empty()) {
         return std::nullopt;
     }
+    ++ruleLines;
     TRawRule rule;
     rule.Line = number;
     rule.Verb = words.front();
@@ -179,12 +183,14 @@ std::string WrongSideHint(const TSymbolFacts* facts, bool positiveSide) {
     return "";
 }
 
-std::optional<TPositiveForm> ReadPositive(std::string_view word, const TSymbolTable& table,
-                                          int64_t line, TErrorList& errors) {
+// Reads a positive form; number is that of the word in the table.
+std::optional<TPositiveForm> ReadPositive(std::string_view word, int32_t& number,
+                                          const TSymbolTable& table, int64_t line,
+                                          TErrorList& errors) {
     if (word == AnyIon) {
         return TPositiveForm{};
     }
-    const TSymbolFacts* whole = table.Find(word);
+    const TSymbolFacts* whole = table.Facts(number);
     if (whole != nullptr && whole->Positive) {
         return TPositiveForm{std::string(word), std::nullopt};
     }
@@ -200,6 +206,7 @@ std::optional<TPositiveForm> ReadPositive(std::string_view word, const TSymbolTa
                                std::find(facts->Charges.begin(), facts->Charges.end(), charge) !=
                                    facts->Charges.end();
             if (known) {
+                number = table.Scan.Find(charged->Symbol);
                 return TPositiveForm{std::string(charged->Symbol), charge};
             }
             errors.Add(line, QuotedWord(word) + ": " + std::string(charged->Symbol) +
@@ -221,12 +228,14 @@ std::string HydrogensText(int32_t count) {
     return "at most " + std::to_string(count) + (count == 1 ? " hydrogen" : " hydrogens");
 }
 
-std::optional<TNegativeForm> ReadNegative(std::string_view word, const TSymbolTable& table,
-                                          int64_t line, TErrorList& errors) {
+// Reads a negative form; number is that of the word in the table.
+std::optional<TNegativeForm> ReadNegative(std::string_view word, int32_t& number,
+                                          const TSymbolTable& table, int64_t line,
+                                          TErrorList& errors) {
     if (word == AnyIon) {
         return TNegativeForm{};
     }
-    const TSymbolFacts* whole = table.Find(word);
+    const TSymbolFacts* whole = table.Facts(number);
     if (whole != nullptr && whole->Negative) {
         return TNegativeForm{std::string(word), std::nullopt};
     }
@@ -236,6 +245,7 @@ std::optional<TNegativeForm> ReadNegative(std::string_view word, const TSymbolTa
             continue;
         }
         if (reading.Hydrogens <= facts->MostHydrogens) {
+            number = table.Scan.Find(reading.Symbol);
             return TNegativeForm{std::string(reading.Symbol), reading.Hydrogens};
         }
         errors.Add(line, QuotedWord(word) + ": " + std::string(reading.Symbol) + " takes " +
@@ -248,20 +258,24 @@ std::optional<TNegativeForm> ReadNegative(std::string_view word, const TSymbolTa
     return std::nullopt;
 }
 
-// Reads the forms of one rule; nothing when any of them is wrong.
+// Reads the forms of one rule; nothing when any of them is wrong. numbers
+// holds those of its words in the table, from the first, and becomes those
+// of the Symbols of its forms.
 std::optional<TExclusionRule> ReadForms(const TRawRule& raw, const TSymbolTable& table,
-                                        TErrorList& errors) {
+                                        int32_t* numbers, TErrorList& errors) {
     const std::size_t errorsBefore = errors.Count();
     TExclusionRule rule;
     rule.Line = raw.Line;
     rule.Verb = raw.Verb == AllowWord ? TExclusionVerb::Allow : TExclusionVerb::Never;
+    rule.Positives.reserve(raw.Positives.size());
+    rule.Negatives.reserve(raw.Negatives.size());
     for (const std::string_view word : raw.Positives) {
-        if (auto form = ReadPositive(word, table, raw.Line, errors)) {
+        if (auto form = ReadPositive(word, *numbers++, table, raw.Line, errors)) {
             rule.Positives.push_back(std::move(*form));
         }
     }
     for (const std::string_view word : raw.Negatives) {
-        if (auto form = ReadNegative(word, table, raw.Line, errors)) {
+        if (auto form = ReadNegative(word, *numbers++, table, raw.Line, errors)) {
             rule.Negatives.push_back(std::move(*form));
         }
     }
@@ -289,10 +303,7 @@ TExclusionsReader::TExclusionsReader(std::string_view bytes, std::string fileNam
     TState& state = *state_;
     ForEachRuleLine(bytes, [&](int64_t number, std::string_view line) {
         const std::size_t errorsBefore = state.Errors.Count();
-        if (!RuleWords(line).empty()) {
-            ++state.RuleLines;
-        }
-        if (auto raw = ReadShape(number, line, state.Errors)) {
+        if (auto raw = ReadShape(number, line, state.Errors, state.RuleLines)) {
             state.Raws.push_back(std::move(*raw));
             state.Usable.push_back(state.Errors.Count() == errorsBefore);
         }
@@ -319,13 +330,21 @@ TExclusionsReport TExclusionsReader::Finish() {
     TState& state = *state_;
     TExclusionsReport report;
     report.RuleLines = state.RuleLines;
+    std::vector<int32_t>& numbers = state.Table.WordSymbols;
+    std::vector<int32_t> formNumbers;
+    std::size_t first = 0;  // the number of the rule's first word
     for (std::size_t i = 0; i < state.Raws.size(); ++i) {
-        auto rule = ReadForms(state.Raws[i], state.Table, state.Errors);
+        const std::size_t words = state.Raws[i].Positives.size() + state.Raws[i].Negatives.size();
+        auto rule = ReadForms(state.Raws[i], state.Table, numbers.data() + first, state.Errors);
         if (rule && state.Usable[i]) {
             report.Rules.push_back(std::move(*rule));
+            const std::span<const int32_t> formSymbols(numbers.data() + first, words);
+            formNumbers.insert(formNumbers.end(), formSymbols.begin(), formSymbols.end());
         }
+        first += words;
     }
     report.Errors = state.Errors.Take();
+    state.Table.Scan.NoteFormSymbols(std::move(formNumbers));
     report.Scan = std::move(state.Table.Scan);
     std::stable_sort(report.Errors.begin(), report.Errors.end(),
                      [](const TExclusionError& a, const TExclusionError& b) {

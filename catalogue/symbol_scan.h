@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -53,12 +54,20 @@ public:
     const std::vector<TPositiveIonLine>& PositiveIonLines() const { return positiveIonLines_; }
     const std::vector<TNegativeIonLine>& NegativeIonLines() const { return negativeIonLines_; }
 
+    // Keeps the numbers of the Symbols of every form of the rules read with
+    // this scan, rule by rule, positive forms first, -1 for "*": the
+    // matcher then need not look them up again.
+    void NoteFormSymbols(std::vector<int32_t> numbers) { formSymbols_ = std::move(numbers); }
+    // Those numbers; empty when none were noted.
+    const std::vector<int32_t>& FormSymbols() const { return formSymbols_; }
+
 private:
     TSymbolIndex symbols_;
     std::vector<TFacts> facts_;  // by the number of the Symbol
     int32_t hydrogen_ = -1;      // the number of H, when wanted
     std::vector<TPositiveIonLine> positiveIonLines_;
     std::vector<TNegativeIonLine> negativeIonLines_;
+    std::vector<int32_t> formSymbols_;
 };
 
 }  // namespace saltwise
