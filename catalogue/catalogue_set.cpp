@@ -12,14 +12,19 @@
 namespace saltwise {
 namespace {
 
+// How a failure of a read is said: LoadFailureText for a file of a folder,
+// TextFailureText for one in memory.
+using TFailureText = std::string (*)(const std::string&, const TRunTimeError&);
+
 // Runs one read; a failure is added to the read's failures under the path.
 template <typename Reading>
-bool Read(TCatalogueRead& read, TCatalogueFile file, const std::string& path, Reading&& reading) {
+bool Read(TCatalogueRead& read, TCatalogueFile file, const std::string& path, Reading&& reading,
+          TFailureText failureText = LoadFailureText) {
     try {
         reading();
         return true;
     } catch (const TRunTimeError& error) {
-        read.Failures.push_back({file, error.what(), LoadFailureText(path, error)});
+        read.Failures.push_back({file, error.what(), failureText(path, error)});
     } catch (const std::bad_alloc&) {
         const TOutOfMemoryError error(path);
         read.Failures.push_back({file, error.what(), error.what()});
@@ -68,25 +73,37 @@ TCatalogueRead ReadCatalogueTexts(const TCatalogueText& positiveIons,
     TCatalogueRead read;
     TCatalogueSet& set = read.Set;
     const bool whole =
-        Read(read, TCatalogueFile::PositiveIons, positiveIons.FileName,
-             [&] {
-                 set.PositiveIons = ParsePositiveIons(positiveIons.Bytes, positiveIons.FileName);
-                 set.PositiveGroups = ReadIonGroups(positiveIons.Bytes);
-             }) &&
-        Read(read, TCatalogueFile::NegativeIons, negativeIons.FileName, [&] {
-            set.NegativeIons = ParseNegativeIons(negativeIons.Bytes, negativeIons.FileName);
-            set.NegativeGroups = ReadIonGroups(negativeIons.Bytes);
-        });
+        Read(
+            read, TCatalogueFile::PositiveIons, positiveIons.FileName,
+            [&] {
+                set.PositiveIons = ParsePositiveIons(positiveIons.Bytes, positiveIons.FileName);
+                set.PositiveGroups = ReadIonGroups(positiveIons.Bytes);
+            },
+            TextFailureText) &&
+        Read(
+            read, TCatalogueFile::NegativeIons, negativeIons.FileName,
+            [&] {
+                set.NegativeIons = ParseNegativeIons(negativeIons.Bytes, negativeIons.FileName);
+                set.NegativeGroups = ReadIonGroups(negativeIons.Bytes);
+            },
+            TextFailureText);
     if (whole && !exclusions.FileName.empty()) {
-        Read(read, TCatalogueFile::Exclusions, exclusions.FileName, [&] {
-            set.Exclusions.Rules = ParseExclusions(exclusions.Bytes, set.PositiveIons,
-                                                   set.NegativeIons, exclusions.FileName);
-        });
+        Read(
+            read, TCatalogueFile::Exclusions, exclusions.FileName,
+            [&] {
+                set.Exclusions.Rules = ParseExclusions(exclusions.Bytes, set.PositiveIons,
+                                                       set.NegativeIons, exclusions.FileName);
+            },
+            TextFailureText);
     }
     if (whole && read.Whole() && !names.FileName.empty()) {
-        Read(read, TCatalogueFile::Names, names.FileName, [&] {
-            set.Names = ParseNames(names.Bytes, names.FileName, set.PositiveIons, set.NegativeIons);
-        });
+        Read(
+            read, TCatalogueFile::Names, names.FileName,
+            [&] {
+                set.Names =
+                    ParseNames(names.Bytes, names.FileName, set.PositiveIons, set.NegativeIons);
+            },
+            TextFailureText);
     }
     return read;
 }

@@ -9,14 +9,21 @@
 
 namespace saltwise {
 
-std::string LoadFailureText(const std::string& path, const TRunTimeError& error) {
+std::string TextFailureText(const std::string& fileName, const TRunTimeError& error) {
     if (dynamic_cast<const TOutOfMemoryError*>(&error) != nullptr) {
         return error.what();  // names the file already
     }
     const std::string where =
-        error.LineNumber() > 0 ? path + ":" + std::to_string(error.LineNumber()) : path;
+        error.LineNumber() > 0 ? fileName + ":" + std::to_string(error.LineNumber()) : fileName;
     // A conversion error quotes catalogue bytes.
-    std::string text = where + ": " + DisplayText(error.what());
+    return where + ": " + DisplayText(error.what());
+}
+
+std::string LoadFailureText(const std::string& path, const TRunTimeError& error) {
+    std::string text = TextFailureText(path, error);
+    if (dynamic_cast<const TOutOfMemoryError*>(&error) != nullptr) {
+        return text;
+    }
     const std::filesystem::path file(path);
     if (error.what() == FileNotFoundText && !file.has_parent_path()) {
         std::error_code ec;
@@ -38,7 +45,7 @@ std::string FailureText(const std::exception& error, const std::string& fileName
     if (const auto* runTimeError = dynamic_cast<const TRunTimeError*>(&error)) {
         const std::string& where =
             runTimeError->FileName().empty() ? fileName : runTimeError->FileName();
-        return where.empty() ? DisplayText(error.what()) : LoadFailureText(where, *runTimeError);
+        return where.empty() ? DisplayText(error.what()) : TextFailureText(where, *runTimeError);
     }
     return fileName.empty() ? DisplayText(error.what())
                             : fileName + ": " + DisplayText(error.what());

@@ -16,6 +16,10 @@ TSession::TSession(TExerciseView& view) : view_(view), exercise_(view) {
     exercise_.SetEndObserver([this](bool practice) { Record(practice); });
 }
 
+TSession::TSession(TExerciseView& view, uint32_t seed) : view_(view), exercise_(view, seed) {
+    exercise_.SetEndObserver([this](bool practice) { Record(practice); });
+}
+
 void TSession::RecordUnfinished() {
     if (exercise_.QuestionEnabled() && exercise_.State().State != TCycleState::Start) {
         Record(exercise_.Practising());

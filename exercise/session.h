@@ -32,6 +32,9 @@ class TSession {
 public:
     // The exercise on view, not yet shown: Begin shows it.
     explicit TSession(TExerciseView& view);
+    // The same, seeded with seed until Begin seeds it: for a face that begins
+    // at once, with no need of the system's source of random numbers.
+    TSession(TExerciseView& view, uint32_t seed);
     TSession(const TSession&) = delete;
     TSession& operator=(const TSession&) = delete;
 

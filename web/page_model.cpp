@@ -12,7 +12,7 @@
 namespace saltwise {
 
 TPageModel::TPageModel(TExerciseView& view, const TExerciseSettings& settings, uint32_t clockSeed)
-    : session_(view) {
+    : session_(view, clockSeed) {
     session_.Begin(settings, clockSeed);
 }
 

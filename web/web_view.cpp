@@ -1,11 +1,23 @@
 #include "web/web_view.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
 #include "catalogue/display_text.h"
 #include "nomenclature/spoken.h"
+#include "web/module_texts.h"
+#include "web/packed_texts.h"
 #include "web/page_words.h"
+
+// The page's side, in web/page_imports.js: passes the operation of a block on
+// to the view kept under the number page; the reading returns its text as a
+// block that the caller frees.
+extern "C" {
+void saltwise_view_call(int32_t page, const char* block, std::size_t size);
+char* saltwise_view_read(int32_t page, const char* block, std::size_t size);
+}
 
 namespace saltwise {
 namespace {
@@ -24,83 +36,98 @@ TShownText Shown(const std::string& text) {
 
 }  // namespace
 
-TWebView::TWebView(emscripten::val page) : page_(std::move(page)) {}
+TWebView::TWebView(int32_t page) : page_(page) {}
+
+void TWebView::Call(const std::vector<std::string>& operation) const {
+    const std::string block = PackTexts(operation);
+    saltwise_view_call(page_, block.data(), block.size());
+}
+
+std::string TWebView::Read(const std::string& operation) const {
+    const std::string asked = PackTexts({operation});
+    char* answer = saltwise_view_read(page_, asked.data(), asked.size());
+    uint32_t size = 0;
+    std::memcpy(&size, answer, sizeof size);
+    std::vector<std::string> texts = CallTexts(answer + sizeof size, size);
+    std::free(answer);
+    return texts.empty() ? std::string() : std::move(texts.front());
+}
 
 void TWebView::SetQuestionCaption(const std::string& caption) {
-    page_.call<void>("setQuestionCaption", DisplayText(caption));
+    Call({"setQuestionCaption", DisplayText(caption)});
 }
 
 void TWebView::SetQuestionEnabled(bool enabled) {
-    page_.call<void>("setQuestionEnabled", enabled);
+    Call({"setQuestionEnabled", FlagText(enabled)});
 }
 
 void TWebView::FocusQuestion() {
-    page_.call<void>("focusQuestion");
+    Call({"focusQuestion"});
 }
 
 void TWebView::SetFormulaText(const std::string& text) {
     const TShownText shown = Shown(DisplayText(text));
-    page_.call<void>("setFormulaText", shown.Shown, shown.Spoken);
+    Call({"setFormulaText", shown.Shown, shown.Spoken});
 }
 
 void TWebView::SetNameText(const std::string& text) {
     const TShownText shown = Shown(DisplayText(text));
-    page_.call<void>("setNameText", shown.Shown, shown.Spoken);
+    Call({"setNameText", shown.Shown, shown.Spoken});
 }
 
 void TWebView::SetEvalText(const std::string& text) {
     const TShownText shown = Shown(DisplayText(text));
-    page_.call<void>("setEvalText", shown.Shown, shown.Spoken);
+    Call({"setEvalText", shown.Shown, shown.Spoken});
 }
 
 void TWebView::SetHintText(const std::string& text, THintKind kind) {
     const TShownText shown = Shown(DisplayText(text));
-    page_.call<void>("setHintText", shown.Shown,
-                     std::string(kind == THintKind::Note ? "note" : "hint"), shown.Spoken);
+    Call({"setHintText", shown.Shown, std::string(kind == THintKind::Note ? "note" : "hint"),
+          shown.Spoken});
 }
 
 std::string TWebView::UNameText() const {
-    return page_.call<std::string>("uNameText");
+    return Read("uNameText");
 }
 
 void TWebView::SetUNameText(const std::string& text) {
-    page_.call<void>("setUNameText", DisplayText(text));
+    Call({"setUNameText", DisplayText(text)});
 }
 
 void TWebView::FocusUName() {
-    page_.call<void>("focusUName");
+    Call({"focusUName"});
 }
 
 std::string TWebView::UFormulaText() const {
-    return page_.call<std::string>("uFormulaText");
+    return Read("uFormulaText");
 }
 
 void TWebView::SetUFormulaText(const std::string& text) {
-    page_.call<void>("setUFormulaText", DisplayText(text));
+    Call({"setUFormulaText", DisplayText(text)});
 }
 
 void TWebView::FocusUFormula() {
-    page_.call<void>("focusUFormula");
+    Call({"focusUFormula"});
 }
 
 void TWebView::SetScoreCell(int32_t row, const std::string& text) {
-    page_.call<void>("setScoreCell", row, DisplayText(text));
+    Call({"setScoreCell", std::to_string(row), DisplayText(text)});
 }
 
 void TWebView::ShowModeControls(TQuestionType questionType) {
-    page_.call<void>("showModeControls", std::string(QuestionTypeWord(questionType)));
+    Call({"showModeControls", std::string(QuestionTypeWord(questionType))});
 }
 
 void TWebView::SetAnswerReadOnly(bool readOnly) {
-    page_.call<void>("setAnswerReadOnly", readOnly);
+    Call({"setAnswerReadOnly", FlagText(readOnly)});
 }
 
 void TWebView::SetStatusText(const std::string& text) {
-    page_.call<void>("setStatusText", DisplayText(PageStatusText(text)));
+    Call({"setStatusText", DisplayText(PageStatusText(text))});
 }
 
 void TWebView::SetPractiseEnabled(bool enabled) {
-    page_.call<void>("setPractiseEnabled", enabled);
+    Call({"setPractiseEnabled", FlagText(enabled)});
 }
 
 void TWebView::SetPractiseWeakSpotsEnabled(bool enabled) {
@@ -110,12 +137,11 @@ void TWebView::SetPractiseWeakSpotsEnabled(bool enabled) {
 void TWebView::ShowInformation(const std::string& title, const std::string& text,
                                const std::string& detail) {
     const TShownText shown = Shown(detail);
-    page_.call<void>("showInformation", DisplayText(title), DisplayLines(text), shown.Shown,
-                     shown.Spoken);
+    Call({"showInformation", DisplayText(title), DisplayLines(text), shown.Shown, shown.Spoken});
 }
 
 void TWebView::ShowError(const std::string& text) const {
-    page_.call<void>("showError", text);
+    Call({"showError", text});
 }
 
 }  // namespace saltwise

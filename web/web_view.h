@@ -5,10 +5,14 @@
 // crosses as DisplayText (catalogue/display_text.h) shows it, so that no
 // character a screen would obey reaches the page; the status line in the
 // page's own words. The question, the evaluation, the hint and the review
-// cross with their spoken form (nomenclature/spoken.h) beside them.
+// cross with their spoken form (nomenclature/spoken.h) beside them. Each
+// operation crosses as one block of texts (web/packed_texts.h): its name, then
+// its arguments, a yes or no as "1" or "" and a row as its digits.
 #pragma once
 
-#include <emscripten/val.h>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "exercise/question_type.h"
 #include "exercise/view.h"
@@ -17,8 +21,9 @@ namespace saltwise {
 
 class TWebView final : public TExerciseView {
 public:
-    // page: the JavaScript object with the view's operations.
-    explicit TWebView(emscripten::val page);
+    // page: the number under which web/page_api.js keeps the JavaScript
+    // object with the view's operations.
+    explicit TWebView(int32_t page);
 
     void SetQuestionCaption(const std::string& caption) override;
     void SetQuestionEnabled(bool enabled) override;
@@ -50,7 +55,12 @@ public:
     void ShowError(const std::string& text) const;
 
 private:
-    emscripten::val page_;
+    // Passes on an operation: its name, then its arguments.
+    void Call(const std::vector<std::string>& operation) const;
+    // The text an operation without arguments reads from the page.
+    std::string Read(const std::string& operation) const;
+
+    int32_t page_;
 };
 
 }  // namespace saltwise

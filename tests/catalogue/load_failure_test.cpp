@@ -59,8 +59,9 @@ TEST(LoadFailureText, QuotesNulBytesAsTheReplacementCharacter) {
     }
 }
 
-// Whatever a call throws is told in the program's words: running out of
-// memory and sizes past it alike, with the file being read when there is one.
+// Whatever a page's call throws is told in the program's words: running out
+// of memory and sizes past it alike, with the file being read when there is
+// one, and a file that is not there is never said to be looked for in a folder.
 TEST(FailureText, TellsEveryFailureInWordsWithTheFile) {
     struct TCase {
         const char* What;
@@ -87,6 +88,9 @@ TEST(FailureText, TellsEveryFailureInWordsWithTheFile) {
          "anions.txt", "names.txt:3: \"x\" is an invalid integer"},
         {"a conversion of an entry", [] { throw TConvertError("\"x\" is an invalid integer"); }, "",
          "\"x\" is an invalid integer"},
+        {"a file not found, never looked for in a folder",
+         [] { throw TInOutError(std::string(FileNotFoundText)); }, "anions.txt",
+         "anions.txt: File not found"},
         {"any other error, quoting a bidi override",
          [] { throw std::runtime_error("bad \xE2\x80\xAE name"); }, "exclusions.txt",
          "exclusions.txt: bad \xEF\xBF\xBD name"},

@@ -2,6 +2,7 @@
 // page is handed back to store; off, nothing is read or written; the chart.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "exercise/session.h"
@@ -26,24 +27,35 @@ void RunOneExercise(TSession& session, test::TRecordingView& view) {
     ASSERT_FALSE(session.Exercise().QuestionEnabled());
 }
 
+// The page seeds its session from the start (TPageModel): such a session
+// records as the unseeded one does.
 TEST(PageProgress, RecordsIntoTheStoredTextAndShowsIt) {
-    test::TRecordingView view;
-    TSession session(view);
-    TPageProgress progress;
-    progress.Start(session, true, "");
-    RunOneExercise(session, view);
-    const std::vector<TStoredText> writes = progress.TakeWrites();
-    ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(writes[0].Key, "saltwise-history");
-    const THistoryRead read = ReadHistory(writes[0].Text);
-    ASSERT_EQ(read.History.Records.size(), 1u);
-    std::string notice;
-    const TProgress shown = progress.Progress(notice);
-    EXPECT_EQ(notice, "");
-    ASSERT_EQ(shown.Ions.size(), 2u);
-    EXPECT_EQ(shown.Ions[0].Percent, 0);
-    EXPECT_EQ(progress.Forget(), "");
-    EXPECT_EQ(progress.TakeWrites(), (std::vector<TStoredText>{{"saltwise-history", ""}}));
+    for (const bool seeded : {false, true}) {
+        SCOPED_TRACE(seeded ? "seeded from the start" : "seeded by Begin");
+        test::TRecordingView view;
+        std::optional<TSession> made;
+        if (seeded) {
+            made.emplace(view, 7u);
+        } else {
+            made.emplace(view);
+        }
+        TSession& session = *made;
+        TPageProgress progress;
+        progress.Start(session, true, "");
+        RunOneExercise(session, view);
+        const std::vector<TStoredText> writes = progress.TakeWrites();
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].Key, "saltwise-history");
+        const THistoryRead read = ReadHistory(writes[0].Text);
+        ASSERT_EQ(read.History.Records.size(), 1u);
+        std::string notice;
+        const TProgress shown = progress.Progress(notice);
+        EXPECT_EQ(notice, "");
+        ASSERT_EQ(shown.Ions.size(), 2u);
+        EXPECT_EQ(shown.Ions[0].Percent, 0);
+        EXPECT_EQ(progress.Forget(), "");
+        EXPECT_EQ(progress.TakeWrites(), (std::vector<TStoredText>{{"saltwise-history", ""}}));
+    }
 }
 
 TEST(PageProgress, OffReadsAndWritesNothing) {

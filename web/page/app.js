@@ -214,6 +214,35 @@
     });
   }
 
+  // The frames are made when first needed: each is a document of its own,
+  // which the first question would otherwise wait for. The sheet's frame is
+  // only printed from, never shown.
+  function sheetFrame() {
+    let frame = $("sheetFrame");
+    if (!frame) {
+      frame = document.createElement("iframe");
+      frame.id = "sheetFrame";
+      frame.title = "Worksheet to print";
+      frame.tabIndex = -1;
+      frame.setAttribute("aria-hidden", "true");
+      frame.setAttribute("sandbox", "allow-same-origin allow-modals");
+      document.body.append(frame);
+    }
+    return frame;
+  }
+
+  function helpFrame() {
+    let frame = $("helpFrame");
+    if (!frame) {
+      frame = document.createElement("iframe");
+      frame.id = "helpFrame";
+      frame.title = "Help text";
+      frame.src = "help.html";
+      $("helpTitle").after(frame);
+    }
+    return frame;
+  }
+
   // File, "Worksheet...": the box's entries, then the sheet to print or save
   // and the link that gives the class the same exercise. The engine reads the
   // entries and draws the sheet; the sheet is shown only in the print frame
@@ -228,12 +257,25 @@
     $("wsSeed").max = String(defaults.highestSeed);
     $("wsSeed").value = String(defaults.seed);
     $("wsTitle").value = defaults.title;
+    // The sheet's module loads while the box is filled in.
+    loadTools().catch(() => {});
     if ((await showModal($("dlgWorksheet"))) !== "ok") {
+      refocus(before);
+      return;
+    }
+    try {
+      await loadTools();
+    } catch (error) {
+      await showError(String(error));
       refocus(before);
       return;
     }
     const sheet = page.worksheet($("wsMode").value, $("wsQuestions").value, $("wsSeed").value,
       $("wsTitle").value);
+    if (!sheet) {
+      refocus(before);
+      return;
+    }
     if (sheet.message) {
       await showError(sheet.message);
       refocus(before);
@@ -241,7 +283,7 @@
     }
     if (sheetAddress) URL.revokeObjectURL(sheetAddress);
     sheetAddress = URL.createObjectURL(new Blob([sheet.html], { type: "text/html;charset=utf-8" }));
-    $("sheetFrame").srcdoc = sheet.html;
+    sheetFrame().srcdoc = sheet.html;
     $("sheetSave").href = sheetAddress;
     $("sheetSave").download = sheet.fileName;
     $("sheetAbout").textContent = sheet.about;
@@ -292,6 +334,7 @@
         readBytes(positiveIonsFile), readBytes(negativeIonsFile), exclusionsFile ? readBytes(exclusionsFile) : noFile,
         namesFile ? readBytes(namesFile) : noFile,
       ]);
+      await loadTools();
       return page.loadCatalogues(positiveIonsFile.name, positiveIonBytes, negativeIonsFile.name, negativeIonBytes,
         exclusionsFile ? exclusionsFile.name : "", exclusionBytes, namesFile ? namesFile.name : "", nameBytes);
     } catch (error) {
@@ -308,6 +351,8 @@
     const before = document.activeElement;
     const exercise = $("exercise");
     exercise.setAttribute("aria-busy", "true");
+    // The check's module loads while the files are chosen.
+    loadTools().catch(() => {});
     const closedBy = await showModal($("dlgOpen"));
     const positiveIonsFile = $("openPositiveIons").files[0];
     const negativeIonsFile = $("openNegativeIons").files[0];
@@ -341,8 +386,7 @@
   // The help text is a page of its own, loaded when Help is first opened.
   async function showHelp() {
     const before = document.activeElement;
-    const frame = $("helpFrame");
-    if (!frame.getAttribute("src")) frame.src = "help.html";
+    helpFrame();
     await showModal($("dlgHelp"));
     refocus(before);
   }
@@ -436,7 +480,9 @@
   // (the answer box).
   async function showProgress() {
     const before = document.activeElement;
-    showProgressOf(page.progress());
+    const progress = page.progress();
+    if (!progress) return;
+    showProgressOf(progress);
     storeHistory();
     const closedBy = await showModal($("progressDialog"));
     if (closedBy !== "practise") refocus(before);
@@ -446,6 +492,7 @@
     const notice = page.forgetProgress();
     storeHistory();
     const progress = page.progress();
+    if (!progress) return;
     if (notice !== "") progress.notice = notice;
     showProgressOf(progress);
     // The Forget button is now disabled, and would drop the focus out of the box.
@@ -522,26 +569,40 @@
     document.body.dataset.ready = "true";
   }
 
-  // The engine: over http its script fetches saltwise.wasm beside it; from a
-  // folder (file://), where that fetch is refused, the script with the module
-  // inside.
-  function loadEngine() {
+  // A script of the page, and the module its factory makes.
+  function loadModule(source, factory) {
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");
-      script.src = location.protocol === "file:" ? "saltwise-single.js" : "saltwise.js";
-      script.onload = () => createSaltwise().then(resolve, reject);
-      script.onerror = () => reject(new Error(script.src + " is missing"));
+      script.src = source;
+      script.onload = () => window[factory]().then(resolve, reject);
+      script.onerror = () => reject(new Error(source + " is missing"));
       document.head.append(script);
     });
   }
 
-  loadEngine().then(start, (error) => {
+  // The catalogue check and the worksheet, loaded the first time the page
+  // needs them (the single-file module holds them already).
+  let toolsLoading = null;
+  function loadTools() {
+    if (page.hasTools()) return Promise.resolve();
+    toolsLoading ??= loadModule("saltwise-tools.js", "createSaltwiseTools");
+    return toolsLoading.then((tools) => page.useTools(tools), (error) => {
+      toolsLoading = null;
+      throw error;
+    });
+  }
+
+  window.saltwiseEngine.then(start, (error) => {
     $("loading").textContent = "The exercise could not be loaded: " + error;
   });
 
   // Offline use once loaded; a service worker needs http(s), so a page opened
   // from a folder as file:// simply runs without one.
+  // It is registered once the page has settled: its first download of every
+  // file would otherwise hold up the first question.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    navigator.serviceWorker.register("sw.js").catch(() => {});
+    const register = () => setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => {}), 1000);
+    if (document.readyState === "complete") register();
+    else window.addEventListener("load", register, { once: true });
   }
 })();

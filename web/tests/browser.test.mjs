@@ -9,7 +9,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { gzipSync } from "node:zlib";
 import {
-  cli, dataDir, drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, typeAndEnter, worksheetHtml, worksheetQuestions,
+  cli, dataDir, drillQuestions, launchBrowser, openPage, pageDir, plainDigits, press, readPage, servePage, settle, sheetShown, typeAndEnter, worksheetHtml, worksheetQuestions,
 } from "./harness.mjs";
 
 let server;
@@ -357,6 +357,7 @@ test("a worksheet to print and its link for the class", async () => {
   await retype("#wsQuestions", String(settings.questions));
   await retype("#wsTitle", settings.title);
   await press(page, "Enter");
+  await sheetShown(page);
   shown = await readPage(page);
   assert.equal(shown.openDialog, "dlgSheet");
   assert.equal(shown.dialogText, "12 questions, seed 4242");
@@ -518,6 +519,7 @@ test("the page follows a changed address in the same tab", async () => {
   await page.$eval("#wsQuestions", (e, n) => { e.value = n; }, String(sheet.questions));
   await page.focus("#dlgWorksheet button[value=ok]");
   await press(page, "Enter");
+  await sheetShown(page);
   assert.equal((await readPage(page)).openDialog, "dlgSheet");
   await page.focus("#sheetLink");
   await press(page, "Enter");
@@ -614,6 +616,7 @@ for (const viewport of [
     await fits("the worksheet box");
     await page.focus("#dlgWorksheet button[value=ok]");
     await press(page, "Enter");
+    await sheetShown(page);
     assert.equal((await readPage(page)).openDialog, "dlgSheet");
     await fits("the sheet's box");
     await page.screenshot({ path: path.join(pageDir, "..", `sheet-${viewport.width}px.png`) });
@@ -721,6 +724,14 @@ test("works offline once loaded, and from a folder as file://", async () => {
   const local = await openPage(browser, `file://${pageDir}/index.html#seed=1`);
   await press(local, "Enter");
   assert.notEqual((await readPage(local)).formula, "");
+  // The single-file engine holds the worksheet too: no other module is loaded.
+  await local.focus("#mFileWorksheet");
+  await press(local, "Enter");
+  await local.focus("#dlgWorksheet button[value=ok]");
+  await press(local, "Enter");
+  await sheetShown(local);
+  assert.equal((await readPage(local)).openDialog, "dlgSheet");
+  assert.equal(await local.evaluate(() => document.querySelector("script[src='saltwise-tools.js']")), null);
   assert.deepEqual(local.problems, []);
 });
 

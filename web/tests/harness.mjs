@@ -135,6 +135,15 @@ export function settle(page) {
   return page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 30)));
 }
 
+// Waits for the box the page opens once what it shows is loaded: the sheet's
+// box, or the error box when there is no sheet. The worksheet is drawn by a
+// module the page loads the first time it is asked for.
+export async function sheetShown(page) {
+  await page.waitForFunction(() => document.getElementById("dlgSheet").open ||
+    document.getElementById("dlgError").open);
+  await settle(page);
+}
+
 // Presses a key and lets the page settle.
 export async function press(page, key) {
   await page.keyboard.press(key);

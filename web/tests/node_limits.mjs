@@ -13,6 +13,8 @@ import path from "node:path";
 const require = createRequire(import.meta.url);
 const pageDir = path.resolve(process.argv[2] ?? "build-web/page");
 const createSaltwise = require(path.join(pageDir, "saltwise.js"));
+// The catalogue check and the worksheet, which the page loads when needed.
+const createSaltwiseTools = require(path.join(pageDir, "saltwise-tools.js"));
 
 // A catalogue line: Symbol from column 1, Name from 11, the charge from 26.
 const row = (symbol, name, charge) => symbol.padEnd(10) + name.padEnd(15) + charge;
@@ -43,6 +45,7 @@ for (let i = 0; i < wildcardKinds; ++i) {
 const text = (lines) => lines.join("\n") + "\n";
 
 const Module = await createSaltwise();
+const tools = await createSaltwiseTools();
 const messages = [];
 const view = new Proxy({}, {
   get: (target, name) => name === "showInformation"
@@ -56,6 +59,7 @@ assert.equal(short.questionsEntryDefault(), "10");
 short.delete();
 
 const page = new Module.Page(view, "#seed=7", 0);
+page.useTools(tools);
 assert.equal(page.loadShipped(), "");
 const shippedMost = page.worksheetDefaults(1).most;
 
@@ -85,6 +89,7 @@ const errors = [];
 const guarded = new Module.Page(new Proxy(view, {
   get: (target, name) => name === "showError" ? (text) => { errors.push(text); } : target[name],
 }), "#seed=7", 0);
+guarded.useTools(tools);
 assert.equal(guarded.loadShipped(), "");
 const huge = new Uint8Array(2 ** 31);
 const tooLarge = guarded.loadCatalogues("anions.txt", huge, "cations.txt", text(negativeIons), "", "", "", "");

@@ -8,6 +8,8 @@ import path from "node:path";
 const require = createRequire(import.meta.url);
 const pageDir = path.resolve(process.argv[2] ?? "build-web/page");
 const createSaltwise = require(path.join(pageDir, "saltwise.js"));
+// The catalogue check and the worksheet, which the page loads when needed.
+const createSaltwiseTools = require(path.join(pageDir, "saltwise-tools.js"));
 
 function recordingView() {
   const shown = {
@@ -42,8 +44,10 @@ function recordingView() {
 
 const started = performance.now();
 const Module = await createSaltwise();
+const tools = await createSaltwiseTools();
 const view = recordingView();
 const page = new Module.Page(view, "#seed=7&mode=name&questions=10", 0);
+page.useTools(tools);
 assert.equal(page.addressError(), "");
 assert.equal(page.loadShipped(), "");
 assert.equal(view.shown.caption, "Start");
