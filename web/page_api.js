@@ -81,7 +81,8 @@ function saltwiseNamesAndBytes(files) {
 }
 
 // The operations whose arguments are no texts: a yes or no, a row.
-const saltwiseFlagOperations = ["setQuestionEnabled", "setAnswerReadOnly", "setPractiseEnabled"];
+const saltwiseFlagOperations = ["setQuestionEnabled", "setAnswerReadOnly", "setPractiseEnabled",
+  "setPractiseWeakSpotsEnabled"];
 
 function saltwiseViewCall(page, block, size) {
   const [name, ...texts] = saltwiseTexts(block, size);

@@ -14,7 +14,8 @@
 #include "catalogue/display_text.h"
 #include "catalogue/names_file.h"
 #include "exercise/message_text.h"
-#include "exercise/view.h"
+#include "exercise/silent_view.h"
+#include "exercise/silent_view.h"
 #include "web/module_texts.h"
 #include "web/page_call.h"
 #include "web/page_model.h"
@@ -22,30 +23,6 @@
 
 namespace saltwise {
 namespace {
-
-// The view of a session that only draws sheets: it shows nothing.
-class TUnseenView final : public TExerciseView {
-public:
-    void SetQuestionCaption(const std::string&) override {}
-    void SetQuestionEnabled(bool) override {}
-    void FocusQuestion() override {}
-    void SetFormulaText(const std::string&) override {}
-    void SetNameText(const std::string&) override {}
-    void SetEvalText(const std::string&) override {}
-    void SetHintText(const std::string&, THintKind) override {}
-    std::string UNameText() const override { return {}; }
-    void SetUNameText(const std::string&) override {}
-    void FocusUName() override {}
-    std::string UFormulaText() const override { return {}; }
-    void SetUFormulaText(const std::string&) override {}
-    void FocusUFormula() override {}
-    void SetScoreCell(int32_t, const std::string&) override {}
-    void ShowModeControls(TQuestionType) override {}
-    void SetAnswerReadOnly(bool) override {}
-    void SetStatusText(const std::string&) override {}
-    void SetPractiseEnabled(bool) override {}
-    void ShowInformation(const std::string&, const std::string&, const std::string&) override {}
-};
 
 // "" for the check having run, saltwise-cli check's first error of the files
 // ("" for none) and its whole report, as shown.
@@ -62,7 +39,7 @@ std::vector<std::string> CheckOperation(const TCallArguments& texts, std::string
 // (ending with a full stop), the page, about, the notice, the address, why
 // there is none, the link's note and the file's name.
 std::vector<std::string> WorksheetOperation(const TCallArguments& texts, std::string& reading) {
-    TUnseenView view;
+    TSilentView view;  // the sheet's session shows nothing
     TPageModel model(view, {}, 0);
     const bool shipped = texts[1] == "shipped";
     const TCallFiles files =

@@ -131,7 +131,7 @@ void TWebView::SetPractiseEnabled(bool enabled) {
 }
 
 void TWebView::SetPractiseWeakSpotsEnabled(bool enabled) {
-    page_.call<void>("setPractiseWeakSpotsEnabled", enabled);
+    Call({"setPractiseWeakSpotsEnabled", FlagText(enabled)});
 }
 
 void TWebView::ShowInformation(const std::string& title, const std::string& text,
