@@ -15,7 +15,6 @@
 #include "catalogue/names_file.h"
 #include "exercise/message_text.h"
 #include "exercise/silent_view.h"
-#include "exercise/silent_view.h"
 #include "web/module_texts.h"
 #include "web/page_call.h"
 #include "web/page_model.h"
