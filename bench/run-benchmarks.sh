@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench/ (Release) and runs them all: loading,
 # drawing, start-up with exclusions, rules naming ions one by one, checking,
-# the engine and program start (offscreen and under Xvfb). Keeps the summary in build-bench/summary.txt.
+# the engine, the first question and program start (offscreen and under Xvfb). Keeps the summary in build-bench/summary.txt.
 # Prints every ratio beside its target and ends with a summary of them. Exit
 # status 0 when every target is met, 1 when one is missed, 2 when a benchmark
 # could not be built or run.
@@ -18,6 +18,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSALTWISE_BENCH=ON \
     cmake --build "$build" -j "$(build_jobs)" --target saltwise-bench-loading saltwise-bench-drawing \
         saltwise-bench-exclusions saltwise-bench-named-rules saltwise-bench-check \
         saltwise-bench-engine saltwise-bench-reading saltwise-bench-worksheet \
+        saltwise-bench-first-question \
         saltwise-bench-launch saltwise-start-probe \
         empty-window-start-probe text-window-start-probe || { echo "benchmark build failed"; exit 2; }
 
@@ -25,7 +26,8 @@ echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut 
     sed 's/^ *//'), $(awk '/MemTotal/ { printf "%.1f GB", $2 / 1048576 }' /proc/meminfo) memory"
 
 failed=0
-for benchmark in loading drawing exclusions named-rules check engine reading worksheet; do
+for benchmark in loading drawing exclusions named-rules check engine reading worksheet \
+    first-question; do
     echo
     echo "=== $benchmark ==="
     "$build/bench/saltwise-bench-$benchmark" 2>&1 | tee -a "$output"

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "exercise/asked_formulas.h"
 #include "exercise/asked_pairs.h"
 #include "exercise/formula_groups.h"
+#include "exercise/formula_hashes.h"
 #include "exercise/random.h"
 #include "exercise/shared_formulas.h"
 
@@ -56,6 +58,12 @@ public:
     std::optional<TDrawnCompound> Draw(TRandom& random);
     // Records the compound last drawn as asked: its pair and its formula.
     void Commit(const TDrawnCompound& drawn);
+    // Every compound of the pairs by the hash of its formula, once the first
+    // draw has counted the shared formulas by them; null before, and for
+    // catalogues too large to count.
+    std::shared_ptr<const TFormulaHashes> FormulaHashes() const {
+        return shared_ ? shared_->Hashes() : nullptr;
+    }
 
 private:
     // A pair of groups whose pairs can still give a new formula.

@@ -649,7 +649,9 @@ void TExercise::FindAccepted(const std::string& shownName) {
     if (!indexTried_) {
         indexTried_ = true;
         if (AllPairs().CompoundCount() <= TAnswerIndex::MostCompounds) {
-            index_.emplace(state_.PositiveIons(), state_.NegativeIons(), AllPairs());
+            // The draw of every topic has filed the same compounds by formula.
+            index_.emplace(state_.PositiveIons(), state_.NegativeIons(), AllPairs(),
+                           topicPairs_ ? nullptr : draw_.FormulaHashes());
         }
     }
     std::vector<std::string>& accepted = state_.Accepted;

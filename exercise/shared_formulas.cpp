@@ -1,5 +1,7 @@
 #include "exercise/shared_formulas.h"
 
+#include <cstddef>
+
 #include "exercise/answer_index.h"
 #include "exercise/compound_texts.h"
 
@@ -10,16 +12,27 @@ TSharedFormulas::TSharedFormulas(const TPositiveIons& positiveIons,
     if (pairs.CompoundCount() > TAnswerIndex::MostCompounds) {
         return;
     }
-    std::unordered_map<std::string, int32_t> counts;
-    pairs.ForEachPair([&](int32_t a, int32_t c) {
-        pairs.ForEachAsked(a, c, [&](int32_t k, int32_t h) {
-            ++counts[FormulaOf(positiveIons, negativeIons, TCompound{a, k, c, h})];
-        });
-    });
-    for (auto& [formula, count] : counts) {
-        if (count > 1) {
-            shared_.emplace(formula, count);
+    // Only the compounds of one hash are compared by their formulas, and
+    // only shared formulas are kept.
+    hashes_ = FormulaHashesOf(positiveIons, negativeIons, pairs);
+    const TFormulaHashes& entries = *hashes_;
+    for (std::size_t first = 0; first < entries.size();) {
+        std::size_t end = first + 1;
+        while (end < entries.size() && entries[end].Hash == entries[first].Hash) {
+            ++end;
         }
+        if (end - first > 1) {
+            std::unordered_map<std::string, int32_t> counts;
+            for (std::size_t entry = first; entry < end; ++entry) {
+                ++counts[FormulaOf(positiveIons, negativeIons, entries[entry].Compound)];
+            }
+            for (auto& [formula, count] : counts) {
+                if (count > 1) {
+                    shared_.emplace(formula, count);
+                }
+            }
+        }
+        first = end;
     }
 }
 

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "catalogue/catalogue.h"
 #include "exercise/askable_pairs.h"
+#include "exercise/formula_hashes.h"
 
 namespace saltwise {
 
@@ -22,6 +24,9 @@ public:
     TSharedFormulas(const TPositiveIons& positiveIons, const TNegativeIons& negativeIons,
                     const TAskablePairs& pairs);
 
+    // Every askable compound by the hash of its formula, which the counts
+    // were made of; null when not counted.
+    const std::shared_ptr<const TFormulaHashes>& Hashes() const { return hashes_; }
     // The number of askable compounds whose formula is formula; 1 for a
     // formula of one compound, and for any formula not counted.
     int32_t CompoundsOf(const std::string& formula) const;
@@ -29,6 +34,7 @@ public:
     bool Empty() const { return shared_.empty(); }
 
 private:
+    std::shared_ptr<const TFormulaHashes> hashes_;
     std::unordered_map<std::string, int32_t> shared_;  // only those of two or more
 };
 
