@@ -11,8 +11,8 @@ namespace {
 std::string PointText(double value) {
     const long long millionths = std::llround(value * 1e6);
     const std::string decimals = std::to_string(millionths % 1000000);
-    return std::to_string(millionths / 1000000) + '.' +
-           std::string(6 - decimals.size(), '0') + decimals;
+    return std::to_string(millionths / 1000000) + '.' + std::string(6 - decimals.size(), '0') +
+           decimals;
 }
 
 }  // namespace
@@ -44,11 +44,9 @@ std::string RatesSvg(const std::vector<TRate>& rates, int width, int height) {
         const double x = rates.size() < 2 ? left + plotWidth / 2
                                           : left + plotWidth * static_cast<double>(i) /
                                                        static_cast<double>(rates.size() - 1);
-        points +=
-            (i == 0 ? "" : " ") + PointText(x) + ',' + PointText(y(rates[i].Percent));
-        svg += "<circle cx=\"" + PointText(x) + "\" cy=\"" +
-               PointText(y(rates[i].Percent)) + "\" r=\"3\"><title>" +
-               std::to_string(rates[i].Percent) + "%</title></circle>";
+        points += (i == 0 ? "" : " ") + PointText(x) + ',' + PointText(y(rates[i].Percent));
+        svg += "<circle cx=\"" + PointText(x) + "\" cy=\"" + PointText(y(rates[i].Percent)) +
+               "\" r=\"3\"><title>" + std::to_string(rates[i].Percent) + "%</title></circle>";
     }
     if (!points.empty()) {
         svg += "<polyline class=\"line\" fill=\"none\" points=\"" + points + "\"/>";
