@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <optional>
 #include <utility>
 
@@ -222,6 +223,12 @@ std::string TimeStamp(std::chrono::system_clock::time_point time) {
            two(static_cast<long long>(clock.hours().count())) + ':' +
            two(static_cast<long long>(clock.minutes().count())) + ':' +
            two(static_cast<long long>(clock.seconds().count())) + 'Z';
+}
+
+std::string TimeStampNow() {
+    // std::time, not system_clock::now(): the clock's failure path would pull
+    // system_error and printf into the page's module for nothing.
+    return TimeStamp(std::chrono::system_clock::from_time_t(std::time(nullptr)));
 }
 
 TExerciseRecord RecordOf(const std::vector<TAnsweredQuestion>& answered,

@@ -75,6 +75,8 @@ std::string HistoryText(const THistory& history);
 
 // A time as a record keeps it: "2024-05-01T12:03:22Z".
 std::string TimeStamp(std::chrono::system_clock::time_point time);
+// The time stamp of now, to the second.
+std::string TimeStampNow();
 
 // The record of an exercise's answers, ended at `when`: the kind of its
 // questions (mixed when it asked both), the questions asked and answered right,

@@ -1,6 +1,5 @@
 #include "exercise/history_text_store.h"
 
-#include <chrono>
 #include <utility>
 
 namespace saltwise {
@@ -21,8 +20,7 @@ std::string THistoryTextStore::Mend(THistoryRead& read) {
             break;
     }
     // The time in the key keeps it apart from those of earlier visits.
-    const std::string aside = std::string(HistoryStorageKey) + ".damaged-" +
-                              TimeStamp(std::chrono::system_clock::now()) + "-" +
+    const std::string aside = std::string(HistoryStorageKey) + ".damaged-" + TimeStampNow() + "-" +
                               std::to_string(++asideCount_);
     writes_.push_back({aside, std::move(text_)});
     text_.clear();

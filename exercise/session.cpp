@@ -1,7 +1,6 @@
 #include "exercise/session.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -32,9 +31,8 @@ void TSession::Record(bool practice) {
         return;
     }
     const TExerciseState& state = exercise_.State();
-    const std::string notice =
-        history_->Append(RecordOf(answered, state.PositiveIons(), state.NegativeIons(), practice,
-                                  TimeStamp(std::chrono::system_clock::now())));
+    const std::string notice = history_->Append(
+        RecordOf(answered, state.PositiveIons(), state.NegativeIons(), practice, TimeStampNow()));
     if (!notice.empty()) {
         view_.ShowInformation(std::string(MessageTitle), notice, "");
     }

@@ -1,8 +1,21 @@
 #include "web/page_progress.h"
 
+#include <cmath>
 #include <utility>
 
 namespace saltwise {
+namespace {
+
+// A coordinate as "%f" writes it, six decimals, without std::to_string's
+// printf (the module would carry printf for these alone).
+std::string PointText(double value) {
+    const long long millionths = std::llround(value * 1e6);
+    const std::string decimals = std::to_string(millionths % 1000000);
+    return std::to_string(millionths / 1000000) + '.' + std::string(6 - decimals.size(), '0') +
+           decimals;
+}
+
+}  // namespace
 
 std::string RatesSvg(const std::vector<TRate>& rates, int width, int height) {
     const int left = 40;
@@ -19,7 +32,7 @@ std::string RatesSvg(const std::vector<TRate>& rates, int width, int height) {
         std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" aria-label=\"" +
         label + "\">";
     for (const int percent : {0, 50, 100}) {
-        const std::string at = std::to_string(y(percent));
+        const std::string at = PointText(y(percent));
         svg += "<line class=\"grid\" x1=\"" + std::to_string(left) + "\" x2=\"" +
                std::to_string(width - margin) + "\" y1=\"" + at + "\" y2=\"" + at + "\"/>";
         svg += "<text x=\"" + std::to_string(left - 4) + "\" y=\"" + at +
@@ -31,11 +44,9 @@ std::string RatesSvg(const std::vector<TRate>& rates, int width, int height) {
         const double x = rates.size() < 2 ? left + plotWidth / 2
                                           : left + plotWidth * static_cast<double>(i) /
                                                        static_cast<double>(rates.size() - 1);
-        points +=
-            (i == 0 ? "" : " ") + std::to_string(x) + ',' + std::to_string(y(rates[i].Percent));
-        svg += "<circle cx=\"" + std::to_string(x) + "\" cy=\"" +
-               std::to_string(y(rates[i].Percent)) + "\" r=\"3\"><title>" +
-               std::to_string(rates[i].Percent) + "%</title></circle>";
+        points += (i == 0 ? "" : " ") + PointText(x) + ',' + PointText(y(rates[i].Percent));
+        svg += "<circle cx=\"" + PointText(x) + "\" cy=\"" + PointText(y(rates[i].Percent)) +
+               "\" r=\"3\"><title>" + std::to_string(rates[i].Percent) + "%</title></circle>";
     }
     if (!points.empty()) {
         svg += "<polyline class=\"line\" fill=\"none\" points=\"" + points + "\"/>";
