@@ -19,7 +19,7 @@
 #include "exercise/name_words.h"
 #include "exercise/reading.h"
 #include "nomenclature/nomenclature.h"
-#include "tests/data/shipped_data.h"
+#include "tests/exercise/shipped_ions.h"
 #include "tests/exercise/teaching_ions.h"
 
 namespace saltwise {
@@ -46,24 +46,12 @@ void PrintTo(const TMistakeCase& c, std::ostream* os) {
         << c.NegativeIon << "+" << c.Hydrogens << "H: \"" << c.Answer << '"';
 }
 
-struct TCatalogueFiles {
-    TPositiveIons PositiveIons;
-    TNegativeIons NegativeIons;
-};
-
-const TCatalogueFiles& Shipped() {
-    static const TCatalogueFiles files{
-        LoadPositiveIons(std::string(test::ShippedDataFolder) + "/anions.txt"),
-        LoadNegativeIons(std::string(test::ShippedDataFolder) + "/cations.txt")};
-    return files;
-}
-
 TVerdict Judge(const TMistakeCase& c) {
     const bool teaching = c.Catalogues == TCatalogues::Teaching;
     const TPositiveIons& positiveIons =
-        teaching ? test::TeachingPositiveIons() : Shipped().PositiveIons;
+        teaching ? test::TeachingPositiveIons() : test::ShippedIons().PositiveIons;
     const TNegativeIons& negativeIons =
-        teaching ? test::TeachingNegativeIons() : Shipped().NegativeIons;
+        teaching ? test::TeachingNegativeIons() : test::ShippedIons().NegativeIons;
     const test::TTeachingCompound compound(positiveIons, negativeIons, c.PositiveIon, c.Charge,
                                            c.NegativeIon, c.Hydrogens);
     TJudge judge(positiveIons, negativeIons);
@@ -283,8 +271,8 @@ TEST(MistakeHintTest, TellsNoSpellingOfControlCharacters) {
 // makes most: the ions turned round, a Greek count, the last letter left
 // off (chlorid, not taken for chloric).
 TEST(MistakeHintTest, NamesTheSlipsOfEveryShippedSalt) {
-    const TPositiveIons& positiveIons = Shipped().PositiveIons;
-    const TNegativeIons& negativeIons = Shipped().NegativeIons;
+    const TPositiveIons& positiveIons = test::ShippedIons().PositiveIons;
+    const TNegativeIons& negativeIons = test::ShippedIons().NegativeIons;
     TJudge judge(positiveIons, negativeIons);
     for (const TPositiveIon& positiveIon : positiveIons) {
         if (positiveIon.Symbol == "H") {
@@ -318,8 +306,8 @@ TEST(MistakeHintTest, NamesTheSlipsOfEveryShippedSalt) {
 // Over every compound the shipped catalogues give that reads as its own ions,
 // its formula turned round and with charges typed into it.
 TEST(MistakeHintTest, NamesTheSlipsOfEveryShippedFormula) {
-    const TPositiveIons& positiveIons = Shipped().PositiveIons;
-    const TNegativeIons& negativeIons = Shipped().NegativeIons;
+    const TPositiveIons& positiveIons = test::ShippedIons().PositiveIons;
+    const TNegativeIons& negativeIons = test::ShippedIons().NegativeIons;
     TJudge judge(positiveIons, negativeIons);
     for (const TPositiveIon& positiveIon : positiveIons) {
         for (const int32_t charge : positiveIon.Charges) {

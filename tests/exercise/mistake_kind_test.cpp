@@ -16,7 +16,7 @@
 #include "exercise/review.h"
 #include "exercise/tally.h"
 #include "nomenclature/nomenclature.h"
-#include "tests/data/shipped_data.h"
+#include "tests/exercise/shipped_ions.h"
 #include "tests/exercise/teaching_ions.h"
 
 namespace saltwise {
@@ -24,26 +24,14 @@ namespace {
 
 enum class TCatalogues { Teaching, Shipped };
 
-struct TCatalogueFiles {
-    TPositiveIons PositiveIons;
-    TNegativeIons NegativeIons;
-};
-
-const TCatalogueFiles& ShippedFiles() {
-    static const TCatalogueFiles files{
-        LoadPositiveIons(std::string(test::ShippedDataFolder) + "/anions.txt"),
-        LoadNegativeIons(std::string(test::ShippedDataFolder) + "/cations.txt")};
-    return files;
-}
-
 const TPositiveIons& PositiveIonsOf(TCatalogues catalogues) {
     return catalogues == TCatalogues::Teaching ? test::TeachingPositiveIons()
-                                               : ShippedFiles().PositiveIons;
+                                               : test::ShippedIons().PositiveIons;
 }
 
 const TNegativeIons& NegativeIonsOf(TCatalogues catalogues) {
     return catalogues == TCatalogues::Teaching ? test::TeachingNegativeIons()
-                                               : ShippedFiles().NegativeIons;
+                                               : test::ShippedIons().NegativeIons;
 }
 
 struct TKindCase {
@@ -140,8 +128,8 @@ class KindsExercisedTest : public ::testing::TestWithParam<TExercisedCase> {};
 
 TEST_P(KindsExercisedTest, AsATeacherSeesTheQuestion) {
     const TExercisedCase& c = GetParam();
-    const TPositiveIons& positiveIons = ShippedFiles().PositiveIons;
-    const TNegativeIons& negativeIons = ShippedFiles().NegativeIons;
+    const TPositiveIons& positiveIons = test::ShippedIons().PositiveIons;
+    const TNegativeIons& negativeIons = test::ShippedIons().NegativeIons;
     const test::TTeachingCompound compound(positiveIons, negativeIons, c.PositiveIon, c.Charge,
                                            c.NegativeIon, c.Hydrogens);
     const std::vector<TMistakeKind> kinds = KindsExercised(
