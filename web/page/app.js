@@ -139,6 +139,17 @@
 
   function press() {
     page.press();
+    loadDeferredSoon(50);
+  }
+
+  // The module's part that no first question needs (judging, hints, the end
+  // of an exercise, progress), fetched in the background once the first
+  // question is shown, or a little after the start when none is asked.
+  let deferredAsked = false;
+  function loadDeferredSoon(delay) {
+    if (deferredAsked || !Module.loadDeferred) return;
+    deferredAsked = true;
+    setTimeout(() => Module.loadDeferred(), delay);
   }
 
   function chooseMode(questionType) {
@@ -567,6 +578,7 @@
     window.addEventListener("hashchange", followAddress);
     bt.focus();
     document.body.dataset.ready = "true";
+    setTimeout(() => loadDeferredSoon(0), 3000);
   }
 
   // A script of the page, and the module its factory makes.

@@ -2,8 +2,8 @@
 // refreshed from the network in the background when it is there.
 "use strict";
 
-const CACHE = "saltwise-6";
-const FILES = ["./", "index.html", "style.css", "app.js", "saltwise.js", "saltwise.wasm", "saltwise-tools.js", "saltwise-tools.wasm", "help.html", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
+const CACHE = "saltwise-7";
+const FILES = ["./", "index.html", "style.css", "app.js", "saltwise.js", "saltwise.wasm", "saltwise.deferred.wasm", "saltwise-tools.js", "saltwise-tools.wasm", "help.html", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

@@ -756,9 +756,12 @@ test("figures: download size and time to a first question", async () => {
     await page.goto(address);
     await ready(page);
     const elapsed = performance.now() - started;
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    // What came before the question was needed for it; what the page then
+    // fetches in the background is counted apart.
+    const first = new Map(sizes);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     await context.close();
-    return { elapsed, sizes };
+    return { elapsed, first, later: [...sizes.keys()].filter((url) => !first.has(url)) };
   };
   const firstQuestion = async (page) => {
     await page.waitForSelector("body[data-ready]");
@@ -768,26 +771,29 @@ test("figures: download size and time to a first question", async () => {
   const blank = `data:text/html,${encodeURIComponent("<!DOCTYPE html><title>blank</title><p>blank</p>")}`;
   const pageTimes = [];
   const blankTimes = [];
-  let sizes = new Map();
+  let visited = null;
   for (let run = 0; run < 5; ++run) {
     blankTimes.push((await visit(blank, (page) => page.waitForSelector("p"))).elapsed);
-    const visited = await visit(server.url, firstQuestion);
+    visited = await visit(server.url, firstQuestion);
     pageTimes.push(visited.elapsed);
-    sizes = visited.sizes;
   }
-  const files = [...sizes.keys()].filter((url) => url.startsWith(server.url))
-    .map((url) => new URL(url).pathname.slice(1) || "index.html");
-  let raw = 0;
-  let compressed = 0;
-  const perFile = files.map((file) => {
-    const bytes = readFileSync(path.join(pageDir, file));
-    const packed = gzipSync(bytes, { level: 9 }).length;
-    raw += bytes.length;
-    compressed += packed;
-    return `${file} ${(bytes.length / 1024).toFixed(1)} / ${(packed / 1024).toFixed(1)}`;
-  });
+  const weigh = (urls) => {
+    const files = urls.filter((url) => url.startsWith(server.url))
+      .map((url) => new URL(url).pathname.slice(1) || "index.html");
+    let raw = 0;
+    let compressed = 0;
+    const perFile = files.map((file) => {
+      const bytes = readFileSync(path.join(pageDir, file));
+      const packed = gzipSync(bytes, { level: 9 }).length;
+      raw += bytes.length;
+      compressed += packed;
+      return `${file} ${(bytes.length / 1024).toFixed(1)} / ${(packed / 1024).toFixed(1)}`;
+    });
+    return `${(raw / 1024).toFixed(1)} KiB raw, ${(compressed / 1024).toFixed(1)} KiB gzip-compressed, in ${files.length} files (KiB raw / gzip: ${perFile.join(", ")})`;
+  };
   const figures = [
-    `first load ${(raw / 1024).toFixed(1)} KiB raw, ${(compressed / 1024).toFixed(1)} KiB gzip-compressed, in ${files.length} files (KiB raw / gzip: ${perFile.join(", ")})`,
+    `first load ${weigh([...visited.first.keys()])}`,
+    `fetched after the first question ${weigh(visited.later)}`,
     `time to a first question ${median(pageTimes).toFixed(0)} ms (address to question shown, one press of Start), a blank page ${median(blankTimes).toFixed(0)} ms: ${(median(pageTimes) / median(blankTimes)).toFixed(1)} times; medians of 5 visits in fresh contexts of one headless chromium`,
   ];
   for (const line of figures) console.log(`figure: ${line}`);
