@@ -19,7 +19,7 @@ function saltwiseDeferredBytes() {
   request.overrideMimeType("text/plain; charset=x-user-defined");
   request.send(null);
   if (request.status !== 200 && !(request.status === 0 && request.responseText)) {
-    throw new Error(saltwiseDeferredFile + " could not be loaded");
+    throw new Error("HTTP status " + request.status);
   }
   const text = request.responseText;
   const bytes = new Uint8Array(text.length);
@@ -27,9 +27,18 @@ function saltwiseDeferredBytes() {
   return bytes;
 }
 
+// Raised out of the engine's call when the second part cannot be had (the
+// page offline before it was kept, or served without it); the page says so.
+class SaltwiseDeferredMissing extends Error {}
+Module["DeferredMissing"] = SaltwiseDeferredMissing;
+
 function saltwiseLoadDeferredNow() {
   if (saltwiseDeferredLoaded) return;
-  saltwiseDeferredModule ??= new WebAssembly.Module(saltwiseDeferredBytes());
+  try {
+    saltwiseDeferredModule ??= new WebAssembly.Module(saltwiseDeferredBytes());
+  } catch (error) {
+    throw new SaltwiseDeferredMissing(saltwiseDeferredFile.split("/").pop() + " could not be loaded");
+  }
   // Instantiated, the second part puts its functions into the table in place
   // of the placeholders.
   new WebAssembly.Instance(saltwiseDeferredModule, { "primary": Module["asm"] });
@@ -41,13 +50,16 @@ splitModuleProxyHandler["get"] = (target, index) => function () {
   return wasmTable.get(Number(index)).apply(null, arguments);
 };
 
+// Whether the second part is at hand: compiled, or already in use.
+Module["hasDeferred"] = () => saltwiseDeferredLoaded || saltwiseDeferredModule !== null;
+
 // Fetches and compiles the second part, once; resolves when it is ready, and
 // never rejects: a part that could not be fetched now is loaded when needed.
 Module["loadDeferred"] = () => {
-  if (saltwiseDeferredModule || saltwiseDeferredLoaded) return Promise.resolve();
+  if (Module["hasDeferred"]()) return Promise.resolve();
   saltwiseDeferredLoading ??= (typeof fetch == "function" && !ENVIRONMENT_IS_NODE
     ? fetch(saltwiseDeferredFile, { credentials: "same-origin" }).then((response) => {
-      if (!response.ok) throw new Error(saltwiseDeferredFile + " could not be loaded");
+      if (!response.ok) throw new Error("HTTP status " + response.status);
       return response.arrayBuffer();
     })
     : Promise.resolve().then(() => readBinary(saltwiseDeferredFile)))

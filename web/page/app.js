@@ -137,19 +137,35 @@
 
   let page = null;
 
-  function press() {
-    page.press();
-    loadDeferredSoon(50);
+  // The engine's second part (judging, hints, the end of an exercise,
+  // progress) is fetched in the background once the first question is shown,
+  // or a little after the start when none is asked; an answer given before it
+  // has come waits for it.
+  let deferred = null;
+  function loadDeferred() {
+    deferred ??= Module.loadDeferred ? Module.loadDeferred() : Promise.resolve();
+    return deferred;
   }
-
-  // The module's part that no first question needs (judging, hints, the end
-  // of an exercise, progress), fetched in the background once the first
-  // question is shown, or a little after the start when none is asked.
-  let deferredAsked = false;
-  function loadDeferredSoon(delay) {
-    if (deferredAsked || !Module.loadDeferred) return;
-    deferredAsked = true;
-    setTimeout(() => Module.loadDeferred(), delay);
+  let questionAsked = false;
+  let waitingForDeferred = false;
+  function press() {
+    if (waitingForDeferred) return;
+    if (questionAsked && Module.hasDeferred && !Module.hasDeferred()) {
+      waitingForDeferred = true;
+      loadDeferred().then(() => {
+        waitingForDeferred = false;
+        tellIfDeferredMissing(pressNow);
+      });
+      return;
+    }
+    pressNow();
+  }
+  function pressNow() {
+    page.press();
+    if (!questionAsked) {
+      questionAsked = true;
+      setTimeout(loadDeferred, 50);
+    }
   }
 
   function chooseMode(questionType) {
@@ -578,7 +594,7 @@
     window.addEventListener("hashchange", followAddress);
     bt.focus();
     document.body.dataset.ready = "true";
-    setTimeout(() => loadDeferredSoon(0), 3000);
+    setTimeout(loadDeferred, 3000);
   }
 
   // A script of the page, and the module its factory makes.
@@ -603,6 +619,29 @@
       throw error;
     });
   }
+
+  // The part of the engine fetched after the first question may fail to come
+  // (offline before the page was kept): the engine's call stops there, and
+  // only a reload brings the part.
+  function isDeferredMissing(error) {
+    return Boolean(Module?.DeferredMissing) && error instanceof Module.DeferredMissing;
+  }
+  function showDeferredMissing(error) {
+    showError(`The page could not go on: ${error.message}. Check the connection and reload the page.`);
+  }
+  function tellIfDeferredMissing(call) {
+    try {
+      call();
+    } catch (error) {
+      if (!isDeferredMissing(error)) throw error;
+      showDeferredMissing(error);
+    }
+  }
+  window.addEventListener("error", (event) => {
+    if (!isDeferredMissing(event.error)) return;
+    event.preventDefault();
+    showDeferredMissing(event.error);
+  });
 
   window.saltwiseEngine.then(start, (error) => {
     $("loading").textContent = "The exercise could not be loaded: " + error;

@@ -719,6 +719,9 @@ test("works offline once loaded, and from a folder as file://", async () => {
   await page.waitForSelector("body[data-ready]");
   await press(page, "Enter");
   assert.notEqual((await readPage(page)).formula, "");
+  // Judged offline too: the engine's second part comes from the kept files.
+  await typeAndEnter(page, "no such compound");
+  assert.match((await readPage(page)).evaluation, /^False! Correct is: \S/);
   await page.setOfflineMode(false);
 
   const local = await openPage(browser, `file://${pageDir}/index.html#seed=1`);
@@ -733,6 +736,67 @@ test("works offline once loaded, and from a folder as file://", async () => {
   assert.equal((await readPage(local)).openDialog, "dlgSheet");
   assert.equal(await local.evaluate(() => document.querySelector("script[src='saltwise-tools.js']")), null);
   assert.deepEqual(local.problems, []);
+});
+
+// The engine in two parts: what a first question needs, and the rest (judging,
+// hints, the end of an exercise, progress), fetched once the first question
+// is shown. An answer given before it has come loads it at once; a page that
+// cannot have it says so.
+test("the engine's second part comes after the first question", async () => {
+  const deferred = "saltwise.deferred.wasm";
+  // A page whose requests for the second part are counted by kind, and
+  // refused when refuse says so.
+  const visit = async (refuse) => {
+    const page = await browser.newPage();
+    page.problems = [];
+    page.on("pageerror", (error) => page.problems.push(String(error)));
+    page.asked = [];
+    await page.setRequestInterception(true);
+    page.on("request", (request) => {
+      if (!request.url().endsWith(deferred)) return request.continue();
+      page.asked.push(request.resourceType());
+      return refuse(request.resourceType()) ? request.abort() : request.continue();
+    });
+    page.deferredArrived = new Promise((resolve) => page.on("requestfinished", (request) => {
+      if (request.url().endsWith(deferred)) resolve();
+    }));
+    await page.goto(`${server.url}#seed=5&mode=name`);
+    await page.waitForSelector("body[data-ready]");
+    page.askedBeforeQuestion = [...page.asked];
+    await press(page, "Enter");
+    assert.notEqual((await readPage(page)).formula, "");
+    return page;
+  };
+
+  // Fetched in the background after the first question, once.
+  const fetched = await visit(() => false);
+  assert.deepEqual(fetched.askedBeforeQuestion, []);
+  await fetched.deferredArrived;
+  await typeAndEnter(fetched, "no such compound");
+  assert.match((await readPage(fetched)).evaluation, /^False! Correct is: \S/);
+  assert.deepEqual(fetched.asked, ["fetch"]);
+  assert.deepEqual(fetched.problems, []);
+  await fetched.close();
+
+  // The background fetch refused: the answer loads the part itself.
+  const atOnce = await visit((kind) => kind === "fetch");
+  await typeAndEnter(atOnce, "no such compound");
+  const judged = await readPage(atOnce);
+  assert.match(judged.evaluation, /^False! Correct is: \S/);
+  assert.notEqual(judged.hint, "");
+  assert.ok(atOnce.asked.includes("xhr"), `requests: ${atOnce.asked}`);
+  assert.deepEqual(atOnce.problems, []);
+  await atOnce.close();
+
+  // Not to be had at all: the learner is told, and no error is left unsaid.
+  const missing = await visit(() => true);
+  await typeAndEnter(missing, "no such compound");
+  const told = await readPage(missing);
+  assert.equal(told.openDialog, "dlgError");
+  assert.equal(told.dialogText,
+    "The page could not go on: saltwise.deferred.wasm could not be loaded. Check the connection and reload the page.");
+  assert.deepEqual(missing.problems, []);
+  await missing.close();
 });
 
 // Figures, printed and never asserted: what a first visit downloads, file by
@@ -763,10 +827,13 @@ test("figures: download size and time to a first question", async () => {
     await context.close();
     return { elapsed, first, later: [...sizes.keys()].filter((url) => !first.has(url)) };
   };
+  // Watched for by the page's own changes rather than once a frame, so that
+  // the watching adds as little as it can.
   const firstQuestion = async (page) => {
-    await page.waitForSelector("body[data-ready]");
+    await page.waitForFunction(() => document.body?.dataset.ready, { polling: "mutation" });
     await page.keyboard.press("Enter");
-    await page.waitForFunction(() => document.getElementById("edFormula").textContent !== "");
+    await page.waitForFunction(() => document.getElementById("edFormula").textContent !== "",
+      { polling: "mutation" });
   };
   const blank = `data:text/html,${encodeURIComponent("<!DOCTYPE html><title>blank</title><p>blank</p>")}`;
   const pageTimes = [];
