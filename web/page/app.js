@@ -151,9 +151,14 @@
   function press() {
     if (waitingForDeferred) return;
     if (questionAsked && Module.hasDeferred && !Module.hasDeferred()) {
+      // Said to assistive technology, and a press meanwhile is one press.
       waitingForDeferred = true;
+      document.body.dataset.waiting = "true";
+      $("exercise").setAttribute("aria-busy", "true");
       loadDeferred().then(() => {
         waitingForDeferred = false;
+        delete document.body.dataset.waiting;
+        $("exercise").removeAttribute("aria-busy");
         tellIfDeferredMissing(pressNow);
       });
       return;

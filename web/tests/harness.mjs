@@ -130,9 +130,11 @@ export function plainDigits(text) {
   return text.replace(/[\u2080-\u2089]/g, (digit) => String(digit.charCodeAt(0) - 0x2080));
 }
 
-// Lets the page finish what a key started: a box closing, the next one opening.
-export function settle(page) {
-  return page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 30)));
+// Lets the page finish what a key started: a box closing, the next one
+// opening, an answer waiting for the engine's part that judges it.
+export async function settle(page) {
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 30)));
+  await page.waitForFunction(() => !document.body.dataset.waiting);
 }
 
 // Waits for the box the page opens once what it shows is loaded: the sheet's
