@@ -838,8 +838,12 @@ test("figures: download size and time to a first question", async () => {
   const blank = `data:text/html,${encodeURIComponent("<!DOCTYPE html><title>blank</title><p>blank</p>")}`;
   const pageTimes = [];
   const blankTimes = [];
+  // A blank page loads in a few tens of milliseconds, most of it the
+  // browser's own work, and varies by half from one visit to the next: the
+  // medians are of enough visits to settle.
+  const visits = 11;
   let visited = null;
-  for (let run = 0; run < 5; ++run) {
+  for (let run = 0; run < visits; ++run) {
     blankTimes.push((await visit(blank, (page) => page.waitForSelector("p"))).elapsed);
     visited = await visit(server.url, firstQuestion);
     pageTimes.push(visited.elapsed);
@@ -861,7 +865,7 @@ test("figures: download size and time to a first question", async () => {
   const figures = [
     `first load ${weigh([...visited.first.keys()])}`,
     `fetched after the first question ${weigh(visited.later)}`,
-    `time to a first question ${median(pageTimes).toFixed(0)} ms (address to question shown, one press of Start), a blank page ${median(blankTimes).toFixed(0)} ms: ${(median(pageTimes) / median(blankTimes)).toFixed(1)} times; medians of 5 visits in fresh contexts of one headless chromium`,
+    `time to a first question ${median(pageTimes).toFixed(0)} ms (address to question shown, one press of Start), a blank page ${median(blankTimes).toFixed(0)} ms: ${(median(pageTimes) / median(blankTimes)).toFixed(1)} times; medians of ${visits} visits in fresh contexts of one headless chromium`,
   ];
   for (const line of figures) console.log(`figure: ${line}`);
   // ctest shows no output of a test that passes: the figures also go to a file.
