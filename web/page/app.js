@@ -151,7 +151,8 @@
   function press() {
     if (waitingForDeferred) return;
     if (questionAsked && Module.hasDeferred && !Module.hasDeferred()) {
-      // Said to assistive technology, and a press meanwhile is one press.
+      // The wait is said to assistive technology; a press meanwhile is
+      // dropped, as on a busy button.
       waitingForDeferred = true;
       document.body.dataset.waiting = "true";
       $("exercise").setAttribute("aria-busy", "true");
