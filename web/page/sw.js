@@ -3,7 +3,7 @@
 "use strict";
 
 const CACHE = "saltwise-7";
-const FILES = ["./", "index.html", "style.css", "app.js", "saltwise.js", "saltwise.wasm", "saltwise.deferred.wasm", "saltwise-tools.js", "saltwise-tools.wasm", "help.html", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
+const FILES = ["./", "index.html", "style.css", "app.js", "saltwise.js", "saltwise.wasm", "saltwise.deferred.wasm", "saltwise-tools.js", "saltwise-tools.wasm", "help.html", "manifest.webmanifest", "icon-32.png", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
