@@ -745,14 +745,19 @@ test("works offline once loaded, and from a folder as file://", async () => {
 test("the engine's second part comes after the first question", async () => {
   const deferred = "saltwise.deferred.wasm";
   // A page whose requests for the second part are counted by kind, and
-  // refused when refuse says so.
+  // refused when refuse says so; in a context of its own and with no service
+  // worker, which would answer them from its own fetches instead.
+  const contexts = [];
   const visit = async (refuse) => {
-    const page = await browser.newPage();
+    const context = await browser.createBrowserContext();
+    contexts.push(context);
+    const page = await context.newPage();
     page.problems = [];
     page.on("pageerror", (error) => page.problems.push(String(error)));
     page.asked = [];
     await page.setRequestInterception(true);
     page.on("request", (request) => {
+      if (request.url().endsWith("/sw.js")) return request.abort();
       if (!request.url().endsWith(deferred)) return request.continue();
       page.asked.push(request.resourceType());
       return refuse(request.resourceType()) ? request.abort() : request.continue();
@@ -776,7 +781,6 @@ test("the engine's second part comes after the first question", async () => {
   assert.match((await readPage(fetched)).evaluation, /^False! Correct is: \S/);
   assert.deepEqual(fetched.asked, ["fetch"]);
   assert.deepEqual(fetched.problems, []);
-  await fetched.close();
 
   // The background fetch refused: the answer loads the part itself.
   const atOnce = await visit((kind) => kind === "fetch");
@@ -786,7 +790,6 @@ test("the engine's second part comes after the first question", async () => {
   assert.notEqual(judged.hint, "");
   assert.ok(atOnce.asked.includes("xhr"), `requests: ${atOnce.asked}`);
   assert.deepEqual(atOnce.problems, []);
-  await atOnce.close();
 
   // Not to be had at all: the learner is told, and no error is left unsaid.
   const missing = await visit(() => true);
@@ -796,7 +799,7 @@ test("the engine's second part comes after the first question", async () => {
   assert.equal(told.dialogText,
     "The page could not go on: saltwise.deferred.wasm could not be loaded. Check the connection and reload the page.");
   assert.deepEqual(missing.problems, []);
-  await missing.close();
+  for (const context of contexts) await context.close();
 });
 
 // Figures, printed and never asserted: what a first visit downloads, file by
