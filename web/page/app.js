@@ -147,17 +147,14 @@
     return deferred;
   }
   let questionAsked = false;
-  let waitingForDeferred = false;
   function press() {
-    if (waitingForDeferred) return;
+    if (document.body.dataset.waiting) return;
     if (questionAsked && Module.hasDeferred && !Module.hasDeferred()) {
       // The wait is said to assistive technology; a press meanwhile is
       // dropped, as on a busy button.
-      waitingForDeferred = true;
       document.body.dataset.waiting = "true";
       $("exercise").setAttribute("aria-busy", "true");
       loadDeferred().then(() => {
-        waitingForDeferred = false;
         delete document.body.dataset.waiting;
         $("exercise").removeAttribute("aria-busy");
         tellIfDeferredMissing(pressNow);
